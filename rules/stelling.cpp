@@ -1,0 +1,106 @@
+#include "rules/stelling.h"
+
+namespace velvik {
+
+namespace {
+// Starting squares of pieces 1..12: front row first, rising squares within a row.
+constexpr std::array<std::uint8_t, 13> BeginVelden1 = {0, 33, 35, 37, 39, 22, 24, 26, 28, 13, 15, 17, 19};
+constexpr std::array<std::uint8_t, 13> BeginVelden2 = {0, 62, 64, 66, 68, 73, 75, 77, 79, 82, 84, 86, 88};
+
+bool IsRandCel(int cel) { return cel <= 11 || cel >= 90 || cel % 10 <= 1; }
+}  // namespace
+
+void ZetBeginStelling(Stelling& s) {
+  for (int v = 12; v <= 89; ++v) s.Bord[v] = Leeg;
+  for (int i = 1; i <= 10; ++i) {
+    s.Bord[i] = Rand;
+    s.Bord[90 + i] = Rand;
+    s.Bord[10 * i - 9] = Rand;
+    s.Bord[10 * i] = Rand;
+  }
+  for (int i = 1; i <= 12; ++i) {
+    s.Stukken[1][i] = BeginVelden1[i];
+    s.Bord[BeginVelden1[i]] = static_cast<std::uint8_t>(Kant1 + i);
+    s.Stukken[2][i] = BeginVelden2[i];
+    s.Bord[BeginVelden2[i]] = static_cast<std::uint8_t>(Kant2 + i);
+  }
+  s.Materiaal = 0;
+  s.AanZet = 1;
+}
+
+std::array<std::uint8_t, BestandsGrootte> NaarBestand(const Stelling& s) {
+  std::array<std::uint8_t, BestandsGrootte> b{};
+  const auto m = static_cast<std::uint16_t>(s.Materiaal);
+  b[0] = m & 0xFF;
+  b[1] = m >> 8;
+  for (int i = 1; i <= 12; ++i)
+    for (int k = 1; k <= 2; ++k) b[2 + (k - 1) + 2 * (i - 1)] = s.Stukken[k][i];
+  for (int n = 1; n <= 100; ++n) b[25 + n] = s.Bord[n];
+  const auto schrijf32 = [&b](std::size_t at, std::int32_t v) {
+    const auto u = static_cast<std::uint32_t>(v);
+    for (int k = 0; k < 4; ++k) b[at + k] = (u >> (8 * k)) & 0xFF;
+  };
+  schrijf32(126, s.EersteZet);
+  schrijf32(130, s.LaatsteZet);
+  b[134] = s.AanZet;
+  return b;
+}
+
+Stelling UitBestand(std::span<const std::uint8_t, BestandsGrootte> b) {
+  Stelling s{};
+  s.Materiaal = static_cast<std::int16_t>(b[0] | (b[1] << 8));
+  for (int i = 1; i <= 12; ++i)
+    for (int k = 1; k <= 2; ++k) s.Stukken[k][i] = b[2 + (k - 1) + 2 * (i - 1)];
+  for (int n = 1; n <= 100; ++n) s.Bord[n] = b[25 + n];
+  const auto lees32 = [&b](std::size_t at) {
+    std::uint32_t u = 0;
+    for (int k = 0; k < 4; ++k) u |= static_cast<std::uint32_t>(b[at + k]) << (8 * k);
+    return static_cast<std::int32_t>(u);
+  };
+  s.EersteZet = lees32(126);
+  s.LaatsteZet = lees32(130);
+  s.AanZet = b[134];
+  return s;
+}
+
+int TelMateriaal(const Stelling& s) {
+  int m = 0;
+  for (int v = 12; v <= 89; ++v) {
+    const std::uint8_t b = s.Bord[v];
+    if (b == Leeg || b == Rand) continue;
+    const int waarde = (b & DameBit) ? 30 : 10;
+    m += (b & Kant1) ? waarde : -waarde;
+  }
+  return m;
+}
+
+bool IsBruikbaar(const Stelling& s) {
+  if (s.AanZet != 1 && s.AanZet != 2) return false;
+  int verwezen = 0;
+  for (int cel = 1; cel <= 100; ++cel) {
+    const std::uint8_t b = s.Bord[cel];
+    if (IsRandCel(cel)) {
+      if (b != Rand) return false;
+      continue;
+    }
+    if (b == Leeg) continue;
+    if (!IsDonkerVeld(cel)) return false;
+    // A piece byte: exactly one side bit, a number 1..12, no frame bit.
+    const bool kant1 = b & Kant1, kant2 = b & Kant2;
+    const int nummer = b & NummerBits;
+    if ((b & Rand) || kant1 == kant2 || nummer < 1 || nummer > 12) return false;
+    const int kant = kant1 ? 1 : 2;
+    const int verwacht = cel | (b & DameBit);
+    if (s.Stukken[kant][nummer] != verwacht) return false;
+    ++verwezen;
+  }
+  // Every live entry of Stukken must be one of the pieces found above.
+  int levend = 0;
+  for (int k = 1; k <= 2; ++k)
+    for (int i = 1; i <= 12; ++i)
+      if (s.Stukken[k][i] != 0) ++levend;
+  if (levend != verwezen) return false;
+  return s.Materiaal == TelMateriaal(s);
+}
+
+}  // namespace velvik

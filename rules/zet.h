@@ -1,0 +1,70 @@
+#pragma once
+// Move strings: the squares a move touches, one character code per mailbox square. A plain
+// move is "from, to"; a capture is one leg "from, landing, captured" per captured piece. The
+// length tells the kind of move, and the maximum-capture rule compares moves by it.
+//
+// A Zet is a fixed-size value (no heap): at most 12 legs of 3 squares, plus room for the one
+// extra leg the move input may try before it is refused.
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+#include "rules/stelling.h"
+
+namespace velvik {
+
+class Zet {
+ public:
+  static constexpr int Capaciteit = 39;
+
+  Zet() = default;
+  Zet(std::initializer_list<int> velden) {
+    for (int v : velden) Voeg(v);
+  }
+
+  int Lengte() const { return n_; }
+  bool Leeg() const { return n_ == 0; }
+  std::uint8_t operator[](int i) const { return c_[i]; }
+
+  // Appends one square; a string that is already full is left as it is.
+  void Voeg(int veld) {
+    if (n_ < Capaciteit) c_[n_++] = static_cast<std::uint8_t>(veld);
+  }
+  // Appends the squares of another string.
+  void Voeg(const Zet& z) {
+    for (int i = 0; i < z.n_; ++i) Voeg(z.c_[i]);
+  }
+  // The first k squares (the whole string when it is shorter).
+  Zet Links(int k) const {
+    Zet z;
+    z.n_ = static_cast<std::uint8_t>(k < n_ ? k : n_);
+    std::memcpy(z.c_, c_, z.n_);
+    return z;
+  }
+  // The string without its first k squares.
+  Zet Zonder(int k) const {
+    Zet z;
+    if (k >= n_) return z;
+    z.n_ = static_cast<std::uint8_t>(n_ - k);
+    std::memcpy(z.c_, c_ + k, z.n_);
+    return z;
+  }
+  void Wis() { n_ = 0; }
+
+  bool operator==(const Zet& o) const { return n_ == o.n_ && std::memcmp(c_, o.c_, n_) == 0; }
+
+  // "33,55,44": the character codes joined by commas.
+  std::string Tekst() const;
+
+ private:
+  std::uint8_t n_ = 0;
+  std::uint8_t c_[Capaciteit] = {};
+};
+
+// Executes a move string on a position: moves the piece, removes each captured piece leg by
+// leg, and crowns a man on its last leg when promotie is true. AanZet is left unchanged.
+// Nothing is checked: the string must come from the legal-move list (or be one leg of it).
+void DoeZet(Stelling& s, const Zet& zet, bool promotie);
+
+}  // namespace velvik

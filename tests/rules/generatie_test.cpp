@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include "rules/perft.h"
+#include "testhulp.h"
+
+namespace velvik {
+namespace {
+
+using test::Positie;
+using test::Zetten;
+using Lijst = std::vector<std::string>;
+
+struct Generatie {
+  const char* wat;
+  const char* positie;
+  Lijst zetten;
+};
+
+class GeneratieTest : public ::testing::TestWithParam<Generatie> {};
+
+// The list holds exactly the longest moves, in the fixed order: piece number, direction
+// 1..4, a king's steps by distance, capture branches depth-first in direction order.
+TEST_P(GeneratieTest, ListsTheLongestMovesInGenerationOrder) {
+  EXPECT_EQ(Zetten(GetParam().positie), GetParam().zetten) << GetParam().wat;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Gevallen, GeneratieTest,
+    ::testing::Values(
+        Generatie{"initial position", "start",
+                  {"33,44", "33,42", "35,46", "35,44", "37,48", "37,46", "39,48"}},
+        Generatie{"double capture beats the single and the plain move", "1:33:44,66",
+                  {"33,55,44,55,77,66"}},
+        Generatie{"king lands directly behind, plain moves dropped", "1:D13:46", {"13,57,46"}},
+        Generatie{"man captures round the ring, both ways", "1:35:46,66,64,44",
+                  {"35,57,46,57,75,66,75,53,64,53,35,44", "35,53,44,53,75,64,75,57,66,57,35,46"}},
+        Generatie{"king slides on to a second capture", "1:D13:35,68", {"13,46,35,46,79,68"}},
+        Generatie{"blocked side has nothing", "1:13:22,24,35", {}},
+        Generatie{"side without pieces has nothing", "2:33:", {}},
+        Generatie{"a capture by piece 2 drops piece 1's plain moves", "1:13,37:48", {"37,59,48"}},
+        Generatie{"three-piece captures of two pieces survive, two-piece ones do not",
+                  "1:13,33:24,44,66,46,68",
+                  {"13,35,24,35,57,46,57,79,68", "13,35,24,35,57,46,57,75,66",
+                   "33,55,44,55,77,66,77,59,68"}},
+        Generatie{"men capture backwards but never step backwards", "1:44:33", {"44,22,33"}},
+        Generatie{"man with no capture keeps to forward steps", "1:44:", {"44,55", "44,53"}},
+        Generatie{"a man on its crowning row goes on as a man", "1:64:75,68", {"64,86,75"}},
+        Generatie{"king stopped by two pieces in a row and by the frame", "1:D13:24,35,D79",
+                  {"13,22"}},
+        Generatie{"king with a piece and the frame behind it", "1:D46:79",
+                  {"46,57", "46,68", "46,55", "46,64", "46,73", "46,82", "46,37", "46,28",
+                   "46,19", "46,35", "46,24", "46,13"}},
+        Generatie{"king stopped by its own piece", "1:D13,35:", {"13,24", "13,22", "35,46", "35,44"}},
+        Generatie{"king walks every direction by rising distance", "1:D44:",
+                  {"44,55", "44,66", "44,77", "44,88", "44,53", "44,62", "44,35", "44,26",
+                   "44,17", "44,33", "44,22"}},
+        Generatie{"side 2 moves down the board", "2::55", {"55,46", "55,44"}}));
+
+// With the principal-variation move already in the first entry, it stands there once and the
+// other legal moves follow it in generation order.
+TEST(Generatie, PrincipalVariationMoveIsNotListedTwice) {
+  ZettenLijst zetten;
+  Stelling s = Positie("start");
+  s.EersteZet = 5;
+  zetten.Plaats(5) = Zet({37, 46});
+  zetten.VolgHoofdVariant = 1;
+  zetten.ZetTeller[0] = zetten.ZetTeller[1] = s.EersteZet + zetten.VolgHoofdVariant - 1;
+  zetten.LangsteZet = 1;
+  zetten.GenereerAllePlaatsen(s);
+  Lijst lijst;
+  for (int i = 5; i <= zetten.ZetTeller[0]; ++i) lijst.push_back(zetten(i).Tekst());
+  EXPECT_EQ(lijst, (Lijst{"37,46", "33,44", "33,42", "35,46", "35,44", "37,48", "39,48"}));
+}
+
+// The list grows instead of writing past its end when a generation starts near its capacity.
+TEST(Generatie, ListGrowsPastItsInitialCapacity) {
+  ZettenLijst zetten;
+  Stelling s = Positie("1:D44,D46,D48,D13:");
+  s.EersteZet = ZettenLijst::BeginCapaciteit - 3;
+  zetten.ZetTeller[0] = zetten.ZetTeller[1] = s.EersteZet - 1;
+  zetten.GenereerAllePlaatsen(s);
+  EXPECT_GT(zetten.ZetTeller[0], ZettenLijst::BeginCapaciteit);
+  EXPECT_GE(zetten.Capaciteit(), zetten.ZetTeller[0]);
+  EXPECT_EQ(zetten(s.EersteZet).Tekst(), "44,55");
+}
+
+struct PerftRij {
+  const char* positie;
+  std::vector<std::uint64_t> telling;
+};
+
+class PerftTest : public ::testing::TestWithParam<PerftRij> {};
+
+// Move-path counts agree with an independent count made from the rules alone
+// (tests/rules/perft_referentie.py); deeper counts belong to velvik-analyse perft.
+TEST_P(PerftTest, AgreesWithTheIndependentCount) {
+  ZettenLijst zetten;
+  const auto& rij = GetParam();
+  EXPECT_EQ(Perft(zetten, Positie(rij.positie), static_cast<int>(rij.telling.size())), rij.telling);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabel, PerftTest,
+                         ::testing::Values(
+                             PerftRij{"start", {7, 49, 302, 1469, 7473, 37628, 187302}},
+                             // kings of both sides, light to move
+                             PerftRij{"1:D33,35,D13,22,26:44,D66,75,D88,62", {1, 1, 5, 32, 168, 1050}},
+                             // dark to move with a forced capture
+                             PerftRij{"2:D46,24,28,39:D57,64,68,D13,82,86", {2, 3, 3, 6, 58, 161}},
+                             // crowded middle game with a light king
+                             PerftRij{"1:13,15,17,19,22,24,26,28,D44:53,55,57,59,62,64,D66,68",
+                                      {9, 32, 118, 792, 3691, 22545}},
+                             // captured slots (0) left in the piece lists
+                             PerftRij{"2:D24,0,D57,35:D46,D68,0,73", {11, 54, 435, 2296, 18590, 153394}}));
+
+}  // namespace
+}  // namespace velvik
