@@ -1,0 +1,119 @@
+#pragma once
+// The game behind the game window: starting and ending games, the status panel, taking moves
+// back, entering moves by clicking squares, the computer's turn and the menu commands. It
+// holds the game state for the whole run and shows everything through Venster, so it runs
+// the same under the Qt window and under the tests' recording fake.
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "ai/zoek.h"
+#include "rules/spelregels.h"
+#include "rules/zettenlijst.h"
+#include "store/instellingen.h"
+#include "ui/venster.h"
+
+namespace velvik {
+
+class Muziek;
+
+// The move being entered by clicks.
+struct Selectie {
+  std::int32_t Van = 0;      // selected piece, or the landing square of the last accepted leg
+  std::int32_t Naar = 0;     // clicked square (the landing square when a piece was clicked)
+  Zet Reeks;                 // capture legs accepted so far
+  std::int32_t Geslagen = 0; // square of the piece captured by the leg being entered
+};
+
+// The whole seconds of a clock value, ties to the even number.
+std::int32_t RondAf(double seconden);
+// a - b in seconds, for two times of day; a turn that crosses midnight counts on.
+double KlokVerschil(double a, double b);
+
+// Screen square 0..63 <-> mailbox square, honouring the turned board. 64 is no square.
+std::int32_t VakjeNaarVeld(std::int32_t vakje, bool omgedraaid);
+std::int32_t VeldNaarVakje(std::int32_t veld, bool omgedraaid);
+
+class Spel : private SpelregelsVenster {
+ public:
+  Spel(Venster& venster, Muziek& muziek);
+
+  // --- the window's events ---
+  void Load();             // also "Opnieuw spelen"
+  void Starten();          // "Spel starten"
+  void Ongedaan();         // "1 zet terug"
+  void KlikVakje(int vakje);
+  void BeweegVakje(int vakje);
+  enum class Element {
+    Achtergrond, Starten, Ongedaan, AantalBeurten, ScoreSpeler1, ScoreSpeler2, SpelerBeurt,
+    Score1, Score2, Omdraaien
+  };
+  void BeweegOver(Element element);
+
+  // --- menu commands ---
+  void KiesSpeler1();
+  void KiesSpeler2();
+  void KiesNamen();
+  void KiesSnelheid(int item);   // 1..3
+  void KiesDenktijd(int item);   // 1..4
+  void KlikOmdraaien(bool aangevinkt);
+  void WisselMuziek();
+  void Opslaan(const std::filesystem::path& pad);
+  void Openen(const std::filesystem::path& pad);
+  bool MagOpenen();              // asks before a game in progress is dropped
+  bool BestaatAl(const std::filesystem::path& pad);  // asks whether to overwrite
+
+  // --- the pieces the window and the tests read ---
+  void NieuwSpel() override;
+  void ToonStatus();
+  void TekenBord(const Stelling& stelling);
+  void ComputerZet();
+
+  Spelregels& Regels() { return regels_; }
+  Stelling& HuidigeStelling() { return regels_.HuidigeStelling; }
+  Instellingen& Settings() { return instellingen_; }
+  const Selectie& HuidigeSelectie() const { return selectie_; }
+  Zoeker& Zoeken() { return zoeker_; }
+
+  std::int16_t SpelBezig = 0;
+  std::int32_t AantalBeurten = 0;
+  std::int64_t Gewonnen1 = 0;   // saved as 16 bits, or 32 once past 32767
+  std::int32_t Gewonnen2 = 0;
+  std::int32_t AantalStukken[3] = {0, 0, 0};
+  std::int32_t Tijd1 = 0;
+  std::int32_t Tijd2 = 0;
+  std::int32_t BeurtStart = 0;
+  std::int16_t Omgedraaid = 0;
+  // The computer plays side 2 while "1 (JIJ tegen de COMPUTER)" carries its mark; the undo
+  // count and the board turning follow the same mark.
+  bool TegenComputer = true;
+
+ private:
+  void Melding(const std::string& tekst) override;
+  void ToonOngedaan() override;
+
+  void SchrijfInstellingen();
+  void ZetVinkjes();
+  void ToonVakje(int veld, int beeld);
+  void WisSelectie() { selectie_ = Selectie{}; }
+  int Controleer(const Zet& z) { return regels_.ControleerZet(z); }
+  void ToonScore1();
+  void ToonScore2();
+  void ZetGespeeld();
+
+  Venster& venster_;
+  Muziek& muziek_;
+  ZettenLijst zetten_;
+  Spelregels regels_;
+  Zoeker zoeker_;
+  Instellingen instellingen_;
+  Selectie selectie_;
+  bool startenZichtbaar_ = false;
+  bool ongedaanZichtbaar_ = false;
+  bool spelersKiesbaar_ = true;
+  int snelheidVinkje_ = 2;
+  int denktijdVinkje_ = 2;
+};
+
+}  // namespace velvik

@@ -1,0 +1,81 @@
+#pragma once
+// What the game flow needs from the game window. The flow (ui/spel.h) decides everything the
+// player sees; the window only shows it. The Qt window (ui/frmvelvik.h) is one implementation,
+// the recording fake of the tests another.
+
+#include <functional>
+#include <string>
+
+namespace velvik {
+
+// The labels of the panel and the information line whose text the flow sets.
+enum class Label {
+  Info,            // lblInfo, the information line
+  SpelerBeurt,     // lblSpelerBeurt, the name of the side to move
+  AantalBeurten,   // lblAantalBeurten, the move counter
+  ScoreSpeler1,    // lblScoreSpeler1, player 1's points
+  ScoreSpeler2,    // lblScoreSpeler2
+  Score1,          // lblScore1, player 1's games won
+  Score2,          // lblScore2
+  Aantal
+};
+
+enum class Knop { Starten, Ongedaan, Aantal };  // cmdStarten, cmdOngedaan
+
+// The menu items whose enabled state or check mark changes while the program runs.
+enum class Menu {
+  Spelers,
+  Speler1,
+  Speler2,
+  Snelheid1,
+  Snelheid2,
+  Snelheid3,
+  Denktijd1,
+  Denktijd2,
+  Denktijd3,
+  Denktijd4,
+  Opslaan,
+  Openen,
+  Aantal
+};
+
+enum class Pijl { Standaard, Zandloper };
+enum class Pictogram { Geen, Uitroep, Vraag };
+
+class Venster {
+ public:
+  virtual ~Venster() = default;
+
+  // A modal message box captioned "Velvik" with an OK button; returns when it is closed.
+  virtual void Melding(const std::string& tekst, Pictogram pictogram) = 0;
+  // A modal question captioned "Velvik" with the buttons Ja and Nee; true for Ja.
+  virtual bool Vraag(const std::string& tekst) = 0;
+  // An input box; the typed text, or "" when it is cancelled.
+  virtual std::string Invoer(const std::string& vraag, const std::string& titel,
+                             const std::string& standaard) = 0;
+
+  // Board square 0..63 shows board picture 1..5, or nothing for 0.
+  virtual void ZetVakje(int vakje, int beeld) = 0;
+  virtual void ZetTekst(Label label, const std::string& tekst) = 0;
+  virtual void ZetZichtbaar(Label label, bool zichtbaar) = 0;
+  virtual void ZetKnop(Knop knop, bool ingeschakeld, bool zichtbaar) = 0;
+  virtual void ZetMenu(Menu item, bool ingeschakeld, bool vinkje) = 0;
+  // The check box "het bord omdraaien".
+  virtual void ZetOmdraaienVak(bool ingeschakeld, bool aangevinkt) = 0;
+  // imgBeurt and imgVelvik show a picture file of the folder Beeld beside the program.
+  virtual void ZetBeurtBeeld(const std::string& bestand) = 0;
+  virtual void ZetVelvikBeeld(const std::string& bestand) = 0;
+  virtual void ZetPijl(Pijl pijl) = 0;
+
+  // Lets the window handle what is pending (painting); input to the game stays held back.
+  virtual void LaatGebeurtenissenLopen() = 0;
+  // Pauses with everything painted that was set before.
+  virtual void Slaap(int ms) = 0;
+  // Runs a long computation; the window keeps painting meanwhile but takes no input.
+  virtual void Reken(const std::function<void()>& werk) = 0;
+  // The time of day in seconds since midnight, with a fraction. May be called from the work
+  // given to Reken.
+  virtual double Klok() = 0;
+};
+
+}  // namespace velvik
