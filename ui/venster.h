@@ -49,7 +49,7 @@ class Venster {
   // A modal message box captioned "Velvik" with an OK button; returns when it is closed.
   virtual void Melding(const std::string& tekst, Pictogram pictogram) = 0;
   // A modal question captioned "Velvik" with the buttons Ja and Nee; true for Ja.
-  virtual bool Vraag(const std::string& tekst) = 0;
+  virtual bool Vraag(const std::string& tekst, Pictogram pictogram) = 0;
   // An input box; the typed text, or "" when it is cancelled.
   virtual std::string Invoer(const std::string& vraag, const std::string& titel,
                              const std::string& standaard) = 0;
