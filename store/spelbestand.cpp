@@ -1,0 +1,307 @@
+#include "store/spelbestand.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <limits>
+#include <utility>
+
+namespace velvik {
+
+namespace {
+
+// Offsets of the fields after the position.
+constexpr std::size_t PlekSpelers = BestandsGrootte;  // 135
+constexpr std::size_t PlekBeurten = 139;
+constexpr std::size_t PlekTijd1 = 143;
+constexpr std::size_t PlekTijd2 = 147;
+constexpr std::size_t PlekType1 = 151;
+constexpr std::size_t PlekGewonnen1 = 153;
+
+// Little-endian helpers; the caller has checked that the bytes are there.
+void Schrijf16(std::vector<std::uint8_t>& b, std::int16_t v) {
+  const auto u = static_cast<std::uint16_t>(v);
+  b.push_back(u & 0xFF);
+  b.push_back(u >> 8);
+}
+
+void Schrijf32(std::vector<std::uint8_t>& b, std::int32_t v) {
+  const auto u = static_cast<std::uint32_t>(v);
+  for (int k = 0; k < 4; ++k) b.push_back((u >> (8 * k)) & 0xFF);
+}
+
+std::int16_t Lees16(std::span<const std::uint8_t> b, std::size_t at) {
+  return static_cast<std::int16_t>(b[at] | (b[at + 1] << 8));
+}
+
+std::int32_t Lees32(std::span<const std::uint8_t> b, std::size_t at) {
+  std::uint32_t u = 0;
+  for (int k = 0; k < 4; ++k) u |= static_cast<std::uint32_t>(b[at + k]) << (8 * k);
+  return static_cast<std::int32_t>(u);
+}
+
+std::string TeKort(std::size_t lengte, std::size_t nodig) {
+  return "het bestand is te kort (" + std::to_string(lengte) + " bytes, een opgeslagen spel telt er " +
+         std::to_string(nodig) + ")";
+}
+
+// What went wrong with the file system, in words for the player.
+std::string Reden(int fout, bool schrijven) {
+  switch (fout) {
+    case ENOENT:
+      return schrijven ? "de map bestaat niet" : "het bestand bestaat niet";
+    case ENOTDIR:
+      return "een deel van het pad is geen map";
+    case EACCES:
+    case EPERM:
+      return schrijven ? "geen toegang: het bestand of de map is alleen-lezen of beveiligd"
+                       : "geen toegang: het bestand is beveiligd";
+    case EROFS:
+      return "de schijf is alleen-lezen";
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+      return "er is niet genoeg ruimte op de schijf";
+    case EISDIR:
+      return "dit is een map, geen bestand";
+    case EBUSY:
+    case ETXTBSY:
+      return "het bestand is in gebruik";
+    case ENAMETOOLONG:
+      return "de naam is te lang";
+    case ELOOP:
+      return "het pad verwijst naar zichzelf";
+    case EIO:
+      return "de schijf gaf een lees- of schrijffout";
+    default:
+      return std::string("onverwachte fout (") + std::strerror(fout) + ")";
+  }
+}
+
+std::string Bericht(const std::filesystem::path& pad, const char* handeling, const std::string& reden) {
+  std::string naam = pad.filename().string();
+  if (naam.empty()) naam = pad.string();
+  return "\"" + naam + "\" kan niet " + handeling + " worden: " + reden + ".";
+}
+
+// A file descriptor that closes itself; Sluit reports a failing close.
+class Bestand {
+ public:
+  explicit Bestand(int fd) : fd_(fd) {}
+  Bestand(const Bestand&) = delete;
+  Bestand& operator=(const Bestand&) = delete;
+  Bestand& operator=(Bestand&& ander) noexcept {
+    std::swap(fd_, ander.fd_);
+    return *this;
+  }
+  ~Bestand() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  int fd() const { return fd_; }
+  bool Open() const { return fd_ >= 0; }
+  // Returns 0 or the errno of the close.
+  int Sluit() {
+    const int r = ::close(fd_);
+    fd_ = -1;
+    return r == 0 ? 0 : errno;
+  }
+
+ private:
+  int fd_;
+};
+
+// Reads up to max bytes from offset 0; returns 0 or an errno.
+int LeesBegin(int fd, std::vector<std::uint8_t>& uit, std::size_t max) {
+  uit.assign(max, 0);
+  std::size_t gelezen = 0;
+  while (gelezen < max) {
+    const ssize_t n = ::pread(fd, uit.data() + gelezen, max - gelezen, static_cast<off_t>(gelezen));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    if (n == 0) break;
+    gelezen += static_cast<std::size_t>(n);
+  }
+  uit.resize(gelezen);
+  return 0;
+}
+
+// Writes all bytes from offset 0; returns 0 or an errno.
+int SchrijfBegin(int fd, const std::vector<std::uint8_t>& b) {
+  std::size_t geschreven = 0;
+  while (geschreven < b.size()) {
+    const ssize_t n = ::pwrite(fd, b.data() + geschreven, b.size() - geschreven, static_cast<off_t>(geschreven));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    if (n == 0) return EIO;
+    geschreven += static_cast<std::size_t>(n);
+  }
+  return 0;
+}
+
+}  // namespace
+
+void GetagdAantal::TelEenBij() {
+  if (Type == TypeGeheel16 && Waarde >= std::numeric_limits<std::int16_t>::max()) Type = TypeGeheel32;
+  if (Waarde < std::numeric_limits<std::int32_t>::max()) ++Waarde;
+}
+
+std::string ControleerSpel(const OpgeslagenSpel& spel) {
+  if (!IsBruikbaar(spel.Positie)) return "de stelling op het bord is ongeldig";
+  if (spel.EenSpeler != -1 && spel.EenSpeler != 0) return "de soort spelers is ongeldig";
+  if (spel.AantalBeurten < 0) return "het aantal gespeelde zetten is negatief";
+  if (spel.Tijd1 < 0) return "de bedenktijd van speler 1 is negatief";
+  if (spel.Tijd2 < 0) return "de bedenktijd van speler 2 is negatief";
+  if (spel.Gewonnen1.Type != TypeGeheel16 && spel.Gewonnen1.Type != TypeGeheel32)
+    return "de score van speler 1 heeft een onbekend getaltype";
+  if (spel.Gewonnen1.Waarde < 0) return "de score van speler 1 is negatief";
+  if (spel.Gewonnen1.Type == TypeGeheel16 && spel.Gewonnen1.Waarde > std::numeric_limits<std::int16_t>::max())
+    return "de score van speler 1 past niet in zijn getaltype";
+  if (spel.Gewonnen2 < 0) return "de score van speler 2 is negatief";
+  return "";
+}
+
+std::vector<std::uint8_t> SpelNaarBytes(const OpgeslagenSpel& spel) {
+  const auto positie = NaarBestand(spel.Positie);
+  std::vector<std::uint8_t> b(positie.begin(), positie.end());
+  b.reserve(SpelGrootte32);
+  Schrijf32(b, spel.EenSpeler);
+  Schrijf32(b, spel.AantalBeurten);
+  Schrijf32(b, spel.Tijd1);
+  Schrijf32(b, spel.Tijd2);
+  Schrijf16(b, spel.Gewonnen1.Type);
+  if (spel.Gewonnen1.Type == TypeGeheel32)
+    Schrijf32(b, spel.Gewonnen1.Waarde);
+  else
+    Schrijf16(b, static_cast<std::int16_t>(spel.Gewonnen1.Waarde));
+  Schrijf32(b, spel.Gewonnen2);
+  return b;
+}
+
+std::optional<OpgeslagenSpel> SpelUitBytes(std::span<const std::uint8_t> b, std::string& fout) {
+  // Every field is read only after the length has been checked for it.
+  if (b.size() < SpelGrootte16) {
+    fout = TeKort(b.size(), SpelGrootte16);
+    return std::nullopt;
+  }
+  OpgeslagenSpel spel;
+  spel.Positie = UitBestand(b.first<BestandsGrootte>());
+  spel.EenSpeler = Lees32(b, PlekSpelers);
+  spel.AantalBeurten = Lees32(b, PlekBeurten);
+  spel.Tijd1 = Lees32(b, PlekTijd1);
+  spel.Tijd2 = Lees32(b, PlekTijd2);
+  spel.Gewonnen1.Type = Lees16(b, PlekType1);
+  std::size_t plekGewonnen2 = PlekGewonnen1 + 2;
+  if (spel.Gewonnen1.Type == TypeGeheel32) {
+    if (b.size() < SpelGrootte32) {
+      fout = TeKort(b.size(), SpelGrootte32);
+      return std::nullopt;
+    }
+    spel.Gewonnen1.Waarde = Lees32(b, PlekGewonnen1);
+    plekGewonnen2 = PlekGewonnen1 + 4;
+  } else {
+    spel.Gewonnen1.Waarde = Lees16(b, PlekGewonnen1);
+  }
+  spel.Gewonnen2 = Lees32(b, plekGewonnen2);
+  fout = ControleerSpel(spel);
+  if (!fout.empty()) return std::nullopt;
+  return spel;
+}
+
+std::string SchrijfSpel(const std::filesystem::path& pad, const OpgeslagenSpel& spel) {
+  const char* opslaan = "opgeslagen";
+  if (const std::string reden = ControleerSpel(spel); !reden.empty()) return Bericht(pad, opslaan, reden);
+  const std::vector<std::uint8_t> bytes = SpelNaarBytes(spel);
+
+  // 1. Open the file without truncating it, or create it; remember which, so that a failure
+  //    can remove a file made here and otherwise put the old bytes back.
+  bool nieuw = false;
+  Bestand bestand(::open(pad.c_str(), O_RDWR | O_CLOEXEC | O_NONBLOCK));
+  if (!bestand.Open() && errno == EACCES) bestand = Bestand(::open(pad.c_str(), O_WRONLY | O_CLOEXEC | O_NONBLOCK));
+  if (!bestand.Open() && errno == ENOENT) {
+    bestand = Bestand(::open(pad.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NONBLOCK, 0666));
+    nieuw = bestand.Open();
+  }
+  if (!bestand.Open()) return Bericht(pad, opslaan, Reden(errno, true));
+  struct stat st {};
+  if (::fstat(bestand.fd(), &st) != 0) return Bericht(pad, opslaan, Reden(errno, true));
+  if (!S_ISREG(st.st_mode)) return Bericht(pad, opslaan, "dit is geen gewoon bestand");
+
+  const off_t oudeLengte = st.st_size;
+  std::vector<std::uint8_t> oud;
+  if (!nieuw && LeesBegin(bestand.fd(), oud, bytes.size()) != 0) oud.clear();
+  const auto Herstel = [&] {
+    if (nieuw) {
+      ::unlink(pad.c_str());
+      return;
+    }
+    if (!oud.empty()) SchrijfBegin(bestand.fd(), oud);
+    if (::ftruncate(bestand.fd(), oudeLengte) != 0) {
+      // Nothing more can be done; the message already tells that saving failed.
+    }
+  };
+
+  // 2. A shorter file must grow: claim the room first, so that a full disk is found before
+  //    any old byte is overwritten.
+  if (oudeLengte < static_cast<off_t>(bytes.size())) {
+    const int r = ::posix_fallocate(bestand.fd(), oudeLengte, static_cast<off_t>(bytes.size()) - oudeLengte);
+    if (r != 0 && r != EOPNOTSUPP && r != EINVAL) {
+      Herstel();
+      return Bericht(pad, opslaan, Reden(r, true));
+    }
+  }
+
+  // 3. The fields from the first byte on, forced to the disk so that a late write error is
+  //    reported here rather than lost.
+  int r = SchrijfBegin(bestand.fd(), bytes);
+  if (r == 0 && ::fsync(bestand.fd()) != 0) r = errno;
+  if (r != 0) {
+    Herstel();
+    return Bericht(pad, opslaan, Reden(r, true));
+  }
+  if (const int s = bestand.Sluit(); s != 0) {
+    if (nieuw) ::unlink(pad.c_str());
+    return Bericht(pad, opslaan, Reden(s, true));
+  }
+  return "";
+}
+
+std::optional<OpgeslagenSpel> LeesSpel(const std::filesystem::path& pad, std::string& fout) {
+  const char* openen = "geopend";
+  // Non-blocking, so that a named pipe chosen by mistake is refused instead of hanging.
+  Bestand bestand(::open(pad.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+  if (!bestand.Open()) {
+    fout = Bericht(pad, openen, Reden(errno, false));
+    return std::nullopt;
+  }
+  struct stat st {};
+  if (::fstat(bestand.fd(), &st) != 0) {
+    fout = Bericht(pad, openen, Reden(errno, false));
+    return std::nullopt;
+  }
+  if (!S_ISREG(st.st_mode)) {
+    fout = Bericht(pad, openen, S_ISDIR(st.st_mode) ? Reden(EISDIR, false) : "dit is geen gewoon bestand");
+    return std::nullopt;
+  }
+  // The longest form is all that is needed; anything after it is ignored.
+  std::vector<std::uint8_t> bytes;
+  if (const int r = LeesBegin(bestand.fd(), bytes, SpelGrootte32); r != 0) {
+    fout = Bericht(pad, openen, Reden(r, false));
+    return std::nullopt;
+  }
+  std::string reden;
+  auto spel = SpelUitBytes(bytes, reden);
+  if (!spel) {
+    fout = Bericht(pad, openen, reden);
+    return std::nullopt;
+  }
+  return spel;
+}
+
+}  // namespace velvik

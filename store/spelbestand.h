@@ -1,0 +1,88 @@
+#pragma once
+// The saved-game file "Damspel (*.dam)": the position on the board with the counters of the
+// game window, as fixed little-endian fields with no header:
+//
+//   offset  size  field
+//        0   135  the position, in its file form (NaarBestand)
+//      135     4  play mode: -1 one player against the computer, 0 two players
+//      139     4  AantalBeurten
+//      143     4  Tijd1, seconds
+//      147     4  Tijd2, seconds
+//      151     2  type code of Gewonnen1: 2 (16-bit) or 3 (32-bit)
+//      153   2/4  Gewonnen1, in the width its type code gives
+//  157/159     4  Gewonnen2
+//
+// so a file is 159 bytes, or 161 once player 1's wins have passed 32767. Writing goes over an
+// existing file from its first byte without truncating it; bytes after the last field are
+// ignored when reading.
+//
+// The reader and the writer are a mirrored pair and both check the record the same way: a
+// file is taken only when it is long enough, its position passes IsBruikbaar and every counter
+// is in range, and the writer refuses a record that the reader would refuse.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "rules/stelling.h"
+
+namespace velvik {
+
+// Type codes of the tagged games-won count of player 1.
+inline constexpr std::int16_t TypeGeheel16 = 2;
+inline constexpr std::int16_t TypeGeheel32 = 3;
+
+// Player 1's games-won count as the window keeps it: a 16-bit integer until a win takes it
+// past 32767, from then on a 32-bit integer. The file stores the type code before the value.
+struct GetagdAantal {
+  std::int16_t Type = TypeGeheel16;
+  std::int32_t Waarde = 0;
+
+  // One more win; the count widens to 32 bits instead of overflowing (and stops at the
+  // largest 32-bit value).
+  void TelEenBij();
+  bool operator==(const GetagdAantal&) const = default;
+};
+
+// Everything a saved game holds.
+struct OpgeslagenSpel {
+  Stelling Positie{};           // HuidigeStelling, EersteZet and LaatsteZet as they were
+  std::int32_t EenSpeler = 0;   // -1: one player against the computer; 0: two players
+  std::int32_t AantalBeurten = 0;
+  std::int32_t Tijd1 = 0;       // think times in whole seconds
+  std::int32_t Tijd2 = 0;
+  GetagdAantal Gewonnen1;
+  std::int32_t Gewonnen2 = 0;
+
+  bool operator==(const OpgeslagenSpel&) const = default;
+};
+
+// Length of a saved game with a 16-bit Gewonnen1, and the longest form (32-bit).
+inline constexpr std::size_t SpelGrootte16 = 159;
+inline constexpr std::size_t SpelGrootte32 = 161;
+
+// Empty when the record can be saved and read back; otherwise what is wrong with it, in Dutch
+// (a phrase that completes "... kan niet geopend worden: ").
+std::string ControleerSpel(const OpgeslagenSpel& spel);
+
+// The file's bytes for a record (159 or 161 of them). The record is not checked here.
+std::vector<std::uint8_t> SpelNaarBytes(const OpgeslagenSpel& spel);
+
+// Reads a record from the start of bytes, which may run on past the last field. Returns
+// nullopt and sets fout (a Dutch phrase, as ControleerSpel gives) when the bytes are too few
+// or the record fails the checks.
+std::optional<OpgeslagenSpel> SpelUitBytes(std::span<const std::uint8_t> bytes, std::string& fout);
+
+// Saves a game over the file at pad, created when missing and not truncated when it is longer.
+// Returns "" on success, else a Dutch message for the player; on failure an existing file
+// keeps its content and a file created here is removed.
+std::string SchrijfSpel(const std::filesystem::path& pad, const OpgeslagenSpel& spel);
+
+// Reads and checks a saved game. On failure returns nullopt and a Dutch message for the player
+// in fout; nothing else changes.
+std::optional<OpgeslagenSpel> LeesSpel(const std::filesystem::path& pad, std::string& fout);
+
+}  // namespace velvik

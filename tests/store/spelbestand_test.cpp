@@ -1,0 +1,338 @@
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "rules/stellingtekst.h"
+#include "store/spelbestand.h"
+
+namespace velvik {
+namespace {
+
+namespace fs = std::filesystem;
+using Bytes = std::vector<std::uint8_t>;
+
+Stelling Positie(const std::string& tekst) {
+  std::string fout;
+  auto s = LeesStellingTekst(tekst, fout);
+  EXPECT_TRUE(s.has_value()) << fout;
+  return s.value_or(Stelling{});
+}
+
+// A game in progress with every field set to something recognisable.
+OpgeslagenSpel VoorbeeldSpel() {
+  OpgeslagenSpel spel;
+  spel.Positie = Positie("2:33,35,D13:44,0,66");
+  spel.Positie.EersteZet = 0x01020304;
+  spel.Positie.LaatsteZet = -2;
+  spel.EenSpeler = -1;
+  spel.AantalBeurten = 17;
+  spel.Tijd1 = 0x0102;
+  spel.Tijd2 = 70000;
+  spel.Gewonnen1 = {TypeGeheel16, 0x0305};
+  spel.Gewonnen2 = 9;
+  return spel;
+}
+
+// A fresh folder for each test, removed afterwards.
+class SpelBestand : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string sjabloon = (fs::temp_directory_path() / "velvik-spel-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(sjabloon.data()), nullptr);
+    map_ = sjabloon;
+  }
+  void TearDown() override {
+    std::error_code fout;
+    for (const auto& e : fs::recursive_directory_iterator(map_, fout))
+      fs::permissions(e.path(), fs::perms::owner_all, fs::perm_options::add, fout);
+    fs::permissions(map_, fs::perms::owner_all, fs::perm_options::add, fout);
+    fs::remove_all(map_, fout);
+  }
+
+  fs::path Pad(const std::string& naam = "spel.dam") const { return map_ / naam; }
+
+  static Bytes LeesRuw(const fs::path& pad) {
+    std::ifstream in(pad, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+  static void SchrijfRuw(const fs::path& pad, const Bytes& b) {
+    std::ofstream uit(pad, std::ios::binary);
+    uit.write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
+  }
+
+  fs::path map_;
+};
+
+// The saved game is the position's 135-byte file form followed by the counters, little-endian,
+// 159 bytes in all.
+TEST_F(SpelBestand, KnownGameByteForByte) {
+  const OpgeslagenSpel spel = VoorbeeldSpel();
+  ASSERT_EQ(SchrijfSpel(Pad(), spel), "");
+  const Bytes b = LeesRuw(Pad());
+  ASSERT_EQ(b.size(), 159u);
+
+  const auto positie = NaarBestand(spel.Positie);
+  EXPECT_TRUE(std::equal(positie.begin(), positie.end(), b.begin()));
+  // Spot checks of the position form: material (side 1: 10 + 10 + 30, side 2: 20), the first
+  // pieces interleaved by side, the king on 13, the move window, the side to move.
+  EXPECT_EQ(b[0], 30);
+  EXPECT_EQ(b[1], 0);
+  EXPECT_EQ(b[2], 33);
+  EXPECT_EQ(b[3], 44);
+  EXPECT_EQ(b[25 + 13], 0xA3);
+  EXPECT_EQ(b[126], 0x04);
+  EXPECT_EQ(b[129], 0x01);
+  EXPECT_EQ(b[130], 0xFE);
+  EXPECT_EQ(b[133], 0xFF);
+  EXPECT_EQ(b[134], 2);
+
+  const Bytes staart(b.begin() + 135, b.end());
+  const Bytes verwacht = {
+      0xFF, 0xFF, 0xFF, 0xFF,  // one player against the computer
+      17,   0,    0,    0,     // AantalBeurten
+      0x02, 0x01, 0,    0,     // Tijd1
+      0x70, 0x11, 0x01, 0,     // Tijd2 = 70000
+      2,    0,                 // Gewonnen1 is a 16-bit integer
+      0x05, 0x03,              // Gewonnen1
+      9,    0,    0,    0};    // Gewonnen2
+  EXPECT_EQ(staart, verwacht);
+}
+
+// Reading gives back exactly what was saved, the move window of the position included.
+TEST_F(SpelBestand, SavedGameReadsBackWhole) {
+  const OpgeslagenSpel spel = VoorbeeldSpel();
+  ASSERT_EQ(SchrijfSpel(Pad(), spel), "");
+  std::string fout;
+  const auto terug = LeesSpel(Pad(), fout);
+  ASSERT_TRUE(terug.has_value()) << fout;
+  EXPECT_EQ(*terug, spel);
+}
+
+// Saving over a longer file keeps its length, replaces its first 159 bytes, and the result
+// opens as the saved game.
+TEST_F(SpelBestand, SavingOverALongerFileKeepsItsTail) {
+  SchrijfRuw(Pad(), Bytes(300, 0xEE));
+  const OpgeslagenSpel spel = VoorbeeldSpel();
+  ASSERT_EQ(SchrijfSpel(Pad(), spel), "");
+
+  const Bytes b = LeesRuw(Pad());
+  ASSERT_EQ(b.size(), 300u);
+  EXPECT_EQ(Bytes(b.begin(), b.begin() + 159), SpelNaarBytes(spel));
+  EXPECT_EQ(Bytes(b.begin() + 159, b.end()), Bytes(141, 0xEE));
+
+  std::string fout;
+  const auto terug = LeesSpel(Pad(), fout);
+  ASSERT_TRUE(terug.has_value()) << fout;
+  EXPECT_EQ(*terug, spel);
+}
+
+// Past 32767 wins player 1's count becomes a 32-bit integer: type code 3, four value bytes,
+// and Gewonnen2 moves to offset 157.
+TEST_F(SpelBestand, WideGamesWonCountLayout) {
+  OpgeslagenSpel spel = VoorbeeldSpel();
+  spel.Gewonnen1 = {TypeGeheel16, 32767};
+  spel.Gewonnen1.TelEenBij();
+  ASSERT_EQ(spel.Gewonnen1, (GetagdAantal{TypeGeheel32, 32768}));
+  spel.Gewonnen2 = 0x0A0B0C0D;
+  ASSERT_EQ(SchrijfSpel(Pad(), spel), "");
+
+  const Bytes b = LeesRuw(Pad());
+  ASSERT_EQ(b.size(), 161u);
+  EXPECT_EQ(Bytes(b.begin() + 151, b.end()), (Bytes{3, 0, 0x00, 0x80, 0, 0, 0x0D, 0x0C, 0x0B, 0x0A}));
+
+  std::string fout;
+  const auto terug = LeesSpel(Pad(), fout);
+  ASSERT_TRUE(terug.has_value()) << fout;
+  EXPECT_EQ(terug->Gewonnen1, (GetagdAantal{TypeGeheel32, 32768}));
+  EXPECT_EQ(terug->Gewonnen2, 0x0A0B0C0D);
+}
+
+// A count below the limit stays 16-bit; the widest count stops instead of wrapping.
+TEST(GetagdAantal, WidensOnlyPastTheSixteenBitLimit) {
+  GetagdAantal a{TypeGeheel16, 32766};
+  a.TelEenBij();
+  EXPECT_EQ(a, (GetagdAantal{TypeGeheel16, 32767}));
+  GetagdAantal b{TypeGeheel32, 2147483647};
+  b.TelEenBij();
+  EXPECT_EQ(b, (GetagdAantal{TypeGeheel32, 2147483647}));
+}
+
+// The play mode is stored as -1 (against the computer) or 0 (two players) and read back as such.
+class Spelvorm : public SpelBestand, public ::testing::WithParamInterface<std::int32_t> {};
+
+TEST_P(Spelvorm, StoredAsTheFlagValue) {
+  OpgeslagenSpel spel = VoorbeeldSpel();
+  spel.EenSpeler = GetParam();
+  ASSERT_EQ(SchrijfSpel(Pad(), spel), "");
+  const Bytes b = LeesRuw(Pad());
+  ASSERT_EQ(b.size(), 159u);
+  const std::uint8_t v = GetParam() == -1 ? 0xFF : 0x00;
+  EXPECT_EQ(Bytes(b.begin() + 135, b.begin() + 139), Bytes(4, v));
+  std::string fout;
+  const auto terug = LeesSpel(Pad(), fout);
+  ASSERT_TRUE(terug.has_value()) << fout;
+  EXPECT_EQ(terug->EenSpeler, GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(EenEnTweeSpelers, Spelvorm, ::testing::Values(-1, 0));
+
+// A malformed file is refused with a message naming the file and the fault, and the file
+// itself is left as it was.
+struct Misvormd {
+  const char* naam;
+  std::function<void(Bytes&)> maak;  // turns a valid saved game into the malformed file
+  const char* reden;                 // part of the expected message
+};
+
+void Zet32(Bytes& b, std::size_t at, std::int32_t v) {
+  for (int k = 0; k < 4; ++k) b[at + k] = (static_cast<std::uint32_t>(v) >> (8 * k)) & 0xFF;
+}
+
+const Misvormd misvormd[] = {
+    {"Leeg", [](Bytes& b) { b.clear(); }, "te kort (0 bytes"},
+    {"TienBytes", [](Bytes& b) { b.resize(10); }, "te kort (10 bytes"},
+    {"EenByteTeKort", [](Bytes& b) { b.resize(158); }, "te kort (158 bytes"},
+    {"WillekeurigeBytes",
+     [](Bytes& b) {
+       std::mt19937 rng(20240601);
+       for (auto& x : b) x = static_cast<std::uint8_t>(rng());
+     },
+     "kan niet geopend worden"},
+    {"StukOpLichtVeld",
+     [](Bytes& b) {
+       b[25 + 12] = 0x2C;  // side 1 piece 12 on light square 12 as well as on its own square
+     },
+     "stelling"},
+    {"AanZetZeven", [](Bytes& b) { b[134] = 7; }, "stelling"},
+    {"DameBitOpRandcel", [](Bytes& b) { b[25 + 20] = Rand | DameBit; }, "stelling"},
+    {"MateriaalKlopNiet", [](Bytes& b) { b[0] = 40; }, "stelling"},
+    {"SpelvormEen", [](Bytes& b) { Zet32(b, 135, 1); }, "soort spelers"},
+    {"NegatiefAantalBeurten", [](Bytes& b) { Zet32(b, 139, -1); }, "gespeelde zetten"},
+    {"NegatieveTijd1", [](Bytes& b) { Zet32(b, 143, -5); }, "bedenktijd van speler 1"},
+    {"NegatieveTijd2", [](Bytes& b) { Zet32(b, 147, INT32_MIN); }, "bedenktijd van speler 2"},
+    {"TypeVijf", [](Bytes& b) { b[151] = 5; }, "getaltype"},
+    {"TypeDrieZonderRuimte", [](Bytes& b) { b[151] = 3; }, "te kort (159 bytes"},
+    {"NegatiefGewonnen1", [](Bytes& b) { b[153] = 0xFF, b[154] = 0xFF; }, "score van speler 1"},
+    {"NegatiefGewonnen2", [](Bytes& b) { Zet32(b, 155, -3); }, "score van speler 2"},
+};
+
+class MisvormdBestand : public SpelBestand, public ::testing::WithParamInterface<Misvormd> {};
+
+TEST_P(MisvormdBestand, IsRefusedAndLeftAlone) {
+  Bytes b = SpelNaarBytes(VoorbeeldSpel());
+  GetParam().maak(b);
+  SchrijfRuw(Pad(), b);
+
+  std::string fout;
+  EXPECT_FALSE(LeesSpel(Pad(), fout).has_value());
+  EXPECT_EQ(fout.rfind("\"spel.dam\" kan niet geopend worden: ", 0), 0u) << fout;
+  EXPECT_NE(fout.find(GetParam().reden), std::string::npos) << fout;
+  EXPECT_EQ(LeesRuw(Pad()), b);
+
+  std::string fout2;
+  EXPECT_FALSE(SpelUitBytes(b, fout2).has_value());
+  EXPECT_FALSE(fout2.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabel, MisvormdBestand, ::testing::ValuesIn(misvormd),
+                         [](const auto& info) { return std::string(info.param.naam); });
+
+// The writer refuses a record the reader would refuse, so a good file is never replaced by
+// one that cannot be opened.
+TEST_F(SpelBestand, WriterRefusesWhatTheReaderRefuses) {
+  const Bytes goed = SpelNaarBytes(VoorbeeldSpel());
+  SchrijfRuw(Pad(), goed);
+  OpgeslagenSpel leeg;  // an all-zero position, as before the first game
+  OpgeslagenSpel negatief = VoorbeeldSpel();
+  negatief.Tijd1 = -1;
+  OpgeslagenSpel smal = VoorbeeldSpel();
+  smal.Gewonnen1 = {TypeGeheel16, 40000};
+  for (const auto* spel : {&leeg, &negatief, &smal}) {
+    const std::string fout = SchrijfSpel(Pad(), *spel);
+    EXPECT_EQ(fout.rfind("\"spel.dam\" kan niet opgeslagen worden: ", 0), 0u) << fout;
+    EXPECT_EQ(LeesRuw(Pad()), goed);
+  }
+}
+
+// A file that cannot be created or opened is reported and nothing appears or changes.
+TEST_F(SpelBestand, UnreachablePathsAreReported) {
+  const OpgeslagenSpel spel = VoorbeeldSpel();
+  std::string fout = SchrijfSpel(map_ / "geen-map" / "spel.dam", spel);
+  EXPECT_NE(fout.find("de map bestaat niet"), std::string::npos) << fout;
+  EXPECT_FALSE(fs::exists(map_ / "geen-map"));
+
+  fs::create_directory(Pad("een-map.dam"));
+  fout = SchrijfSpel(Pad("een-map.dam"), spel);
+  EXPECT_NE(fout.find("kan niet opgeslagen worden"), std::string::npos) << fout;
+  EXPECT_TRUE(fs::is_directory(Pad("een-map.dam")));
+
+  std::string lees;
+  EXPECT_FALSE(LeesSpel(Pad("een-map.dam"), lees).has_value());
+  EXPECT_NE(lees.find("map"), std::string::npos) << lees;
+  EXPECT_FALSE(LeesSpel(Pad("ontbreekt.dam"), lees).has_value());
+  EXPECT_NE(lees.find("bestaat niet"), std::string::npos) << lees;
+
+  // A named pipe would block an ordinary open; it is refused at once.
+  ASSERT_EQ(::mkfifo(Pad("pijp.dam").c_str(), 0600), 0);
+  EXPECT_FALSE(LeesSpel(Pad("pijp.dam"), lees).has_value());
+  EXPECT_NE(lees.find("geen gewoon bestand"), std::string::npos) << lees;
+  EXPECT_NE(SchrijfSpel(Pad("pijp.dam"), spel), "");
+}
+
+// A read-only file confirmed for overwriting is reported and keeps its content.
+TEST_F(SpelBestand, ReadOnlyFileIsNotOverwritten) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root may write to read-only files";
+  const Bytes oud(200, 0x11);
+  SchrijfRuw(Pad(), oud);
+  fs::permissions(Pad(), fs::perms::owner_read);
+  const std::string fout = SchrijfSpel(Pad(), VoorbeeldSpel());
+  EXPECT_NE(fout.find("geen toegang"), std::string::npos) << fout;
+  EXPECT_EQ(LeesRuw(Pad()), oud);
+}
+
+// With no room left on the disk a new file is removed again and a shorter existing file keeps
+// its old bytes. A file-size limit stands in for the full disk.
+TEST_F(SpelBestand, FullDiskLosesNothing) {
+  struct Grens {
+    rlimit oud{};
+    void (*signaal)(int) = nullptr;
+    Grens() {
+      getrlimit(RLIMIT_FSIZE, &oud);
+      signaal = ::signal(SIGXFSZ, SIG_IGN);
+      rlimit nieuw = oud;
+      nieuw.rlim_cur = 100;
+      setrlimit(RLIMIT_FSIZE, &nieuw);
+    }
+    ~Grens() {
+      setrlimit(RLIMIT_FSIZE, &oud);
+      ::signal(SIGXFSZ, signaal);
+    }
+  };
+  const Bytes oud(50, 0x22);
+  SchrijfRuw(Pad("kort.dam"), oud);
+  std::string nieuwFout, kortFout;
+  {
+    Grens grens;
+    nieuwFout = SchrijfSpel(Pad("nieuw.dam"), VoorbeeldSpel());
+    kortFout = SchrijfSpel(Pad("kort.dam"), VoorbeeldSpel());
+  }
+  EXPECT_NE(nieuwFout.find("ruimte"), std::string::npos) << nieuwFout;
+  EXPECT_FALSE(fs::exists(Pad("nieuw.dam")));
+  EXPECT_NE(kortFout.find("ruimte"), std::string::npos) << kortFout;
+  EXPECT_EQ(LeesRuw(Pad("kort.dam")), oud);
+}
+
+}  // namespace
+}  // namespace velvik
