@@ -1,0 +1,76 @@
+#pragma once
+// The six settings that survive from one run to the next, and how they move between memory and
+// the settings store: six text values under HKEY_LOCAL_MACHINE\Software\VORLAK\Velvik.
+//
+// Nothing here reports a failure: a value that cannot be written is skipped, a value that cannot
+// be read gives 0 and "".
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "store/register.h"
+
+namespace velvik {
+
+struct Instellingen {
+  std::int32_t Vertraging = 0;       // animation delay in ms: 400, 200 or 50
+  std::int32_t AantalSpelers = 0;    // 1 against the computer, 2 two players
+  std::int32_t Bedenktijd = 0;       // the computer's think-time setting: 1, 2, 3 or 5
+  std::array<std::string, 3> Namen;  // Namen[1] and Namen[2], UTF-8; Namen[0] is not used
+  std::int32_t BordOmdraaien = 0;    // 0 or 1: turn the board for the side to move (2 players)
+
+  bool operator==(const Instellingen&) const = default;
+};
+
+// The value names, in the order in which both procedures handle them.
+inline constexpr const char* NaamVertraging = "Snelheid der zetten";
+inline constexpr const char* NaamAantalSpelers = "Soort spelers (1 - pc -2)";
+inline constexpr const char* NaamBedenktijd = "Bedenktijd computer";
+inline constexpr const char* NaamNaam1 = "Naam 1";
+inline constexpr const char* NaamNaam2 = "Naam 2";
+inline constexpr const char* NaamBordOmdraaien = "Bord omdraaien (2 spelers)";
+
+// The first-use settings.
+inline constexpr std::int32_t StandaardVertraging = 200;
+inline constexpr std::int32_t StandaardAantalSpelers = 1;
+inline constexpr std::int32_t StandaardBedenktijd = 2;
+inline constexpr std::int32_t StandaardBordOmdraaien = 0;
+inline constexpr const char* StandaardNaam1 = "Speler 1";
+inline constexpr const char* StandaardNaam2 = "Computer";
+
+// "Software\VORLAK\" followed by the application's title.
+std::string InstellingenSleutel();
+
+// Writes Tekst as a REG_SZ value (its bytes and a terminating zero byte), making the key when it
+// is missing. An empty Tekst is first replaced by the decimal text of Getal, which the caller
+// then holds too. Returns -1 when the value was written, 0 when not.
+std::int16_t SchrijfRegWaarde(RegGreep Root, const std::string& SubSleutel,
+                              const std::string& Naam, std::int32_t& Getal, std::string& Tekst);
+
+// Reads one value. REG_SZ: Tekst becomes the text, Getal the decimal numeral at its start rounded
+// to the nearest integer, ties to even (0 without a numeral). REG_DWORD: Getal becomes its number
+// and Tekst that number's decimal text. Any other type leaves both as they were. A missing key or
+// value, or data over 1024 bytes: Getal = 0 and Tekst = "". Returns -1 when the value was read,
+// 0 when not.
+std::int16_t LeesRegWaarde(RegGreep Root, const std::string& SubSleutel, const std::string& Naam,
+                           std::int32_t& Getal, std::string& Tekst);
+
+// Writes all six values in their order. An empty name is stored as "0" and becomes "0" in
+// memory as well.
+void BewaarInstellingen(Instellingen& instellingen);
+
+// Reads all six values in their order. A stored number the game cannot use (a delay other than
+// 400, 200 or 50, a think time other than 1, 2, 3 or 5, players other than 1 or 2, board turning
+// other than 0 or 1) is replaced by its first-use value; the names are left as read.
+void LeesInstellingen(Instellingen& instellingen);
+
+// The store holds no settings yet when the first name reads empty.
+bool IsEersteGebruik(const Instellingen& instellingen);
+// The first-use names, players, think time and delay; the board turning is left as it is.
+void ZetStandaardInstellingen(Instellingen& instellingen);
+// On first use (see above) sets the first-use settings and writes all six. Returns whether it
+// did.
+bool PasEersteGebruikToe(Instellingen& instellingen);
+
+}  // namespace velvik

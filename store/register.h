@@ -1,0 +1,64 @@
+#pragma once
+// The settings store's primitives, with the registry's meaning: open a key with an access mask,
+// create a key with its missing parents, set a value, query a value into a buffer, close.
+//
+// The store is the file $XDG_CONFIG_HOME/VORLAK/Velvik.reg (~/.config when XDG_CONFIG_HOME is
+// unset or not absolute), read afresh by every call, so a test can point the variable at a
+// temporary folder. Every change rewrites the file through a temporary file and a rename: a crash
+// leaves either the old store or the new one, never half of one.
+//
+// Handles are small numbers private to this process; the roots (HKEY_LOCAL_MACHINE and the
+// others of regbestand.h) are always open. Every call returns one of the result codes below.
+// Meant for the user-interface thread; the handle table is guarded all the same.
+
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <string_view>
+
+#include "store/regbestand.h"
+
+namespace velvik {
+
+using RegGreep = std::uint32_t;
+
+// Access rights of an open key.
+inline constexpr std::uint32_t KEY_QUERY_VALUE = 0x0001;
+inline constexpr std::uint32_t KEY_SET_VALUE = 0x0002;
+inline constexpr std::uint32_t KEY_CREATE_SUB_KEY = 0x0004;
+inline constexpr std::uint32_t KEY_ENUMERATE_SUB_KEYS = 0x0008;
+inline constexpr std::uint32_t KEY_NOTIFY = 0x0010;
+inline constexpr std::uint32_t KEY_CREATE_LINK = 0x0020;
+inline constexpr std::uint32_t READ_CONTROL = 0x20000;
+inline constexpr std::uint32_t KEY_READ = 0x20019;
+inline constexpr std::uint32_t KEY_WRITE = 0x20006;
+inline constexpr std::uint32_t KEY_ALL_ACCESS = 0xF003F;
+
+// Result codes.
+inline constexpr std::int32_t ERROR_SUCCESS = 0;
+inline constexpr std::int32_t ERROR_FILE_NOT_FOUND = 2;  // no such key or value
+inline constexpr std::int32_t ERROR_ACCESS_DENIED = 5;   // the store cannot be read or written
+inline constexpr std::int32_t ERROR_INVALID_HANDLE = 6;
+inline constexpr std::int32_t ERROR_WRITE_FAULT = 29;  // writing the file failed otherwise
+inline constexpr std::int32_t ERROR_INVALID_PARAMETER = 87;
+inline constexpr std::int32_t ERROR_MORE_DATA = 234;  // the buffer is too small
+
+std::filesystem::path RegisterBestandPad();
+
+// Opens an existing key below Root (a root or an open key). Asking for any right to change the
+// key fails with ERROR_ACCESS_DENIED when the store file cannot be written.
+std::int32_t RegOpenKeyEx(RegGreep Root, std::string_view SubSleutel, std::uint32_t Toegang,
+                          RegGreep& Sleutel);
+// Opens the key, making it and its missing parents first when it is not there.
+std::int32_t RegCreateKey(RegGreep Root, std::string_view SubSleutel, RegGreep& Sleutel);
+// Stores a value (replacing one of the same name); needs KEY_SET_VALUE.
+std::int32_t RegSetValueEx(RegGreep Sleutel, std::string_view Naam, std::uint32_t Type,
+                           std::span<const std::uint8_t> Gegevens);
+// Copies a value's type and bytes into Buffer and its length into Grootte; needs
+// KEY_QUERY_VALUE. When the value does not fit, returns ERROR_MORE_DATA with the length it needs
+// in Grootte and the buffer untouched.
+std::int32_t RegQueryValueEx(RegGreep Sleutel, std::string_view Naam, std::uint32_t& Type,
+                             std::span<std::uint8_t> Buffer, std::uint32_t& Grootte);
+std::int32_t RegCloseKey(RegGreep Sleutel);
+
+}  // namespace velvik

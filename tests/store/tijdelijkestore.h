@@ -1,0 +1,77 @@
+#pragma once
+// A fixture that points the settings store at a fresh temporary folder for each test and
+// removes the folder afterwards.
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <functional>
+#include <string>
+
+namespace velvik::test {
+
+class TijdelijkeStore : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string sjabloon = (std::filesystem::temp_directory_path() / "velvik-store-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(sjabloon.data()), nullptr);
+    map_ = sjabloon;
+    ASSERT_EQ(::setenv("XDG_CONFIG_HOME", map_.c_str(), 1), 0);
+  }
+  void TearDown() override {
+    ::unsetenv("XDG_CONFIG_HOME");
+    std::error_code fout;
+    std::filesystem::permissions(StoreMap(), std::filesystem::perms::owner_all,
+                                 std::filesystem::perm_options::add, fout);
+    std::filesystem::remove_all(map_, fout);
+  }
+
+  std::filesystem::path StoreMap() const { return map_ / "VORLAK"; }
+  std::filesystem::path StoreBestand() const { return StoreMap() / "Velvik.reg"; }
+
+  std::string LeesStore() const {
+    std::ifstream in(StoreBestand(), std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+  // Makes the store read-only and runs the check as a user who cannot write it: this user, or,
+  // for root (who writes anything), a child process that has dropped to the user "nobody".
+  // The check returns whether it held.
+  void AlsLezer(const std::function<bool()>& controle) const {
+    namespace fs = std::filesystem;
+    fs::permissions(StoreBestand(), fs::perms::owner_read | fs::perms::group_read |
+                                        fs::perms::others_read);
+    fs::permissions(StoreMap(), fs::perms::owner_read | fs::perms::owner_exec |
+                                    fs::perms::others_read | fs::perms::others_exec);
+    if (::geteuid() != 0) {
+      ASSERT_NE(::access(StoreBestand().c_str(), W_OK), 0);
+      EXPECT_TRUE(controle());
+      return;
+    }
+    constexpr uid_t niemand = 65534;
+    for (const fs::path& p : {map_, StoreMap(), StoreBestand()})
+      ASSERT_EQ(::chown(p.c_str(), niemand, niemand), 0) << p;
+    EXPECT_EXIT(
+        {
+          const bool gewoon = ::setgid(niemand) == 0 && ::setuid(niemand) == 0 &&
+                              ::access(StoreBestand().c_str(), W_OK) != 0;
+          std::exit(gewoon && controle() ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+  }
+
+  void SchrijfStore(const std::string& tekst) const {
+    std::filesystem::create_directories(StoreMap());
+    std::ofstream(StoreBestand(), std::ios::binary) << tekst;
+  }
+
+ private:
+  std::filesystem::path map_;
+};
+
+}  // namespace velvik::test
