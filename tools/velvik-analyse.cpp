@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -14,6 +15,7 @@
 #include "rules/perft.h"
 #include "rules/stellingtekst.h"
 #include "rules/zettenlijst.h"
+#include "store/spelbestand.h"
 
 namespace {
 
@@ -30,12 +32,21 @@ int Gebruik() {
       "  POS: 'start', or <side>:<side-1 pieces>:<side-2 pieces>, e.g. 1:33,35,D13:44,0,66");
 }
 
+// POS is a position text (or "start"), else the path of a saved game, read and checked by the
+// game's own reader: a file the game refuses is refused here. A text that does not parse and
+// names no file is reported as a bad text when it has the text's colons.
 std::optional<Stelling> LeesPositie(const std::vector<std::string>& args, std::size_t i, std::string& fout) {
   if (args.size() > i + 1) {
     fout = "too many arguments";
     return std::nullopt;
   }
-  return LeesStellingTekst(args.size() > i ? args[i] : "start", fout);
+  const std::string pos = args.size() > i ? args[i] : "start";
+  if (auto tekst = LeesStellingTekst(pos, fout)) return tekst;
+  std::error_code ec;
+  if (!std::filesystem::exists(pos, ec) && pos.find(':') != std::string::npos) return std::nullopt;
+  const auto spel = LeesSpel(pos, fout);
+  if (!spel) return std::nullopt;
+  return spel->Positie;
 }
 
 std::optional<int> LeesDiepte(const std::string& tekst, int max) {
