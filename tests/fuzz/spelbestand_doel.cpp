@@ -5,6 +5,7 @@
 #include "tests/fuzz/spelbestand_doel.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -38,18 +39,27 @@ class StilVenster : public SpelregelsVenster {
   int nieuweSpellen = 0;
 };
 
-// One scratch file per process, removed at exit, through which the file reader is driven.
+// One scratch file per process through which the file reader is driven: an in-memory file
+// reached by its /proc path where the system has them (no disk traffic per input), else a
+// temporary file removed at exit.
 class KladBestand {
  public:
   KladBestand() {
+    fd_ = ::memfd_create("velvik-fuzz", MFD_CLOEXEC);
+    if (fd_ >= 0 && std::filesystem::exists("/proc/self/fd/" + std::to_string(fd_))) {
+      pad_ = "/proc/self/fd/" + std::to_string(fd_);
+      return;
+    }
+    if (fd_ >= 0) ::close(fd_);
     std::string sjabloon = (std::filesystem::temp_directory_path() / "velvik-fuzz-XXXXXX").string();
     fd_ = ::mkstemp(sjabloon.data());
     if (fd_ < 0) Faal("no scratch file");
     pad_ = sjabloon;
+    tijdelijk_ = true;
   }
   ~KladBestand() {
     ::close(fd_);
-    ::unlink(pad_.c_str());
+    if (tijdelijk_) ::unlink(pad_.c_str());
   }
   const std::filesystem::path& Vul(std::span<const std::uint8_t> bytes) {
     if (::ftruncate(fd_, 0) != 0) Faal("scratch file cannot be emptied");
@@ -64,6 +74,7 @@ class KladBestand {
 
  private:
   int fd_ = -1;
+  bool tijdelijk_ = false;
   std::filesystem::path pad_;
 };
 
