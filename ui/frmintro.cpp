@@ -1,0 +1,82 @@
+#include "ui/frmintro.h"
+
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+
+#include "ui/beelden.h"
+
+namespace velvik {
+
+namespace {
+
+const QColor Grijs(224, 224, 224);
+const QColor Rood(255, 0, 0);
+const QColor Groen(0, 128, 0);
+const QColor Blauw(0, 0, 255);
+
+// One of the three big words: centred in its place, on the frame's own background.
+QLabel* GrootWoord(QWidget* ouder, const QString& woord, QRect plaats, QColor kleur) {
+  QLabel* label = MaakLabel(ouder, woord, plaats, Arial(32.25, true), kleur);
+  label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  return label;
+}
+
+}  // namespace
+
+frmIntro::frmIntro() : ZijScherm(QString(), Grijs) {
+  // A splash window: no title bar, no task bar entry, a fixed raised border of its own.
+  setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
+  setFixedSize(TwipsNaarPixels(0, 0, 7830, 5085).size());
+
+  auto* rand = new QFrame(this);
+  rand->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  rand->setLineWidth(2);
+  rand->setGeometry(rect());
+
+  FrameIntro = new QFrame(this);
+  FrameIntro->setFrameStyle(QFrame::Box | QFrame::Sunken);
+  FrameIntro->setGeometry(TwipsNaarPixels(240, 120, 7305, 4650));
+
+  imgVorlak = new QLabel(FrameIntro);
+  imgVorlak->setGeometry(TwipsNaarPixels(120, 240, 3255, 2175));
+  imgVorlak->setScaledContents(true);
+  imgVorlak->setPixmap(LogoBeeld());
+
+  Label3 = GrootWoord(FrameIntro, QStringLiteral("Even"), TwipsNaarPixels(4440, 120, 1530, 765), Rood);
+  Label1 = GrootWoord(FrameIntro, QStringLiteral("Spelen"), TwipsNaarPixels(4200, 720, 2130, 765), Rood);
+  Label2 = GrootWoord(FrameIntro, QStringLiteral("Velvik"), TwipsNaarPixels(3930, 1440, 2730, 765), Groen);
+
+  lblVersion = MaakLabel(FrameIntro, QStringLiteral("Versie 1.0"),
+                         TwipsNaarPixels(4320, 2280, 1125, 285), Arial(12, true), Blauw);
+  lblVersion->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+
+  lblIntro3 = MaakLabel(FrameIntro,
+                        QStringLiteral("KLIK IN HET VOLGENDE SCHERM IN HET MENU OP DE KNOP "
+                                       "\"INFO VORLAK\" VOOR MEER UITLEG."),
+                        TwipsNaarPixels(720, 3480, 5055, 615), Arial(9.75, true), Blauw);
+  lblIntro3->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  lblIntro3->setWordWrap(true);
+
+  lblDank = MaakLabel(FrameIntro, QStringLiteral("Met dank aan alle spelers die mee hebben getest !"),
+                      TwipsNaarPixels(480, 4200, 6135, 375), Arial(9.75, true), Rood);
+
+  timer1_.setInterval(Wachttijd);
+  timer1_.setSingleShot(true);
+  connect(&timer1_, &QTimer::timeout, this, &frmIntro::TijdOm);
+
+  if (QScreen* scherm = QGuiApplication::primaryScreen()) {
+    QRect plaats = geometry();
+    plaats.moveCenter(scherm->availableGeometry().center());
+    move(plaats.topLeft());
+  }
+}
+
+void frmIntro::showEvent(QShowEvent* event) {
+  ZijScherm::showEvent(event);
+  if (!gestart_) timer1_.start();
+  gestart_ = true;
+}
+
+}  // namespace velvik
