@@ -12,6 +12,7 @@
 #include "rules/spelregels.h"
 #include "rules/zettenlijst.h"
 #include "store/instellingen.h"
+#include "store/spelbestand.h"
 #include "ui/venster.h"
 
 namespace velvik {
@@ -59,10 +60,11 @@ class Spel : private SpelregelsVenster {
   void KiesDenktijd(int item);   // 1..4
   void KlikOmdraaien(bool aangevinkt);
   void WisselMuziek();
+  // The file commands; the window asks for the path with its file dialog. MagOpenen asks,
+  // before that dialog, whether a game in progress may be dropped.
   void Opslaan(const std::filesystem::path& pad);
+  bool MagOpenen();
   void Openen(const std::filesystem::path& pad);
-  bool MagOpenen();              // asks before a game in progress is dropped
-  bool BestaatAl(const std::filesystem::path& pad);  // asks whether to overwrite
 
   // --- the pieces the window and the tests read ---
   void NieuwSpel() override;
@@ -78,7 +80,7 @@ class Spel : private SpelregelsVenster {
 
   std::int16_t SpelBezig = 0;
   std::int32_t AantalBeurten = 0;
-  std::int64_t Gewonnen1 = 0;   // saved as 16 bits, or 32 once past 32767
+  GetagdAantal Gewonnen1;       // 16 bits, or 32 once past 32767, as the saved game keeps it
   std::int32_t Gewonnen2 = 0;
   std::int32_t AantalStukken[3] = {0, 0, 0};
   std::int32_t Tijd1 = 0;
@@ -100,7 +102,7 @@ class Spel : private SpelregelsVenster {
   int Controleer(const Zet& z) { return regels_.ControleerZet(z); }
   void ToonScore1();
   void ToonScore2();
-  void ZetGespeeld();
+  void ZetAfgerond();
 
   Venster& venster_;
   Muziek& muziek_;

@@ -1,0 +1,255 @@
+// The computer's turn, and whole games played through the click handler.
+
+#include <random>
+
+#include "ai/iteratie.h"
+#include "tests/ui/spelhulp.h"
+
+namespace velvik::test {
+namespace {
+
+class ComputerZetTest : public SpelTest {
+ protected:
+  // A game against the computer with side 2 to move in the given position.
+  void ComputerAanZet(const std::string& positie) {
+    Begin();
+    ZetStelling(positie);
+    venster.log.clear();
+    venster.infoLog.clear();
+  }
+};
+
+// The outcome of the search decides between resigning, announcing a win and simply playing.
+TEST_F(ComputerZetTest, UitkomstVanHetZoeken) {
+  struct Geval {
+    const char* positie;
+    const char* info;  // the last text of the information line
+    bool gespeeld;     // a move was played
+  };
+  const Geval gevallen[] = {
+      // two captures, each taking the last piece: a win at ply 1
+      {"2:44:53,55", "Speler 2 (of de computer) wint in 1 beurt!!", true},
+      // a waiting move, the forced reply, then the last piece taken: a win at ply 3
+      {"2:22:44,88", "Speler 2 (of de computer) wint in 3 beurten!!", true},
+      // the only move, a capture: played at once
+      {"2:44:55,88", "Het is nu weer jouw beurt.", true},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.positie);
+    ComputerAanZet(g.positie);
+    const Stelling voor = spel->HuidigeStelling();
+    spel->ComputerZet();
+    EXPECT_EQ(Tekst(Label::Info), g.info);
+    EXPECT_EQ(spel->HuidigeStelling().AanZet, 1);
+    EXPECT_EQ(spel->AantalBeurten, 1);
+    EXPECT_NE(spel->HuidigeStelling().Materiaal == voor.Materiaal &&
+                  std::equal(std::begin(voor.Bord), std::end(voor.Bord),
+                             std::begin(spel->HuidigeStelling().Bord)),
+              g.gespeeld);
+    EXPECT_TRUE(venster.meldingen.empty());
+    EXPECT_EQ(venster.pijl, Pijl::Standaard);
+    ASSERT_GE(venster.infoLog.size(), 2u);
+    EXPECT_EQ(venster.infoLog[0], "De computer denkt na ...");
+  }
+}
+
+// A single legal move is played after one iteration, whatever the budget.
+TEST_F(ComputerZetTest, EnigeZetMetEenIteratie) {
+  ComputerAanZet("2:44:55,88");
+  spel->Settings().Bedenktijd = 5;
+  venster.klokStap = 0;  // a clock that stands still would never end a longer search
+  spel->ComputerZet();
+  EXPECT_EQ(spel->Zoeken().StopZoeken, -1);
+  EXPECT_EQ(spel->HuidigeStelling().Bord[44], 0);
+  EXPECT_NE(spel->HuidigeStelling().Bord[33] & Kant2, 0);
+}
+
+// A forced loss: the computer resigns, player 1 gets the win, no move is played and no time or
+// history is charged.
+TEST_F(ComputerZetTest, GeeftHetOp) {
+  ComputerAanZet("2:33,37:55");
+  spel->ComputerZet();
+  ASSERT_EQ(venster.meldingen.size(), 1u);
+  EXPECT_EQ(venster.meldingen[0], "De computer geeft het op !");
+  EXPECT_EQ(venster.pictogrammen[0], Pictogram::Uitroep);
+  EXPECT_EQ(spel->Gewonnen1.Waarde, 1);
+  EXPECT_EQ(Tekst(Label::Score1), "Speler 1 - 1");
+  EXPECT_EQ(spel->HuidigeStelling().AanZet, 1);
+  EXPECT_EQ(spel->HuidigeStelling().Materiaal, 0);
+  EXPECT_EQ(spel->AantalBeurten, 0);
+  EXPECT_EQ(spel->Tijd2, 0);
+  EXPECT_EQ(spel->Regels().Geschiedenis.size(), 1u);
+}
+
+// Without a legal move the computer loses: player 1's win is announced (not counted) and a new
+// game starts.
+TEST_F(ComputerZetTest, GeenZetMeer) {
+  ComputerAanZet("2:13,17,24,26:35");
+  spel->ComputerZet();
+  ASSERT_EQ(venster.meldingen.size(), 1u);
+  EXPECT_EQ(venster.meldingen[0], "Speler 1 wint dit spel !");
+  EXPECT_EQ(venster.pictogrammen[0], Pictogram::Geen);
+  EXPECT_EQ(spel->Gewonnen1.Waarde, 0);
+  EXPECT_EQ(spel->HuidigeStelling().AanZet, 1);
+  EXPECT_EQ(spel->HuidigeStelling().Materiaal, 0);
+}
+
+// A computer that is hemmed in right after its own move has not lost: player 1 is to move and
+// the game goes on.
+TEST_F(ComputerZetTest, GeblokkeerdNaEigenZetSpeeltDoor) {
+  ComputerAanZet("2:13,17,24,26,28,37:46");
+  spel->ComputerZet();
+  EXPECT_TRUE(venster.meldingen.empty());
+  EXPECT_EQ(spel->HuidigeStelling().AanZet, 1);
+  EXPECT_NE(spel->HuidigeStelling().Bord[35] & Kant2, 0);
+  EXPECT_EQ(spel->AantalBeurten, 1);
+}
+
+// A double capture is animated leg by leg: the mark on each landing square, the piece (now a
+// king) on its last square, then the captured pieces vanish in order.
+TEST_F(ComputerZetTest, AnimatieVanEenDubbeleSlag) {
+  ComputerAanZet("2:24,46,73:57");
+  spel->ComputerZet();
+  const auto v = [&](int veld) { return "vakje:" + std::to_string(Vakje(veld)); };
+  const std::vector<std::string> verwacht = {
+      v(57) + "=5", "gebeurtenissen", "slaap:200",
+      v(57) + "=0", v(35) + "=5",     "slaap:200",
+      v(35) + "=0", v(13) + "=4",     "slaap:200",
+      v(46) + "=0", "slaap:180",      v(24) + "=0",
+      "slaap:180"};
+  EXPECT_EQ(venster.LogVanaf(v(57) + "=5"), verwacht);
+  EXPECT_EQ(spel->HuidigeStelling().Bord[13] & (DameBit | Kant2), DameBit | Kant2);
+}
+
+// After an ordinary move: time charged to side 2, side 1 to move with a stale move list, the
+// position appended to the history, the undo button shown.
+TEST_F(ComputerZetTest, BoekhoudingNaEenZet) {
+  Begin();
+  Klik(33);
+  venster.klokStap = 0.3;
+  Klik(44);
+  EXPECT_GT(spel->Tijd2, 0);
+  EXPECT_EQ(spel->HuidigeStelling().AanZet, 1);
+  EXPECT_EQ(spel->Regels().ZettenVerouderd, -1);
+  EXPECT_EQ(spel->Regels().Geschiedenis.back(), spel->HuidigeStelling());
+  EXPECT_TRUE(venster.knoppen[Knop::Ongedaan].zichtbaar);
+  EXPECT_TRUE(venster.knoppen[Knop::Ongedaan].ingeschakeld);
+  EXPECT_EQ(spel->AantalBeurten, 2);
+  EXPECT_EQ(Tekst(Label::AantalBeurten), "2");
+  // The panel named the computer before it started thinking.
+  const auto na = venster.LogVanaf("pijl:zandloper");
+  EXPECT_FALSE(na.empty());
+}
+
+// Whole-second rounding is to the even second on ties, and the clock goes on past midnight.
+TEST(Klok, AfrondenEnMiddernacht) {
+  EXPECT_EQ(RondAf(10.5), 10);
+  EXPECT_EQ(RondAf(11.5), 12);
+  EXPECT_EQ(RondAf(12.5), 12);
+  EXPECT_EQ(RondAf(10.5 + 1), 12);  // a deadline from 10.5 with a budget of 1
+  EXPECT_DOUBLE_EQ(KlokVerschil(2.0, 86399.0), 3.0);
+  EXPECT_DOUBLE_EQ(KlokVerschil(86399.0, 2.0), -3.0);
+  EXPECT_DOUBLE_EQ(KlokVerschil(100.0, 40.5), 59.5);
+}
+
+// A turn that starts just before midnight ends within its budget.
+TEST_F(ComputerZetTest, BeurtOverMiddernacht) {
+  venster.klok = 86398.0;
+  Begin();
+  Klik(33);
+  Klik(44);
+  EXPECT_LT(venster.klok, 100.0);  // the clock did pass midnight
+  EXPECT_EQ(spel->HuidigeStelling().AanZet, 1);
+  EXPECT_GE(spel->Tijd2, 0);
+  EXPECT_LT(spel->Tijd2, 10);
+  EXPECT_GE(spel->Tijd1, 0);
+}
+
+// Enters a whole move by clicks: the start square, then the landing square of each leg.
+void KlikZet(const Zet& zet, const std::function<void(int)>& klik) {
+  klik(zet[0]);
+  if (zet.Lengte() == 2) {
+    klik(zet[1]);
+    return;
+  }
+  for (int i = 1; i < zet.Lengte(); i += 3) klik(zet[i]);
+}
+
+// The legal moves of the position on the board.
+std::vector<Zet> LegaleZetten(const Stelling& p) {
+  ZettenLijst lijst;
+  Stelling kopie = p;
+  std::vector<Zet> uit;
+  if (!lijst.GenereerBord(kopie)) return uit;
+  for (int i = 1; i <= lijst.ZetTeller[0]; ++i) uit.push_back(lijst(i));
+  return uit;
+}
+
+class HeleSpellen : public SpelTest {
+ protected:
+  // Plays until a game has ended (a message box) or maxZetten moves have been entered.
+  // kies picks the move for the side to move.
+  int Speel(int maxZetten, const std::function<Zet(const Stelling&)>& kies) {
+    int zetten = 0;
+    while (venster.meldingen.empty() && zetten < maxZetten) {
+      const Stelling voor = spel->HuidigeStelling();
+      const Zet zet = kies(voor);
+      if (zet.Leeg()) {  // no legal move: the next hover ends the game
+        spel->BeweegVakje(Vakje(voor.Stukken[voor.AanZet][1] & 0x7F));
+        break;
+      }
+      const int beurten = spel->AantalBeurten;
+      KlikZet(zet, [&](int veld) { Klik(veld); });
+      ++zetten;
+      EXPECT_TRUE(IsBruikbaar(spel->HuidigeStelling()));
+      if (venster.meldingen.empty()) {
+        EXPECT_GT(spel->AantalBeurten, beurten) << zet.Tekst();
+      }
+    }
+    return zetten;
+  }
+};
+
+// The computer plays a whole game against a player who always takes the first legal move, and
+// wins it.
+TEST_F(HeleSpellen, TegenDeComputer) {
+  Begin();
+  spel->Settings().Vertraging = 50;
+  venster.klokStap = 0.5;
+  const int zetten = Speel(200, [](const Stelling& p) {
+    auto zetten = LegaleZetten(p);
+    return zetten.empty() ? Zet{} : zetten.front();
+  });
+  EXPECT_GE(zetten, 5);
+  ASSERT_FALSE(venster.meldingen.empty());
+  EXPECT_EQ(venster.meldingen[0], "Computer wint dit spel !");
+  EXPECT_EQ(spel->Gewonnen2, 1);
+  EXPECT_EQ(spel->AantalBeurten, 0);
+  EXPECT_EQ(spel->HuidigeStelling().AanZet, 1);
+}
+
+// Two players share the mouse: a stronger side 1 (a short search) against a side 2 that plays
+// at random, until one of them wins.
+TEST_F(HeleSpellen, TweeSpelers) {
+  spel->Load();
+  spel->KiesSpeler2();
+  spel->KlikOmdraaien(true);
+  spel->Starten();
+  std::mt19937 toeval(7);
+  ZettenLijst lijst;
+  Zoeker zoeker(lijst);
+  const int zetten = Speel(400, [&](const Stelling& p) -> Zet {
+    auto zetten = LegaleZetten(p);
+    if (zetten.empty()) return {};
+    if (p.AanZet == 2) return zetten[toeval() % zetten.size()];
+    Stelling kopie = p;
+    ZoekIteratief(zoeker, kopie, 4, {});
+    return zoeker.HoofdVariant(0, 0);
+  });
+  EXPECT_GE(zetten, 10);
+  ASSERT_FALSE(venster.meldingen.empty());
+  EXPECT_EQ(venster.meldingen[0], "Speler 1 wint dit spel !");
+}
+
+}  // namespace
+}  // namespace velvik::test

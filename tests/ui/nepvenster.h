@@ -1,0 +1,102 @@
+#pragma once
+// A recording stand-in for the game window: it keeps what the window would show (the picture
+// of each square, texts, buttons, menu marks) and a log of the events whose order matters
+// (message boxes, pauses, square changes). Message boxes, questions and input boxes are
+// answered from queues; the clock moves on by a fixed step at every reading, so a computer
+// turn with a budget of a second ends after a few iterations.
+
+#include <array>
+#include <deque>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "ui/venster.h"
+
+namespace velvik::test {
+
+class NepVenster : public Venster {
+ public:
+  struct KnopStand {
+    bool ingeschakeld = false, zichtbaar = false;
+  };
+  struct MenuStand {
+    bool ingeschakeld = true, vinkje = false;
+  };
+
+  void Melding(const std::string& tekst, Pictogram pictogram) override {
+    meldingen.push_back(tekst);
+    pictogrammen.push_back(pictogram);
+    log.push_back("melding:" + tekst);
+  }
+  bool Vraag(const std::string& tekst, Pictogram pictogram) override {
+    vragen.push_back(tekst);
+    pictogrammen.push_back(pictogram);
+    if (antwoorden.empty()) return true;
+    const bool a = antwoorden.front();
+    antwoorden.pop_front();
+    return a;
+  }
+  std::string Invoer(const std::string& vraag, const std::string& titel,
+                     const std::string& standaard) override {
+    invoerVragen.push_back(vraag + "|" + titel + "|" + standaard);
+    if (invoer.empty()) return "";
+    std::string a = invoer.front();
+    invoer.pop_front();
+    return a;
+  }
+  void ZetVakje(int vakje, int beeld) override {
+    vakjes.at(vakje) = beeld;
+    log.push_back("vakje:" + std::to_string(vakje) + "=" + std::to_string(beeld));
+  }
+  void ZetTekst(Label label, const std::string& tekst) override {
+    teksten[label] = tekst;
+    if (label == Label::Info) infoLog.push_back(tekst);
+  }
+  void ZetZichtbaar(Label label, bool z) override { zichtbaar[label] = z; }
+  void ZetKnop(Knop knop, bool in, bool z) override { knoppen[knop] = {in, z}; }
+  void ZetMenu(Menu item, bool in, bool vinkje) override { menu[item] = {in, vinkje}; }
+  void ZetOmdraaienVak(bool in, bool aan) override { omdraaienVak = {in, aan}; }
+  void ZetBeurtBeeld(const std::string& b) override { beurtBeeld = b; }
+  void ZetVelvikBeeld(const std::string& b) override { velvikBeeld = b; }
+  void ZetPijl(Pijl p) override {
+    pijl = p;
+    log.push_back(p == Pijl::Zandloper ? "pijl:zandloper" : "pijl:standaard");
+  }
+  void LaatGebeurtenissenLopen() override { log.push_back("gebeurtenissen"); }
+  void Slaap(int ms) override {
+    log.push_back("slaap:" + std::to_string(ms));
+    klok += ms / 1000.0;
+  }
+  void Reken(const std::function<void()>& werk) override { werk(); }
+  double Klok() override {
+    const double nu = klok;
+    klok += klokStap;
+    if (klok >= 86400) klok -= 86400;
+    return nu;
+  }
+
+  // The log entries from the first one starting with `begin`, for checking an order.
+  std::vector<std::string> LogVanaf(const std::string& begin) const {
+    for (size_t i = 0; i < log.size(); ++i)
+      if (log[i].rfind(begin, 0) == 0) return {log.begin() + static_cast<long>(i), log.end()};
+    return {};
+  }
+
+  std::array<int, 64> vakjes{};
+  std::map<Label, std::string> teksten;
+  std::map<Label, bool> zichtbaar;
+  std::map<Knop, KnopStand> knoppen;
+  std::map<Menu, MenuStand> menu;
+  KnopStand omdraaienVak;
+  std::string beurtBeeld, velvikBeeld;
+  Pijl pijl = Pijl::Standaard;
+  std::vector<std::string> meldingen, vragen, invoerVragen, infoLog, log;
+  std::vector<Pictogram> pictogrammen;
+  std::deque<bool> antwoorden;
+  std::deque<std::string> invoer;
+  double klok = 36000.0;
+  double klokStap = 0.25;
+};
+
+}  // namespace velvik::test

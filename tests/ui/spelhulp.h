@@ -1,0 +1,69 @@
+#pragma once
+// The game flow on a recording window, with the settings store in a temporary folder and the
+// music on a silent player.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "rules/stellingtekst.h"
+#include "sound/muziek.h"
+#include "tests/store/tijdelijkestore.h"
+#include "tests/ui/nepvenster.h"
+#include "ui/spel.h"
+
+namespace velvik::test {
+
+class StilleSpeler : public MuziekSpeler {
+ public:
+  void ZetBestand(const std::string& pad) override { bestand = pad; }
+  void Speel() override { stand = MuziekStand::Speelt; }
+  void Stop() override { stand = MuziekStand::Gestopt; }
+  MuziekStand Stand() const override { return stand; }
+  std::string bestand;
+  MuziekStand stand = MuziekStand::Gestopt;
+};
+
+class SpelTest : public TijdelijkeStore {
+ protected:
+  void SetUp() override {
+    TijdelijkeStore::SetUp();
+    muziek = std::make_unique<Muziek>(speler);
+    spel = std::make_unique<Spel>(venster, *muziek);
+  }
+  void TearDown() override {
+    spel.reset();
+    muziek.reset();
+    TijdelijkeStore::TearDown();
+  }
+
+  // Loads the window and starts a game.
+  void Begin() {
+    spel->Load();
+    spel->Starten();
+  }
+
+  // Puts a position on the board of a game in progress, as if it had been reached by play.
+  void ZetStelling(const std::string& tekst) {
+    std::string fout;
+    auto s = LeesStellingTekst(tekst, fout);
+    ASSERT_TRUE(s.has_value()) << fout;
+    spel->HuidigeStelling() = *s;
+    spel->Regels().Geschiedenis.assign(1, *s);
+    spel->Regels().ZettenVerouderd = -1;
+    spel->TekenBord(*s);
+  }
+
+  int Vakje(int veld) const { return VeldNaarVakje(veld, spel->Omgedraaid != 0); }
+  void Klik(int veld) { spel->KlikVakje(Vakje(veld)); }
+  int Beeld(int veld) const { return venster.vakjes[Vakje(veld)]; }
+  std::string Tekst(Label l) { return venster.teksten[l]; }
+
+  NepVenster venster;
+  StilleSpeler speler;
+  std::unique_ptr<Muziek> muziek;
+  std::unique_ptr<Spel> spel;
+};
+
+}  // namespace velvik::test

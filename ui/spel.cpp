@@ -1,0 +1,235 @@
+#include "ui/spel.h"
+
+#include <cmath>
+
+#include "sound/muziek.h"
+
+namespace velvik {
+
+namespace {
+
+const char* const StartTekst =
+    "Mededelingen verschijnen hier !  Speler 1 (JIJ ) begint met de ONDERSTE blokjes.  "
+    "Klik op 'Starten'.";
+
+}  // namespace
+
+std::int32_t RondAf(double seconden) {
+  // nearbyint rounds in the current rounding mode, which is to the nearest, ties to even.
+  return static_cast<std::int32_t>(std::nearbyint(seconden));
+}
+
+double KlokVerschil(double a, double b) {
+  // Two times of day less than half a day apart: past midnight the clock starts again at 0.
+  double verschil = a - b;
+  if (verschil < -43200) verschil += 86400;
+  if (verschil >= 43200) verschil -= 86400;
+  return verschil;
+}
+
+Spel::Spel(Venster& venster, Muziek& muziek)
+    : venster_(venster), muziek_(muziek), regels_(zetten_, *this), zoeker_(zetten_) {}
+
+// The window's start state; "Opnieuw spelen" runs it again. The game on the board is left as
+// it is and stays playable.
+void Spel::Load() {
+  // 1. The music: start, then the two switches that leave it playing.
+  muziek_.StartMuziek();
+  muziek_.WisselMuziek();
+  muziek_.WisselMuziek();
+  // 2. The decoration.
+  venster_.ZetVelvikBeeld("velvik.wmf");
+  // 3. The settings, with the first-use defaults written on the first run (5).
+  LeesInstellingen(instellingen_);
+  // 4.
+  venster_.ZetTekst(Label::Info, StartTekst);
+  venster_.ZetTekst(Label::SpelerBeurt, "");
+  // 5.
+  PasEersteGebruikToe(instellingen_);
+  regels_.Namen = instellingen_.Namen;
+  // 6, 8. "1 zet terug" never stands on top of "Spel starten".
+  ongedaanZichtbaar_ = false;
+  venster_.ZetKnop(Knop::Ongedaan, false, false);
+  startenZichtbaar_ = true;
+  venster_.ZetKnop(Knop::Starten, true, true);
+  // 7. The menus. The play mode follows the stored number of players, and the speed and
+  // think-time marks the stored values, so what is ticked is what is played.
+  spelersKiesbaar_ = true;
+  TegenComputer = instellingen_.AantalSpelers != 2;
+  ZetVinkjes();
+  venster_.ZetMenu(Menu::Opslaan, false, false);
+  venster_.ZetMenu(Menu::Openen, false, false);
+  // 9, 10, 11. Games won.
+  venster_.ZetZichtbaar(Label::Score1, false);
+  venster_.ZetZichtbaar(Label::Score2, false);
+  Gewonnen1 = GetagdAantal{};
+  Gewonnen2 = 0;
+  ToonScore1();
+  ToonScore2();
+  // 12. Side 1 at the bottom; a board that was shown the other way is redrawn so that the
+  // pictures stand where clicks address them.
+  const bool wasOmgedraaid = Omgedraaid != 0;
+  Omgedraaid = -1;
+  if (!wasOmgedraaid) TekenBord(regels_.HuidigeStelling);
+  // 14. The check box shows the stored setting (setting it runs no command); it can be used
+  // in a two-player game only.
+  venster_.ZetOmdraaienVak(!TegenComputer, instellingen_.BordOmdraaien != 0);
+}
+
+void Spel::ZetVinkjes() {
+  venster_.ZetMenu(Menu::Spelers, spelersKiesbaar_, false);
+  venster_.ZetMenu(Menu::Speler1, true, TegenComputer);
+  venster_.ZetMenu(Menu::Speler2, true, !TegenComputer);
+  switch (instellingen_.Vertraging) {
+    case 400: snelheidVinkje_ = 1; break;
+    case 50: snelheidVinkje_ = 3; break;
+    default: snelheidVinkje_ = 2; break;
+  }
+  switch (instellingen_.Bedenktijd) {
+    case 1: denktijdVinkje_ = 1; break;
+    case 3: denktijdVinkje_ = 3; break;
+    case 5: denktijdVinkje_ = 4; break;
+    default: denktijdVinkje_ = 2; break;
+  }
+  for (int i = 1; i <= 3; ++i)
+    venster_.ZetMenu(static_cast<Menu>(static_cast<int>(Menu::Snelheid1) + i - 1), true,
+                     i == snelheidVinkje_);
+  for (int i = 1; i <= 4; ++i)
+    venster_.ZetMenu(static_cast<Menu>(static_cast<int>(Menu::Denktijd1) + i - 1), true,
+                     i == denktijdVinkje_);
+}
+
+void Spel::ToonScore1() {
+  venster_.ZetTekst(Label::Score1, instellingen_.Namen[1] + " - " + std::to_string(Gewonnen1.Waarde));
+}
+
+void Spel::ToonScore2() {
+  venster_.ZetTekst(Label::Score2, instellingen_.Namen[2] + " - " + std::to_string(Gewonnen2));
+}
+
+void Spel::Starten() {
+  startenZichtbaar_ = false;
+  venster_.ZetKnop(Knop::Starten, false, false);
+  venster_.ZetMenu(Menu::Opslaan, true, false);
+  venster_.ZetMenu(Menu::Openen, true, false);
+  NieuwSpel();
+  BeurtStart = RondAf(venster_.Klok());
+  SpelBezig = -1;
+}
+
+void Spel::NieuwSpel() {
+  SpelBezig = 0;
+  venster_.ZetTekst(Label::AantalBeurten, "0");
+  ongedaanZichtbaar_ = false;
+  venster_.ZetKnop(Knop::Ongedaan, false, false);
+  Tijd1 = Tijd2 = AantalBeurten = 0;
+  // A selection of the previous game means nothing on the new board.
+  WisSelectie();
+  regels_.ZetNieuwePositie();
+  ToonStatus();
+  TekenBord(regels_.HuidigeStelling);
+  LeesInstellingen(instellingen_);
+  regels_.Namen = instellingen_.Namen;
+  SpelBezig = -1;
+  AantalStukken[1] = AantalStukken[2] = 12;
+}
+
+void Spel::ToonStatus() {
+  const Stelling& p = regels_.HuidigeStelling;
+  AantalStukken[1] = AantalStukken[2] = 0;
+  if (p.AanZet == 1) {
+    venster_.ZetTekst(Label::SpelerBeurt, instellingen_.Namen[1]);
+    venster_.ZetBeurtBeeld("Pwit.gif");
+  } else {
+    venster_.ZetTekst(Label::SpelerBeurt, instellingen_.Namen[2]);
+    venster_.ZetBeurtBeeld("Pzwart.gif");
+  }
+  for (int s = 1; s <= 100; ++s) {
+    if (p.Bord[s] & Kant1)
+      ++AantalStukken[1];
+    else if (p.Bord[s] & Kant2)
+      ++AantalStukken[2];
+  }
+  venster_.ZetTekst(Label::ScoreSpeler1,
+                    instellingen_.Namen[1] + " - " + std::to_string(12 - AantalStukken[2]));
+  venster_.ZetTekst(Label::ScoreSpeler2,
+                    instellingen_.Namen[2] + " - " + std::to_string(12 - AantalStukken[1]));
+  if (AantalStukken[1] == 0) {
+    venster_.Melding(instellingen_.Namen[2] + " wint dit spel !", Pictogram::Uitroep);
+    ++Gewonnen2;
+    ToonScore2();
+    NieuwSpel();
+  } else if (AantalStukken[2] == 0) {
+    venster_.Melding(instellingen_.Namen[1] + " wint dit spel !", Pictogram::Uitroep);
+    Gewonnen1.TelEenBij();
+    ToonScore1();
+    NieuwSpel();
+  }
+  venster_.ZetZichtbaar(Label::Score1, true);
+  venster_.ZetZichtbaar(Label::Score2, true);
+  venster_.ZetTekst(Label::AantalBeurten, std::to_string(AantalBeurten));
+}
+
+void Spel::Ongedaan() {
+  const int n = TegenComputer ? 2 : 1;
+  auto& geschiedenis = regels_.Geschiedenis;
+  const int u = static_cast<int>(geschiedenis.size());
+  if (u - n < 1) return;
+  WisSelectie();
+  regels_.HuidigeStelling = geschiedenis[u - n - 1];
+  TekenBord(regels_.HuidigeStelling);
+  AantalBeurten -= n;
+  ToonStatus();
+  regels_.ZettenVerouderd = -1;
+  for (int i = 0; i < n && geschiedenis.size() > 1; ++i) geschiedenis.pop_back();
+  if (geschiedenis.size() < 2) {
+    ongedaanZichtbaar_ = false;
+    venster_.ZetKnop(Knop::Ongedaan, false, false);
+  }
+}
+
+void Spel::Melding(const std::string& tekst) { venster_.Melding(tekst, Pictogram::Geen); }
+
+void Spel::ToonOngedaan() {
+  // While "Spel starten" is shown (after "Opnieuw spelen") the undo button waits hidden.
+  if (startenZichtbaar_) return;
+  ongedaanZichtbaar_ = true;
+  venster_.ZetKnop(Knop::Ongedaan, true, true);
+}
+
+void Spel::BeweegOver(Element element) {
+  const char* tekst = "";
+  switch (element) {
+    case Element::Achtergrond:
+      tekst = SpelBezig ? "Mededelingen verschijnen hier !" : StartTekst;
+      break;
+    case Element::Starten: tekst = "Klik hier om een nieuw spel te beginnen."; break;
+    case Element::Ongedaan:
+      tekst = "Klik hier om de laatste zet(ten) ongedaan te maken. Het spel keert telkens 1 stap "
+              "terug.";
+      break;
+    case Element::AantalBeurten:
+      tekst = "Hier wordt het aantal beurten dat er reeds gespeeld werd getoond.";
+      break;
+    case Element::ScoreSpeler1: tekst = "Hier worden JOUW behaalde punten getoond."; break;
+    case Element::ScoreSpeler2:
+      tekst = "Hier worden de behaalde punten van je tegenspeler (de COMPUTER of je vriendje) "
+              "getoond.";
+      break;
+    case Element::SpelerBeurt:
+      tekst = "Hier wordt getoond wie er aan beurt is om een blokje te zetten.";
+      break;
+    case Element::Score1: tekst = "Hier wordt JOUW aantal GEWONNEN spellen getoond."; break;
+    case Element::Score2:
+      tekst = "Hier wordt het aantal GEWONNEN spellen van je tegenspeler (de COMPUTER of je "
+              "vriendje) getoond.";
+      break;
+    case Element::Omdraaien:
+      tekst = "Klik hier om het bord automatisch te draaien telkens een andere speler aan zet is "
+              "(enkel bij 2 Spelers)";
+      break;
+  }
+  venster_.ZetTekst(Label::Info, tekst);
+}
+
+}  // namespace velvik

@@ -1,0 +1,197 @@
+// The board of the game window: screen squares and mailbox squares, redrawing, and entering a
+// move by clicking squares.
+
+#include <cstdlib>
+
+#include "ui/spel.h"
+
+namespace velvik {
+
+std::int32_t VakjeNaarVeld(std::int32_t vakje, bool omgedraaid) {
+  const std::int32_t i = omgedraaid ? 63 - vakje : vakje;
+  const std::int32_t r = i / 8 + 1;
+  const std::int32_t c = i % 8 + 1;
+  if (r >= 1 && r <= 8 && c >= 1 && c <= 8) return 10 * r + c + 1;
+  return 64;
+}
+
+std::int32_t VeldNaarVakje(std::int32_t veld, bool omgedraaid) {
+  const std::int32_t u = (veld - 1) % 10;
+  const std::int32_t R = (veld - 1 - u) / 10 + 1;
+  if (R < 2 || R > 9 || u + 1 < 2 || u + 1 > 9) return 64;
+  const std::int32_t i = veld - 8 - 2 * R;
+  return omgedraaid ? 63 - i : i;
+}
+
+void Spel::ToonVakje(int veld, int beeld) {
+  const int vakje = VeldNaarVakje(veld, Omgedraaid != 0);
+  if (vakje < 64) venster_.ZetVakje(vakje, beeld);
+}
+
+void Spel::TekenBord(const Stelling& stelling) {
+  for (int s = 1; s <= 100; ++s) {
+    const std::uint8_t b = stelling.Bord[s];
+    if (b & Rand) continue;
+    if (b == Leeg)
+      ToonVakje(s, 0);
+    else if (b & (Kant1 | Kant2))
+      ToonVakje(s, StukBeeld(b));
+  }
+}
+
+namespace {
+
+Zet Veld(int veld) { return Zet{veld}; }
+
+}  // namespace
+
+void Spel::KlikVakje(int vakje) {
+  if (!SpelBezig || vakje < 0 || vakje > 63) return;
+  Selectie& sel = selectie_;
+  const Stelling& p = regels_.HuidigeStelling;
+  const bool omgedraaid = Omgedraaid != 0;
+
+  // 2. Nothing selected yet: a piece from which a legal move starts.
+  if (sel.Van == 0) {
+    const int s = VakjeNaarVeld(vakje, omgedraaid);
+    if (Controleer(Veld(s)) != 0) {
+      venster_.ZetVakje(vakje, 5);
+      sel.Van = s;
+    } else {
+      venster_.ZetTekst(Label::Info, "Dit blokje kan of mag nu niet verplaatst worden !");
+    }
+    return;
+  }
+
+  sel.Naar = VakjeNaarVeld(vakje, omgedraaid);
+
+  // 4. The selected square again: deselect. A capture under way is dropped, and the board
+  // shows the position as it still is.
+  if (sel.Naar == sel.Van) {
+    const bool reeksBezig = !sel.Reeks.Leeg();
+    if (reeksBezig) {
+      TekenBord(p);
+    } else {
+      ToonVakje(sel.Van, p.Bord[sel.Van] ? StukBeeld(p.Bord[sel.Van]) : 0);
+    }
+    WisSelectie();
+    return;
+  }
+
+  // 5. Another movable piece of the side to move; never in the middle of a capture.
+  if (sel.Reeks.Leeg() && (p.Bord[sel.Van] & KantBit(p.AanZet)) &&
+      Controleer(Veld(sel.Naar)) != 0) {
+    ToonVakje(sel.Van, StukBeeld(p.Bord[sel.Van]));
+    venster_.ZetVakje(vakje, 5);
+    sel.Van = sel.Naar;
+    sel.Naar = 0;
+    sel.Geslagen = 0;
+    return;
+  }
+
+  // 6. Which piece the click captures, read from the geometry.
+  const int d = sel.Naar - sel.Van;
+  int k;
+  if (d >= 0)
+    k = d % 11 == 0 ? 1 : 2;
+  else
+    k = d % 11 != 0 ? 3 : 4;
+  const int stap = Richtingen[k];
+  auto bord = [&p](int veld) -> std::uint8_t {
+    return veld >= 1 && veld <= 100 ? p.Bord[veld] : Rand;
+  };
+  if (bord(sel.Naar - stap) != 0 && std::abs(d) > 11) {
+    sel.Geslagen = sel.Naar - stap;
+  } else if (bord(sel.Naar) != 0 && bord(sel.Naar + stap) == 0) {
+    sel.Geslagen = sel.Naar;
+    sel.Naar = sel.Naar + stap;
+  }
+
+  // 7.
+  Zet z = sel.Reeks;
+  z.Voeg(sel.Van);
+  z.Voeg(sel.Naar);
+  if (sel.Geslagen != 0) z.Voeg(sel.Geslagen);
+  const int r = Controleer(z);
+
+  // 8. No legal move goes this way: nothing changes.
+  if (r == 0) {
+    sel.Naar = 0;
+    sel.Geslagen = 0;
+    return;
+  }
+
+  // 9.
+  if (sel.Geslagen != 0) ToonVakje(sel.Geslagen, 0);
+  ToonVakje(sel.Van, 0);
+
+  if (r == ZetGespeeld) {
+    ZetAfgerond();
+    return;
+  }
+
+  // 11. One more leg of a capture.
+  ToonVakje(sel.Naar, 5);
+  sel.Reeks.Voeg(sel.Van);
+  sel.Reeks.Voeg(sel.Naar);
+  sel.Reeks.Voeg(sel.Geslagen);
+  sel.Van = sel.Naar;
+  sel.Geslagen = 0;
+  ToonStatus();
+}
+
+// The bookkeeping of a move the player has completed, then the computer's answer.
+void Spel::ZetAfgerond() {
+  Selectie& sel = selectie_;
+  Stelling& p = regels_.HuidigeStelling;
+  // 10.1
+  ToonVakje(sel.Naar, StukBeeld(p.Bord[sel.Naar]));
+  // 10.2
+  sel.Reeks.Wis();
+  sel.Van = 0;
+  // 10.3 The thinking time of the side that moved.
+  const double klok = venster_.Klok();
+  const double bedacht = KlokVerschil(klok, BeurtStart);
+  if (p.AanZet == 1)
+    Tijd2 = RondAf(Tijd2 + bedacht);
+  else
+    Tijd1 = RondAf(Tijd1 + bedacht);
+  // 10.4
+  regels_.ZettenVerouderd = -1;
+  ++AantalBeurten;
+  BeurtStart = RondAf(klok);
+  // 10.5 In a two-player game the side to move may come to the bottom.
+  if (!TegenComputer && instellingen_.BordOmdraaien != 0) {
+    Omgedraaid = p.AanZet == 1 ? -1 : 0;
+    venster_.Slaap(250);
+    TekenBord(p);
+  }
+  // 10.6, 10.7
+  ToonStatus();
+  venster_.LaatGebeurtenissenLopen();
+  // 10.8 The computer answers; the player's time starts when its move is done.
+  if (TegenComputer && p.AanZet == 2) {
+    ComputerZet();
+    BeurtStart = RondAf(venster_.Klok());
+  }
+  // 10.9
+  sel.Geslagen = 0;
+  ToonStatus();
+}
+
+void Spel::BeweegVakje(int vakje) {
+  if (vakje < 0 || vakje > 63) return;
+  const int s = VakjeNaarVeld(vakje, Omgedraaid != 0);
+  const std::uint8_t b = regels_.HuidigeStelling.Bord[s];
+  if (b == 0) {
+    venster_.ZetTekst(Label::Info, "");
+    return;
+  }
+  std::string tekst = (b & DameBit) ? "  Dame van " : "  Blokje van ";
+  tekst += " ";
+  tekst += (b & Kant1) ? instellingen_.Namen[1] : instellingen_.Namen[2];
+  if (Controleer(Veld(s)) == 0) tekst += "     (Kan niet verplaatst worden !)";
+  venster_.ZetTekst(Label::Info, tekst);
+}
+
+}  // namespace velvik

@@ -1,0 +1,163 @@
+// The menu commands of the game window and the check box "het bord omdraaien".
+
+#include "sound/muziek.h"
+#include "ui/spel.h"
+
+namespace velvik {
+
+void Spel::SchrijfInstellingen() {
+  BewaarInstellingen(instellingen_);
+  regels_.Namen = instellingen_.Namen;
+}
+
+void Spel::KiesSpeler1() {
+  spelersKiesbaar_ = false;
+  TegenComputer = true;
+  instellingen_.AantalSpelers = 1;
+  ZetVinkjes();
+  venster_.ZetOmdraaienVak(false, instellingen_.BordOmdraaien != 0);
+  SchrijfInstellingen();
+  // Side 2 to move: the computer takes over at once, and the panel counts a win its move
+  // brings.
+  if (SpelBezig && regels_.HuidigeStelling.AanZet == 2) {
+    WisSelectie();
+    ComputerZet();
+    BeurtStart = RondAf(venster_.Klok());
+    ToonStatus();
+  }
+}
+
+void Spel::KiesSpeler2() {
+  spelersKiesbaar_ = false;
+  TegenComputer = false;
+  instellingen_.AantalSpelers = 2;
+  ZetVinkjes();
+  venster_.ZetOmdraaienVak(true, instellingen_.BordOmdraaien != 0);
+  SchrijfInstellingen();
+}
+
+void Spel::KiesNamen() {
+  const std::string naam1 = venster_.Invoer("Vul de naam van Speler 1 ( JOUW NAAM ) in.",
+                                            "Speler 1 (maximum 8 tekens)", instellingen_.Namen[1]);
+  if (naam1.empty()) return;
+  instellingen_.Namen[1] = naam1;
+  const std::string naam2 = venster_.Invoer("Vul de naam van Speler 2 ( OF : COMPUTER ) in.",
+                                            "Speler 2 (maximum 8 tekens)", instellingen_.Namen[2]);
+  // A second box cancelled keeps the new first name, written and shown like a whole change.
+  if (!naam2.empty()) instellingen_.Namen[2] = naam2;
+  SchrijfInstellingen();
+  ToonScore1();
+  ToonScore2();
+  if (SpelBezig) ToonStatus();
+}
+
+void Spel::KiesSnelheid(int item) {
+  static constexpr int Vertragingen[] = {0, 400, 200, 50};
+  if (item < 1 || item > 3) return;
+  instellingen_.Vertraging = Vertragingen[item];
+  ZetVinkjes();
+  // Kept like every other setting, so a new game does not bring the old speed back.
+  SchrijfInstellingen();
+}
+
+void Spel::KiesDenktijd(int item) {
+  static constexpr int Bedenktijden[] = {0, 1, 2, 3, 5};
+  if (item < 1 || item > 4) return;
+  instellingen_.Bedenktijd = Bedenktijden[item];
+  ZetVinkjes();
+  SchrijfInstellingen();
+}
+
+void Spel::KlikOmdraaien(bool aangevinkt) {
+  instellingen_.BordOmdraaien = aangevinkt ? 1 : 0;
+  const int aanZet = regels_.HuidigeStelling.AanZet;
+  if (aanZet == 1 || aanZet == 2) {
+    Omgedraaid = aanZet == 1 ? -1 : 0;
+    TekenBord(regels_.HuidigeStelling);
+  }
+  SchrijfInstellingen();
+}
+
+void Spel::WisselMuziek() { muziek_.WisselMuziek(); }
+
+namespace {
+
+// The file's name as the dialogs report it, for the messages.
+std::string BestandsNaam(const std::filesystem::path& pad) { return pad.filename().string(); }
+
+bool Bestaat(const std::filesystem::path& pad) {
+  std::error_code fout;
+  return std::filesystem::exists(pad, fout);
+}
+
+}  // namespace
+
+void Spel::Opslaan(const std::filesystem::path& pad) {
+  if (pad.empty()) return;
+  if (Bestaat(pad) &&
+      !venster_.Vraag(BestandsNaam(pad) + " bestaat reeds. Overschrijven ?", Pictogram::Uitroep))
+    return;
+  OpgeslagenSpel spel;
+  spel.Positie = regels_.HuidigeStelling;
+  spel.EenSpeler = TegenComputer ? -1 : 0;
+  spel.AantalBeurten = AantalBeurten;
+  spel.Tijd1 = Tijd1;
+  spel.Tijd2 = Tijd2;
+  spel.Gewonnen1 = Gewonnen1;
+  spel.Gewonnen2 = Gewonnen2;
+  const std::string fout = SchrijfSpel(pad, spel);
+  if (!fout.empty()) venster_.Melding(fout, Pictogram::Uitroep);
+}
+
+bool Spel::MagOpenen() {
+  return !SpelBezig ||
+         venster_.Vraag("Stoppen met het huidig spel en een bestaand spel openen ?",
+                        Pictogram::Vraag);
+}
+
+void Spel::Openen(const std::filesystem::path& pad) {
+  if (pad.empty()) return;
+  if (!Bestaat(pad)) {
+    venster_.Melding(BestandsNaam(pad) + " bestaat niet !", Pictogram::Uitroep);
+    return;
+  }
+  // A file that cannot be read or is not a saved game changes nothing.
+  std::string fout;
+  const auto spel = LeesSpel(pad, fout);
+  if (!spel) {
+    venster_.Melding(fout, Pictogram::Uitroep);
+    return;
+  }
+  regels_.HuidigeStelling = spel->Positie;
+  AantalBeurten = spel->AantalBeurten;
+  Tijd1 = spel->Tijd1;
+  Tijd2 = spel->Tijd2;
+  Gewonnen1 = spel->Gewonnen1;
+  Gewonnen2 = spel->Gewonnen2;
+  SpelBezig = -1;
+  WisSelectie();
+  // The file's play mode, ticked alone.
+  TegenComputer = spel->EenSpeler != 0;
+  ZetVinkjes();
+  BeurtStart = RondAf(venster_.Klok());
+  regels_.ZettenVerouderd = -1;
+  // The opened game's history starts with its own position: undo never walks back into the
+  // game that was on the board before.
+  regels_.Geschiedenis.assign(1, regels_.HuidigeStelling);
+  ongedaanZichtbaar_ = false;
+  venster_.ZetKnop(Knop::Ongedaan, false, false);
+  ToonStatus();
+  TekenBord(regels_.HuidigeStelling);
+  ToonScore1();
+  ToonScore2();
+  venster_.ZetZichtbaar(Label::Score1, true);
+  venster_.ZetZichtbaar(Label::Score2, true);
+  // Against the computer with side 2 to move, the computer moves at once.
+  if (TegenComputer && regels_.HuidigeStelling.AanZet == 2) {
+    ComputerZet();
+    BeurtStart = RondAf(venster_.Klok());
+    ToonStatus();
+  }
+}
+
+}  // namespace velvik
