@@ -1,0 +1,36 @@
+#pragma once
+// The game's pictures on the Qt side: the five board pictures and the hand pointer compiled
+// into the program, the maker's logo of the intro and about screens, the picture files of the
+// Beeld folder beside the program, and the player of our WMF reader on a QPainter.
+//
+// Nothing here fails loudly: a missing or broken picture gives a null pixmap or image, which
+// the windows show as no picture.
+
+#include <QCursor>
+#include <QImage>
+#include <QPixmap>
+#include <QString>
+
+#include "ui/wmfspeler.h"
+
+namespace velvik {
+
+// Board picture 1..5, 65 x 65 with a transparent background around the disc: 1 light man,
+// 2 light king, 3 dark man, 4 dark king, 5 the selection mark. Null for any other number.
+QPixmap BordBeeld(int nummer);
+
+// The pointing hand shown over the squares: 32 x 32, hot spot (13, 5) at the fingertip.
+QCursor HandCursor();
+
+// The maker's logo (the same picture on the intro and the about screen), 434 x 290, meant to
+// be stretched into its frame.
+QPixmap LogoBeeld();
+
+// The path of a picture file in the folder "Beeld" beside the program, e.g. "Pwit.gif". The
+// program's folder is the one that holds the executable itself, symbolic links followed.
+QString BeeldPad(const QString& naam);
+
+// SpeelWmf (a metafile played on a painter) and WmfBeeld (a metafile file as an image) come
+// from ui/wmfspeler.h.
+
+}  // namespace velvik
