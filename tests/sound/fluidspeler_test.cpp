@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "sound/fluidspeler.h"
+
+namespace velvik {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr double Rate = 44100;
+
+// Loudness of a stretch of audio (root mean square of both channels).
+double Luidheid(const std::vector<float>& l, const std::vector<float>& r, std::size_t van,
+                std::size_t tot) {
+  double som = 0;
+  for (std::size_t i = van; i < tot; ++i) som += l[i] * l[i] + r[i] * r[i];
+  return std::sqrt(som / (2.0 * static_cast<double>(tot - van)));
+}
+
+class FluidSynth : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!fs::exists(FluidSynthSpeler::Opties{}.SoundFont))
+      GTEST_SKIP() << "no General MIDI SoundFont installed";
+    std::string sjabloon = (fs::temp_directory_path() / "velvik-fluid-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(sjabloon.data()), nullptr);
+    map_ = sjabloon;
+  }
+  void TearDown() override {
+    std::error_code fout;
+    if (!map_.empty()) fs::remove_all(map_, fout);
+  }
+
+  static FluidSynthSpeler::Opties ZonderGeluidskaart() {
+    FluidSynthSpeler::Opties o;
+    o.Geluidskaart = false;
+    o.Samplerate = Rate;
+    return o;
+  }
+
+  // Renders the given number of seconds; returns the loudness of the whole stretch.
+  static double Render(FluidSynthSpeler& speler, double seconden, double* staart = nullptr) {
+    const auto n = static_cast<std::size_t>(seconden * Rate);
+    std::vector<float> l(n), r(n);
+    EXPECT_TRUE(speler.Render(l, r));
+    if (staart != nullptr) *staart = Luidheid(l, r, n - n / 4, n);
+    return Luidheid(l, r, 0, n);
+  }
+
+  fs::path Bestand(const std::string& naam, const std::string& inhoud) const {
+    const fs::path pad = map_ / naam;
+    std::ofstream(pad, std::ios::binary) << inhoud;
+    return pad;
+  }
+
+  // A standard MIDI file of one track: a piano chord for half a second at 120 beats a
+  // minute (480 ticks a quarter).
+  fs::path KortDeuntje() const {
+    const std::string spoor =
+        std::string("\x00\xc0\x00", 3) +                                      // piano
+        std::string("\x00\x90\x3c\x64\x00\x90\x40\x64\x00\x90\x43\x64", 12) +  // C E G on
+        std::string("\x83\x60\x80\x3c\x00\x00\x80\x40\x00\x00\x80\x43\x00", 13) +  // off at 480
+        std::string("\x00\xff\x2f\x00", 4);
+    std::string bestand("MThd\x00\x00\x00\x06\x00\x00\x00\x01\x01\xe0MTrk", 18);
+    bestand += std::string("\x00\x00\x00", 3) + static_cast<char>(spoor.size()) + spoor;
+    return Bestand("kort.mid", bestand);
+  }
+
+ private:
+  fs::path map_;
+};
+
+// Our tune opens and renders as audible music without a sound card; stopping silences it and
+// playing again resumes.
+TEST_F(FluidSynth, RendersOurTune) {
+  FluidSynthSpeler speler(ZonderGeluidskaart());
+  ASSERT_TRUE(speler.KanSpelen());
+  speler.ZetBestand(VELVIK_DEUNTJE);
+  EXPECT_EQ(speler.Stand(), MuziekStand::Gestopt);
+  speler.Speel();
+  EXPECT_EQ(speler.Stand(), MuziekStand::Speelt);
+  const double luid = Render(speler, 3.0);
+  EXPECT_GT(luid, 0.01);
+  EXPECT_LT(luid, 0.5);
+  EXPECT_EQ(speler.Stand(), MuziekStand::Speelt);
+
+  speler.Stop();
+  EXPECT_EQ(speler.Stand(), MuziekStand::Gestopt);
+  double staart = 1;
+  Render(speler, 2.0, &staart);
+  EXPECT_LT(staart, 0.002);
+
+  speler.Speel();
+  EXPECT_EQ(speler.Stand(), MuziekStand::Speelt);
+  EXPECT_GT(Render(speler, 1.0), 0.01);
+}
+
+// The game's start sequence on the real player leaves the tune playing.
+TEST_F(FluidSynth, StartSequencePlaysTheTune) {
+  FluidSynthSpeler speler(ZonderGeluidskaart());
+  Muziek muziek(speler, fs::path(VELVIK_DEUNTJE).parent_path().parent_path());
+  const fs::path oud = fs::current_path();
+  fs::current_path(fs::temp_directory_path());  // no Geluid/ here: found beside the program
+  muziek.StartMuziek();
+  muziek.WisselMuziek();
+  muziek.WisselMuziek();
+  fs::current_path(oud);
+  EXPECT_EQ(speler.Stand(), MuziekStand::Speelt);
+  EXPECT_GT(Render(speler, 1.0), 0.01);
+}
+
+// A tune that has played to its end reports stopped, and playing it again starts it from the
+// beginning.
+TEST_F(FluidSynth, TuneAtItsEndStopsAndPlaysAgain) {
+  FluidSynthSpeler speler(ZonderGeluidskaart());
+  speler.ZetBestand(KortDeuntje().string());
+  speler.Speel();
+  EXPECT_GT(Render(speler, 0.4), 0.01);
+  Render(speler, 6.0);  // the player reports its end once the last notes have died away
+  EXPECT_EQ(speler.Stand(), MuziekStand::Gestopt);
+  speler.Speel();
+  EXPECT_EQ(speler.Stand(), MuziekStand::Speelt);
+  EXPECT_GT(Render(speler, 0.4), 0.01);
+}
+
+// Whatever is wrong with the tune file, the player stays silent and stopped and nothing hangs.
+TEST_F(FluidSynth, BadTuneFilesStaySilent) {
+  std::string kapot(reinterpret_cast<const char*>("MThd\x00\x00\x00\x06\x00\x01\x00\x05\x01\xe0MTrk\x7f\xff\xff\xff\x90"), 23);
+  const std::vector<fs::path> paden = {
+      Bestand("leeg.mid", "").parent_path() / "bestaat-niet.mid",
+      Bestand("leeg.mid", ""),
+      Bestand("tekst.mid", "dit is geen midi\n"),
+      Bestand("alleenkop.mid", "MThd"),
+      Bestand("kapot.mid", kapot),
+      fs::temp_directory_path(),
+  };
+  for (const fs::path& pad : paden) {
+    FluidSynthSpeler speler(ZonderGeluidskaart());
+    speler.ZetBestand(pad.string());
+    speler.Speel();
+    Render(speler, 0.5);
+    EXPECT_NE(speler.Stand(), MuziekStand::Speelt) << pad;
+    speler.Stop();
+    EXPECT_EQ(speler.Stand(), MuziekStand::Gestopt) << pad;
+  }
+}
+
+// Without a SoundFont the player is silent: every call is accepted, it reports stopped and
+// renders nothing.
+TEST(FluidSynthZonderSoundFont, IsSilent) {
+  FluidSynthSpeler::Opties opties;
+  opties.SoundFont = "/bestaat/niet.sf2";
+  for (const bool kaart : {true, false}) {
+    opties.Geluidskaart = kaart;
+    FluidSynthSpeler speler(opties);
+    EXPECT_FALSE(speler.KanSpelen());
+    speler.ZetBestand(VELVIK_DEUNTJE);
+    speler.Speel();
+    EXPECT_EQ(speler.Stand(), MuziekStand::Gestopt);
+    std::vector<float> l(64), r(64);
+    EXPECT_FALSE(speler.Render(l, r));
+  }
+}
+
+// The game's player plays through the sound device when there is one and is silent when there
+// is none (as on a test machine); either way the start sequence leaves it in a sensible state.
+TEST(FluidSynthGeluidskaart, GamePlayerPlaysOrStaysSilent) {
+  {
+    auto speler = MaakFluidSynthSpeler();
+    auto* fluid = dynamic_cast<FluidSynthSpeler*>(speler.get());
+    ASSERT_NE(fluid, nullptr);
+    Muziek muziek(*speler, fs::path(VELVIK_DEUNTJE).parent_path().parent_path());
+    muziek.StartMuziek();
+    muziek.WisselMuziek();
+    muziek.WisselMuziek();
+    EXPECT_EQ(speler->Stand(), fluid->KanSpelen() ? MuziekStand::Speelt : MuziekStand::Gestopt);
+    std::vector<float> l(64), r(64);
+    EXPECT_FALSE(fluid->Render(l, r));  // the device renders, not the caller
+  }
+}
+
+}  // namespace
+}  // namespace velvik
