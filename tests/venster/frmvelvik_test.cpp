@@ -1,0 +1,424 @@
+// The real game window under the offscreen platform: its layout and menu tree, clicks on the
+// squares, the computer's turn that holds input back, the Dutch message boxes and the file
+// dialogs of saving and opening.
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLibraryInfo>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QTranslator>
+
+#include <deque>
+#include <functional>
+#include <memory>
+
+#include "sound/muziek.h"
+#include "ui/frmvelvik.h"
+
+using namespace velvik;
+
+namespace {
+
+// A music player without sound.
+class StilleSpeler : public MuziekSpeler {
+ public:
+  void ZetBestand(const std::string&) override {}
+  void Speel() override { stand_ = MuziekStand::Speelt; }
+  void Stop() override { stand_ = MuziekStand::Gestopt; }
+  MuziekStand Stand() const override { return stand_; }
+
+ private:
+  MuziekStand stand_ = MuziekStand::Gestopt;
+};
+
+// Answers the modal dialogs that come up, one step per dialog, in order. A step only records
+// what it sees and closes the dialog, so a wrong dialog never leaves the test hanging; the
+// checks come afterwards.
+class Antwoorder : public QObject {
+ public:
+  using Stap = std::function<void(QWidget*)>;
+  explicit Antwoorder(std::deque<Stap> stappen) : stappen_(std::move(stappen)) {
+    connect(&timer_, &QTimer::timeout, this, [this] {
+      QWidget* dialoog = QApplication::activeModalWidget();
+      // A handled dialog may still be closing; a new one can reuse its address.
+      if (dialoog == nullptr || dialoog->property("beantwoord").toBool()) return;
+      dialoog->setProperty("beantwoord", true);
+      if (stappen_.empty()) {
+        ++teVeel;
+        if (auto* d = qobject_cast<QDialog*>(dialoog)) d->reject();
+        return;
+      }
+      Stap stap = std::move(stappen_.front());
+      stappen_.pop_front();
+      stap(dialoog);
+    });
+    timer_.start(20);
+  }
+  bool Klaar() const { return stappen_.empty(); }
+  int teVeel = 0;
+
+ private:
+  std::deque<Stap> stappen_;
+  QTimer timer_;
+};
+
+QString Knoppen(QMessageBox* box) {
+  QStringList teksten;
+  for (QAbstractButton* knop : box->buttons()) teksten << knop->text().remove(QLatin1Char('&'));
+  teksten.sort();
+  return teksten.join(QLatin1Char('|'));
+}
+
+}  // namespace
+
+class VensterTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<QTemporaryDir> map_;
+  std::unique_ptr<StilleSpeler> speler_;
+  std::unique_ptr<Muziek> muziek_;
+  std::unique_ptr<FrmVelvik> venster_;
+
+  QLabel* Label(const char* naam) { return venster_->findChild<QLabel*>(QLatin1String(naam)); }
+  QPushButton* Knop(const char* naam) {
+    return venster_->findChild<QPushButton*>(QLatin1String(naam));
+  }
+  QAction* Actie(const char* naam) {
+    return venster_->findChild<QAction*>(QLatin1String(naam));
+  }
+  void Klik(int vakje) { QTest::mouseClick(venster_->VakjeOp(vakje), Qt::LeftButton); }
+  void Beweeg(QWidget* widget, QPoint plek) {
+    QMouseEvent beweging(QEvent::MouseMove, plek, widget->mapToGlobal(plek), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &beweging);
+  }
+  void Start() {
+    QTest::mouseClick(Knop("cmdStarten"), Qt::LeftButton);
+    QCOMPARE(venster_->Flow().SpelBezig, std::int16_t(-1));
+  }
+  int Aantal(int beeld) {
+    int n = 0;
+    for (int i = 0; i < 64; ++i) n += venster_->VakjeOp(i)->Beeld() == beeld ? 1 : 0;
+    return n;
+  }
+
+ private slots:
+  void init() {
+    // Every test starts as a first run: an empty settings store and its own folder.
+    map_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(map_->isValid());
+    QDir(map_->path()).mkpath(QStringLiteral("config"));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(map_->filePath(QStringLiteral("config"))));
+    QDir::setCurrent(map_->path());
+    speler_ = std::make_unique<StilleSpeler>();
+    muziek_ = std::make_unique<Muziek>(*speler_);
+    venster_ = std::make_unique<FrmVelvik>(*muziek_);
+    venster_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(venster_.get()));
+  }
+
+  void cleanup() {
+    venster_.reset();
+    muziek_.reset();
+    speler_.reset();
+    QDir::setCurrent(QDir::tempPath());
+    map_.reset();
+  }
+
+  // The window opens with its fixed texts, the board's geometry and colours, and the whole
+  // menu tree with its separators and first check marks.
+  void opmaakBijHetOpenen() {
+    QCOMPARE(venster_->windowTitle(), QStringLiteral("  VELVIK"));
+    QVERIFY(venster_->windowState() & Qt::WindowMaximized);
+    QVERIFY(!(venster_->windowFlags() & Qt::WindowCloseButtonHint));
+    QCOMPARE(Label("Labels0")->text(), QStringLiteral("Het is de beurt aan :"));
+    QCOMPARE(Label("Labels10")->text(), QStringLiteral("Aantal zetten :"));
+    QCOMPARE(Label("Labels1")->text(), QStringLiteral("Aantal behaalde punten :"));
+    QCOMPARE(Label("lblScores")->text(), QStringLiteral("De scores :"));
+    QCOMPARE(Label("lblAantalBeurten")->text(), QStringLiteral("000"));
+    QCOMPARE(Label("lblInfo")->text(),
+             QStringLiteral("Mededelingen verschijnen hier !  Speler 1 (JIJ ) begint met de "
+                            "ONDERSTE blokjes.  Klik op 'Starten'."));
+    QCOMPARE(Label("lblInfo")->geometry(), QRect(8, 520, 785, 25));
+    QCOMPARE(venster_->findChild<QCheckBox*>("chkOmdraaien")->text(),
+             QStringLiteral("het bord omdraaien"));
+    QVERIFY(Knop("cmdStarten")->isVisible());
+    QCOMPARE(Knop("cmdStarten")->text(), QStringLiteral("Spel starten"));
+    QVERIFY(!Knop("cmdOngedaan")->isVisible());
+    QCOMPARE(Knop("cmdOngedaan")->geometry(), Knop("cmdStarten")->geometry());
+    QCOMPARE(Knop("cmdStarten")->geometry(), QRect(584, 200, 153, 49));
+
+    // Squares: 65 pixels with a pitch of 64, dark where row + column is odd, hand pointer.
+    QCOMPARE(venster_->VakjeOp(0)->geometry(), QRect(8, 0, 65, 65));
+    QCOMPARE(venster_->VakjeOp(63)->geometry(), QRect(8 + 7 * 64, 7 * 64, 65, 65));
+    const QImage licht = venster_->VakjeOp(0)->grab().toImage();
+    const QImage donker = venster_->VakjeOp(1)->grab().toImage();
+    QCOMPARE(licht.pixelColor(30, 30), QColor(255, 255, 192));
+    QCOMPARE(donker.pixelColor(30, 30), QColor(128, 64, 0));
+    QCOMPARE(venster_->VakjeOp(9)->cursor().shape(), Qt::BitmapCursor);
+    QCOMPARE(venster_->VakjeOp(9)->cursor().hotSpot(), QPoint(13, 5));
+
+    // The menu tree, depth-first; "-" is a separator, "*" a first check mark.
+    QStringList boom;
+    std::function<void(QMenu*, int)> loop = [&](QMenu* menu, int diepte) {
+      for (QAction* actie : menu->actions()) {
+        QString regel = QString(diepte * 2, QLatin1Char(' ')) +
+                        (actie->isSeparator() ? QStringLiteral("-") : actie->text());
+        if (actie->isChecked()) regel += QLatin1Char('*');
+        boom << regel;
+        if (actie->menu()) loop(actie->menu(), diepte + 1);
+      }
+    };
+    QCOMPARE(venster_->menuBar()->actions().size(), 1);
+    QCOMPARE(venster_->menuBar()->actions()[0]->text(),
+             QStringLiteral("Menu : dit spel gebruiken"));
+    loop(venster_->menuBar()->actions()[0]->menu(), 0);
+    const QStringList verwacht = {
+        "Opnieuw spelen", "-", "Uitleg bij het spel", "Aantal spelers kiezen",
+        "  1 (JIJ tegen de COMPUTER)*", "  2 ( JIJ tegen een VRIENDJE )",
+        "Namen van de spelers", "Instellingen aanpassen", "  Snelheid van de zetten",
+        "    Langzaam", "    Normaal*", "    Snel", "  Bedenktijd van computer",
+        "    2 seconden", "    4 seconden*", "    6 seconden", "    10 seconden",
+        "De spelregels nalezen", "-", "Een spel ... Opslaan", "Een spel ... Openen", "-",
+        "Muziek aan / uit", "-", "Over VORLAK", "-", "Stoppen"};
+    QCOMPARE(boom, verwacht);
+    QVERIFY(!Actie("mnuOpslaan")->isEnabled());
+    QVERIFY(!Actie("mnuOpenen")->isEnabled());
+  }
+
+  // Hovering over the panel's elements and the bare background shows their help texts.
+  void hoverTeksten() {
+    Beweeg(Knop("cmdStarten"), QPoint(5, 5));
+    QCOMPARE(Label("lblInfo")->text(), QStringLiteral("Klik hier om een nieuw spel te beginnen."));
+    Beweeg(venster_->centralWidget(), QPoint(3, 300));
+    QVERIFY(Label("lblInfo")->text().startsWith(QStringLiteral("Mededelingen verschijnen hier !")));
+    Beweeg(Label("lblAantalBeurten"), QPoint(2, 2));
+    QCOMPARE(Label("lblInfo")->text(),
+             QStringLiteral("Hier wordt het aantal beurten dat er reeds gespeeld werd getoond."));
+  }
+
+  // Clicking a man and its target plays the move; the computer answers, and meanwhile the
+  // window shows the hourglass, keeps running and lets no click or menu command through.
+  void eenZetEnHetAntwoordVanDeComputer() {
+    Actie("mnuDenktijd1")->trigger();  // the shortest think time keeps the test short
+    QVERIFY(Actie("mnuDenktijd1")->isChecked());
+    QVERIFY(!Actie("mnuDenktijd2")->isChecked());
+    Start();
+    QCOMPARE(Aantal(1), 12);
+    QCOMPARE(Aantal(3), 12);
+    QCOMPARE(venster_->VakjeOp(40)->Beeld(), 1);  // side 1 at the bottom, on the dark squares
+
+    Klik(40);
+    QCOMPARE(venster_->VakjeOp(40)->Beeld(), 5);
+
+    // During the computer's turn: what the player would see and try.
+    int gezien = 0;
+    bool zandloper = false, bezig = false;
+    QTimer tijdens;
+    tijdens.setSingleShot(true);
+    connect(&tijdens, &QTimer::timeout, this, [&] {
+      ++gezien;
+      zandloper = QApplication::overrideCursor() != nullptr &&
+                  QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+      bezig = venster_->Bezig();
+      QTest::mouseClick(venster_->VakjeOp(42), Qt::LeftButton);  // another man of side 1
+      Actie("mnuOpnieuw")->trigger();
+      QTest::mouseClick(Knop("cmdOngedaan"), Qt::LeftButton);
+    });
+    tijdens.start(300);
+    Klik(33);
+
+    QCOMPARE(gezien, 1);
+    QVERIFY(zandloper);
+    QVERIFY(bezig);
+    QVERIFY(!venster_->Bezig());
+    QVERIFY(QApplication::overrideCursor() == nullptr);
+    // The move and the reply stand; the clicks during the turn left no selection behind,
+    // the restart and the undo did not run.
+    QCOMPARE(venster_->VakjeOp(40)->Beeld(), 0);
+    QCOMPARE(venster_->VakjeOp(33)->Beeld(), 1);
+    QCOMPARE(Aantal(5), 0);
+    QCOMPARE(Aantal(1), 12);
+    QCOMPARE(venster_->Flow().HuidigeSelectie().Van, 0);
+    QCOMPARE(venster_->Flow().AantalBeurten, 2);
+    QCOMPARE(Label("lblAantalBeurten")->text(), QStringLiteral("2"));
+    QVERIFY(!Knop("cmdStarten")->isVisible());
+    QVERIFY(Knop("cmdOngedaan")->isVisible());
+
+    // The undo takes the exchange back.
+    QTest::mouseClick(Knop("cmdOngedaan"), Qt::LeftButton);
+    QCOMPARE(venster_->VakjeOp(40)->Beeld(), 1);
+    QCOMPARE(venster_->VakjeOp(33)->Beeld(), 0);
+    QCOMPARE(Label("lblAantalBeurten")->text(), QStringLiteral("0"));
+  }
+
+  // A double-click on a man selects it once; a second click would have dropped it again.
+  void dubbelklikIsEenKlik() {
+    Start();
+    QTest::mouseDClick(venster_->VakjeOp(42), Qt::LeftButton);
+    QCOMPARE(venster_->VakjeOp(42)->Beeld(), 5);
+    Klik(42);  // a single click drops it
+    QCOMPARE(venster_->VakjeOp(42)->Beeld(), 1);
+  }
+
+  // Message boxes and questions carry the caption "Velvik", their icon and Dutch buttons.
+  void meldingenInHetNederlands() {
+    QString titel, tekst, knoppen;
+    QMessageBox::Icon icoon = QMessageBox::NoIcon;
+    auto lees = [&](QWidget* w, QMessageBox::StandardButton antwoord) {
+      auto* box = qobject_cast<QMessageBox*>(w);
+      if (box == nullptr) {
+        static_cast<QDialog*>(w)->reject();
+        return;
+      }
+      titel = box->windowTitle();
+      tekst = box->text();
+      knoppen = Knoppen(box);
+      icoon = box->icon();
+      box->button(antwoord)->click();
+    };
+    {
+      Antwoorder a({[&](QWidget* w) { lees(w, QMessageBox::Ok); }});
+      venster_->Melding("Speler 1 wint dit spel !", Pictogram::Uitroep);
+      QVERIFY(a.Klaar());
+    }
+    QCOMPARE(titel, QStringLiteral("Velvik"));
+    QCOMPARE(tekst, QStringLiteral("Speler 1 wint dit spel !"));
+    QCOMPARE(knoppen, QStringLiteral("OK"));
+    QCOMPARE(icoon, QMessageBox::Warning);
+
+    bool ja = true;
+    {
+      Antwoorder a({[&](QWidget* w) { lees(w, QMessageBox::No); }});
+      ja = venster_->Vraag("Overschrijven ?", Pictogram::Vraag);
+      QVERIFY(a.Klaar());
+    }
+    QVERIFY(!ja);
+    QCOMPARE(titel, QStringLiteral("Velvik"));
+    QCOMPARE(knoppen, QStringLiteral("Ja|Nee"));
+    QCOMPARE(icoon, QMessageBox::Question);
+
+    // The names command through the real input boxes: both names typed, the panel follows.
+    Start();
+    QStringList titels;
+    auto typ = [&](const QString& naam) {
+      return [&titels, naam](QWidget* w) {
+        auto* d = qobject_cast<QInputDialog*>(w);
+        if (d == nullptr) {
+          static_cast<QDialog*>(w)->reject();
+          return;
+        }
+        titels << d->windowTitle();
+        d->setTextValue(naam);
+        d->accept();
+      };
+    };
+    {
+      Antwoorder a({typ(QStringLiteral("Anke")), typ(QStringLiteral("Bram"))});
+      Actie("mnuNaam")->trigger();
+      QVERIFY(a.Klaar());
+      QCOMPARE(a.teVeel, 0);
+    }
+    QCOMPARE(titels, QStringList({QStringLiteral("Speler 1 (maximum 8 tekens)"),
+                                  QStringLiteral("Speler 2 (maximum 8 tekens)")}));
+    QCOMPARE(Label("lblScoreSpeler1")->text(), QStringLiteral("Anke - 0"));
+    QCOMPARE(Label("lblSpelerBeurt")->text(), QStringLiteral("Anke"));
+  }
+
+  // The save dialog is set up as the game asks (title, the one filter, the current folder, no
+  // extension added, no question of its own); the open dialog takes a typed name of a missing
+  // file, which the game then reports.
+  void opslaanEnOpenen() {
+    Start();
+    QString titel, map, achtervoegsel;
+    QStringList filters;
+    bool vraagtZelf = true;
+    {
+      Antwoorder a({[&](QWidget* w) {
+        auto* d = qobject_cast<QFileDialog*>(w);
+        if (d == nullptr) {
+          static_cast<QDialog*>(w)->reject();
+          return;
+        }
+        titel = d->windowTitle();
+        filters = d->nameFilters();
+        map = d->directory().absolutePath();
+        achtervoegsel = d->defaultSuffix();
+        vraagtZelf = !d->testOption(QFileDialog::DontConfirmOverwrite);
+        d->selectFile(QStringLiteral("partij"));
+        static_cast<QDialog*>(d)->accept();  // QFileDialog keeps its own accept protected
+      }});
+      Actie("mnuOpslaan")->trigger();
+      QVERIFY(a.Klaar());
+    }
+    QCOMPARE(titel, QStringLiteral("Een spel opslaan."));
+    QCOMPARE(filters, QStringList{QStringLiteral("Damspel (*.dam)")});
+    QCOMPARE(map, QDir(map_->path()).canonicalPath());
+    QVERIFY(achtervoegsel.isEmpty());
+    QVERIFY(!vraagtZelf);
+    QCOMPARE(QFileInfo(map_->filePath(QStringLiteral("partij"))).size(), 159);
+
+    QStringList gezien;
+    {
+      Antwoorder a({
+          [&](QWidget* w) {  // the game asks before it drops the game in progress
+            auto* box = qobject_cast<QMessageBox*>(w);
+            gezien << (box ? box->text() : QStringLiteral("?"));
+            if (box) box->button(QMessageBox::Yes)->click(); else static_cast<QDialog*>(w)->reject();
+          },
+          [&](QWidget* w) {
+            auto* d = qobject_cast<QFileDialog*>(w);
+            gezien << w->windowTitle();
+            if (d == nullptr) {
+              static_cast<QDialog*>(w)->reject();
+              return;
+            }
+            d->selectFile(QStringLiteral("bestaatniet.dam"));
+            static_cast<QDialog*>(d)->accept();  // QFileDialog keeps its own accept protected
+          },
+          [&](QWidget* w) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            gezien << (box ? box->text() : QStringLiteral("?"));
+            static_cast<QDialog*>(w)->accept();
+          },
+      });
+      Actie("mnuOpenen")->trigger();
+      QVERIFY(a.Klaar());
+      QCOMPARE(a.teVeel, 0);
+    }
+    QCOMPARE(gezien,
+             QStringList({QStringLiteral("Stoppen met het huidig spel en een bestaand spel openen ?"),
+                          QStringLiteral("Een spel openen"),
+                          QStringLiteral("bestaatniet.dam bestaat niet !")}));
+    QVERIFY(!QFileInfo::exists(map_->filePath(QStringLiteral("bestaatniet.dam"))));
+  }
+};
+
+int main(int argc, char* argv[]) {
+  QTemporaryDir runtime;
+  qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Velvik"));
+  QTranslator vertaling;
+  if (vertaling.load(QStringLiteral("qtbase_nl"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QApplication::installTranslator(&vertaling);
+  VensterTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "frmvelvik_test.moc"

@@ -1,0 +1,671 @@
+#include "ui/frmvelvik.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QThread>
+#include <QTime>
+#include <QTimer>
+
+#include "ui/beelden.h"
+
+namespace velvik {
+
+namespace {
+
+// The layout is given in twips at a fixed 15 twips to a pixel, whatever the screen's DPI.
+constexpr int Px(int twips) { return twips / 15; }
+
+// Font sizes in points at 96 dots per inch, as the layout was drawn; pixel sizes keep the
+// panel's texts inside their labels on any screen.
+QFont Lettertype(double punten, bool vet = true) {
+  QFont font(QStringLiteral("Arial"));
+  font.setPixelSize(static_cast<int>(punten * 96.0 / 72.0 + 0.5));
+  font.setBold(vet);
+  return font;
+}
+
+const QColor Grijs(224, 224, 224);
+const QColor Blauw(0, 0, 192);
+const QColor Rood(192, 0, 0);
+const QColor Lijnkleur(0, 0, 128);
+
+void ZetKleuren(QWidget* widget, const QColor& achter, const QColor& tekst) {
+  QPalette palet = widget->palette();
+  palet.setColor(QPalette::Window, achter);
+  palet.setColor(QPalette::WindowText, tekst);
+  widget->setPalette(palet);
+  widget->setAutoFillBackground(true);
+}
+
+bool IsInvoer(QEvent::Type type) {
+  switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::Shortcut:
+    case QEvent::ShortcutOverride:
+    case QEvent::ContextMenu:
+    case QEvent::HoverEnter:
+    case QEvent::HoverMove:
+    case QEvent::HoverLeave:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TabletPress:
+    case QEvent::TabletMove:
+    case QEvent::TabletRelease:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The hourglass covers the whole application while the computer thinks; a dialog shown in
+// the meantime gets the ordinary arrow so its buttons look clickable.
+class PijlVoorDialoog {
+ public:
+  explicit PijlVoorDialoog(bool zandloper) : actief_(zandloper) {
+    if (actief_) QApplication::setOverrideCursor(Qt::ArrowCursor);
+  }
+  ~PijlVoorDialoog() {
+    if (actief_) QApplication::restoreOverrideCursor();
+  }
+  PijlVoorDialoog(const PijlVoorDialoog&) = delete;
+  PijlVoorDialoog& operator=(const PijlVoorDialoog&) = delete;
+
+ private:
+  bool actief_;
+};
+
+// The client area: the window's grey, the two navy lines of the panel, and mouse movement
+// over the bare background (not over a control).
+class Vlak : public QWidget {
+ public:
+  explicit Vlak(QWidget* ouder) : QWidget(ouder) { setMouseTracking(true); }
+  std::function<void()> BijBeweging;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    QPen pen(Lijnkleur);
+    pen.setWidth(5);
+    pen.setCapStyle(Qt::FlatCap);
+    painter.setPen(pen);
+    painter.drawLine(QPointF(Px(7920), 0), QPointF(Px(7920), Px(7800)));
+    painter.drawLine(QPointF(Px(11880), 0), QPointF(Px(11880), Px(7800)));
+  }
+  void mouseMoveEvent(QMouseEvent* event) override {
+    // Movement that a control did not take is passed up here too; only the bare background
+    // has its own hover text.
+    if (childAt(event->position().toPoint()) == nullptr && BijBeweging) BijBeweging();
+  }
+};
+
+}  // namespace
+
+// --- Vakje ---
+
+Vakje::Vakje(int index, const QColor& kleur, QWidget* ouder)
+    : QWidget(ouder), index_(index), kleur_(kleur) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setMouseTracking(true);
+  setCursor(HandCursor());
+  setObjectName(QStringLiteral("shpVakje%1").arg(index));
+}
+
+void Vakje::ZetBeeld(int beeld, const QPixmap& plaatje) {
+  beeld_ = beeld;
+  plaatje_ = plaatje;
+  update();
+}
+
+void Vakje::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), kleur_);
+  if (!plaatje_.isNull()) painter.drawPixmap(0, 0, plaatje_);
+}
+
+void Vakje::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) ingedrukt_ = true;
+}
+
+void Vakje::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return;
+  const bool klik = ingedrukt_ && rect().contains(event->position().toPoint());
+  ingedrukt_ = false;
+  if (klik && BijKlik) BijKlik(index_);
+}
+
+// The second press of a double-click is no click of its own: young players double-click, and
+// a second click would drop the piece they just selected.
+void Vakje::mouseDoubleClickEvent(QMouseEvent*) {}
+
+void Vakje::mouseMoveEvent(QMouseEvent*) {
+  if (BijBeweging) BijBeweging(index_);
+}
+
+// --- FrmVelvik ---
+
+FrmVelvik::FrmVelvik(Muziek& muziek, QWidget* ouder)
+    : QMainWindow(ouder, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+  setObjectName(QStringLiteral("frmVelvik"));
+  setWindowTitle(QStringLiteral("  VELVIK"));
+  ZetKleuren(this, Grijs, Qt::black);
+
+  vlak_ = new Vlak(this);
+  vlak_->setObjectName(QStringLiteral("vlak"));
+  ZetKleuren(vlak_, Grijs, Qt::black);
+  setCentralWidget(vlak_);
+
+  for (int n = 1; n <= 5; ++n) bordBeelden_[n] = BordBeeld(n);
+  MaakBord();
+  MaakPaneel();
+  MaakMenu();
+
+  spel_ = std::make_unique<Spel>(*this, muziek);
+  static_cast<Vlak*>(vlak_)->BijBeweging = [this] {
+    Stuur([this] { spel_->BeweegOver(Spel::Element::Achtergrond); });
+  };
+  qApp->installEventFilter(this);
+
+  // Design size, centred, for a window manager that does not maximise.
+  resize(Px(18480), Px(11670));
+  if (QScreen* scherm = QGuiApplication::primaryScreen()) {
+    QRect vrij = scherm->availableGeometry();
+    move(vrij.center() - rect().center());
+  }
+  setWindowState(Qt::WindowMaximized);
+}
+
+FrmVelvik::~FrmVelvik() {
+  qApp->removeEventFilter(this);
+  if (zandloper_) QApplication::restoreOverrideCursor();
+}
+
+Vakje* FrmVelvik::VakjeOp(int index) const {
+  return index >= 0 && index < 64 ? vakjes_[index] : nullptr;
+}
+
+void FrmVelvik::MaakBord() {
+  const QColor donker(128, 64, 0);
+  const QColor licht(255, 255, 192);
+  // Created in index order, so a square lies over its left and upper neighbours where the
+  // grid's one-pixel overlap is.
+  for (int i = 0; i < 64; ++i) {
+    const int rij = i / 8;
+    const int kolom = i % 8;
+    auto* vakje = new Vakje(i, (rij + kolom) % 2 == 1 ? donker : licht, vlak_);
+    vakje->setGeometry(Px(120 + 960 * kolom), Px(960 * rij), Px(975), Px(975));
+    vakje->BijKlik = [this](int index) { Stuur([this, index] { spel_->KlikVakje(index); }); };
+    vakje->BijBeweging = [this](int index) {
+      Stuur([this, index] { spel_->BeweegVakje(index); });
+    };
+    vakjes_[i] = vakje;
+  }
+}
+
+QLabel* FrmVelvik::MaakLabel(const char* naam, const QString& tekst, int links, int boven,
+                             int breed, int hoog, const QColor& tekstKleur, double punten) {
+  auto* label = new QLabel(tekst, vlak_);
+  label->setObjectName(QString::fromLatin1(naam));
+  label->setTextFormat(Qt::PlainText);
+  label->setGeometry(Px(links), Px(boven), Px(breed), Px(hoog));
+  label->setFont(Lettertype(punten));
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  label->setMouseTracking(true);
+  ZetKleuren(label, Grijs, tekstKleur);
+  return label;
+}
+
+void FrmVelvik::VolgBeweging(QWidget* widget, Spel::Element element) {
+  widget->setMouseTracking(true);
+  widget->setProperty("velvikElement", static_cast<int>(element));
+}
+
+void FrmVelvik::MaakPaneel() {
+  auto label = [this](Label l) -> QLabel*& { return labels_[static_cast<int>(l)]; };
+
+  MaakLabel("Labels0", QStringLiteral("Het is de beurt aan :"), 8160, 0, 3375, 375, Blauw, 14.25);
+  imgBeurt_ = new QLabel(vlak_);
+  imgBeurt_->setObjectName(QStringLiteral("imgBeurt"));
+  imgBeurt_->setGeometry(Px(8400), Px(360), Px(615), Px(615));
+  imgBeurt_->setScaledContents(true);
+  imgBeurt_->setMouseTracking(true);
+
+  label(Label::SpelerBeurt) =
+      MaakLabel("lblSpelerBeurt", QString(), 9120, 480, 1935, 375, Rood, 14.25);
+  MaakLabel("Labels10", QStringLiteral("Aantal zetten :"), 8160, 1080, 2055, 375, Blauw, 14.25);
+  label(Label::AantalBeurten) =
+      MaakLabel("lblAantalBeurten", QStringLiteral("000"), 10200, 1080, 735, 375, Rood, 15.75);
+  MaakLabel("Labels1", QStringLiteral("Aantal behaalde punten :"), 8160, 1560, 3495, 375, Blauw,
+            14.25);
+  // These four grow with their text from their left edge.
+  label(Label::ScoreSpeler1) =
+      MaakLabel("lblScoreSpeler1", QString(), 9855, 2040, 0, 375, Rood, 15.75);
+  label(Label::ScoreSpeler2) =
+      MaakLabel("lblScoreSpeler2", QString(), 9855, 2520, 0, 375, Rood, 15.75);
+
+  auto knop = [this](const char* naam, const QString& tekst, const char* kleur) {
+    auto* k = new QPushButton(tekst, vlak_);
+    k->setObjectName(QString::fromLatin1(naam));
+    k->setGeometry(Px(8760), Px(3000), Px(2295), Px(735));
+    k->setFont(Lettertype(18));
+    k->setFocusPolicy(Qt::NoFocus);
+    k->setStyleSheet(QStringLiteral(
+                         "QPushButton { background-color: %1; color: black;"
+                         " border: 2px outset %1; border-radius: 3px; }"
+                         "QPushButton:pressed { border-style: inset; }"
+                         "QPushButton:disabled { color: gray; }")
+                         .arg(QString::fromLatin1(kleur)));
+    return k;
+  };
+  knoppen_[static_cast<int>(Knop::Starten)] =
+      knop("cmdStarten", QStringLiteral("Spel starten"), "rgb(255,255,0)");
+  knoppen_[static_cast<int>(Knop::Ongedaan)] =
+      knop("cmdOngedaan", QStringLiteral("1 zet terug"), "rgb(0,255,0)");
+  connect(knoppen_[static_cast<int>(Knop::Starten)], &QPushButton::clicked, this,
+          [this] { Stuur([this] { spel_->Starten(); }); });
+  connect(knoppen_[static_cast<int>(Knop::Ongedaan)], &QPushButton::clicked, this,
+          [this] { Stuur([this] { spel_->Ongedaan(); }); });
+
+  imgVelvik_ = new QLabel(vlak_);
+  imgVelvik_->setObjectName(QStringLiteral("imgVelvik"));
+  imgVelvik_->setGeometry(Px(8760), Px(3840), Px(2295), Px(1935));
+  imgVelvik_->setFrameStyle(QFrame::Box | QFrame::Plain);
+  imgVelvik_->setLineWidth(1);
+  imgVelvik_->setAlignment(Qt::AlignCenter);
+  imgVelvik_->setMouseTracking(true);
+
+  MaakLabel("lblScores", QStringLiteral("De scores :"), 9000, 5880, 1695, 375, Blauw, 14.25);
+  label(Label::Score1) = MaakLabel("lblScore1", QString(), 9840, 6360, 0, 375, Rood, 15.75);
+  label(Label::Score2) = MaakLabel("lblScore2", QString(), 9840, 6840, 0, 375, Rood, 15.75);
+
+  omdraaien_ = new QCheckBox(QStringLiteral("het bord omdraaien"), vlak_);
+  omdraaien_->setObjectName(QStringLiteral("chkOmdraaien"));
+  omdraaien_->setGeometry(Px(8160), Px(7440), Px(3615), Px(255));
+  omdraaien_->setFont(Lettertype(14.25));
+  omdraaien_->setFocusPolicy(Qt::NoFocus);
+  ZetKleuren(omdraaien_, Grijs, Blauw);
+  connect(omdraaien_, &QCheckBox::clicked, this,
+          [this](bool aan) { Stuur([this, aan] { spel_->KlikOmdraaien(aan); }); });
+
+  label(Label::Info) = MaakLabel("lblInfo", QString(), 120, 7800, 11775, 375, Blauw, 12);
+  label(Label::Info)->setFrameStyle(QFrame::Box | QFrame::Plain);
+  label(Label::Info)->setLineWidth(1);
+  label(Label::Info)->setWordWrap(true);
+  ZetKleuren(label(Label::Info), QColor(192, 255, 255), Blauw);
+
+  VolgBeweging(knoppen_[static_cast<int>(Knop::Starten)], Spel::Element::Starten);
+  VolgBeweging(knoppen_[static_cast<int>(Knop::Ongedaan)], Spel::Element::Ongedaan);
+  VolgBeweging(label(Label::AantalBeurten), Spel::Element::AantalBeurten);
+  VolgBeweging(label(Label::ScoreSpeler1), Spel::Element::ScoreSpeler1);
+  VolgBeweging(label(Label::ScoreSpeler2), Spel::Element::ScoreSpeler2);
+  VolgBeweging(label(Label::SpelerBeurt), Spel::Element::SpelerBeurt);
+  VolgBeweging(label(Label::Score1), Spel::Element::Score1);
+  VolgBeweging(label(Label::Score2), Spel::Element::Score2);
+  VolgBeweging(omdraaien_, Spel::Element::Omdraaien);
+}
+
+void FrmVelvik::MaakMenu() {
+  auto item = [](QMenu* in, const char* naam, const QString& tekst) {
+    QAction* actie = in->addAction(tekst);
+    actie->setObjectName(QString::fromLatin1(naam));
+    return actie;
+  };
+  auto vast = [this](Menu m, QAction* actie, bool vinkje) {
+    actie->setCheckable(true);
+    actie->setChecked(vinkje);
+    menu_[static_cast<int>(m)] = actie;
+    vinkjes_[static_cast<int>(m)] = vinkje;
+  };
+  auto submenu = [](QMenu* in, const char* naam, const QString& tekst) {
+    QMenu* sub = in->addMenu(tekst);
+    sub->setObjectName(QString::fromLatin1(naam));
+    sub->menuAction()->setObjectName(QString::fromLatin1(naam));
+    return sub;
+  };
+
+  QMenu* spel = menuBar()->addMenu(QStringLiteral("Menu : dit spel gebruiken"));
+  spel->setObjectName(QStringLiteral("mnuSpel"));
+  spel->menuAction()->setObjectName(QStringLiteral("mnuSpel"));
+
+  connect(item(spel, "mnuOpnieuw", QStringLiteral("Opnieuw spelen")), &QAction::triggered, this,
+          [this] { Stuur([this] { spel_->Load(); }); });
+  spel->addSeparator()->setObjectName(QStringLiteral("tussenlijn1"));
+  connect(item(spel, "mnuHelp", QStringLiteral("Uitleg bij het spel")), &QAction::triggered,
+          this, [this] {
+            if (!Bezig() && schermen_.Help) schermen_.Help();
+          });
+
+  spelersMenu_ = submenu(spel, "mnuSpelers", QStringLiteral("Aantal spelers kiezen"));
+  menu_[static_cast<int>(Menu::Spelers)] = spelersMenu_->menuAction();
+  vinkjes_[static_cast<int>(Menu::Spelers)] = false;
+  QAction* speler1 = item(spelersMenu_, "mnuSpeler1", QStringLiteral("1 (JIJ tegen de COMPUTER)"));
+  vast(Menu::Speler1, speler1, true);
+  QAction* speler2 =
+      item(spelersMenu_, "mnuSpeler2", QStringLiteral("2 ( JIJ tegen een VRIENDJE )"));
+  vast(Menu::Speler2, speler2, false);
+  connect(speler1, &QAction::triggered, this,
+          [this] { KiesMenu(Menu::Speler1, [this] { spel_->KiesSpeler1(); }); });
+  connect(speler2, &QAction::triggered, this,
+          [this] { KiesMenu(Menu::Speler2, [this] { spel_->KiesSpeler2(); }); });
+
+  connect(item(spel, "mnuNaam", QStringLiteral("Namen van de spelers")), &QAction::triggered,
+          this, [this] { Stuur([this] { spel_->KiesNamen(); }); });
+
+  QMenu* instellen = submenu(spel, "mnuInstellen", QStringLiteral("Instellingen aanpassen"));
+  QMenu* snelheid = submenu(instellen, "mnuSnelheid", QStringLiteral("Snelheid van de zetten"));
+  const char* snelheidNamen[] = {"mnuSnelheid1", "mnuSnelheid2", "mnuSnelheid3"};
+  const QString snelheidTeksten[] = {QStringLiteral("Langzaam"), QStringLiteral("Normaal"),
+                                     QStringLiteral("Snel")};
+  for (int n = 0; n < 3; ++n) {
+    const Menu m = static_cast<Menu>(static_cast<int>(Menu::Snelheid1) + n);
+    QAction* actie = item(snelheid, snelheidNamen[n], snelheidTeksten[n]);
+    vast(m, actie, n == 1);
+    connect(actie, &QAction::triggered, this,
+            [this, m, n] { KiesMenu(m, [this, n] { spel_->KiesSnelheid(n + 1); }); });
+  }
+  QMenu* denktijd = submenu(instellen, "mnuDenktijd", QStringLiteral("Bedenktijd van computer"));
+  const char* denktijdNamen[] = {"mnuDenktijd1", "mnuDenktijd2", "mnuDenktijd3", "mnuDenktijd4"};
+  const QString denktijdTeksten[] = {QStringLiteral("2 seconden"), QStringLiteral("4 seconden"),
+                                     QStringLiteral("6 seconden"), QStringLiteral("10 seconden")};
+  for (int n = 0; n < 4; ++n) {
+    const Menu m = static_cast<Menu>(static_cast<int>(Menu::Denktijd1) + n);
+    QAction* actie = item(denktijd, denktijdNamen[n], denktijdTeksten[n]);
+    vast(m, actie, n == 1);
+    connect(actie, &QAction::triggered, this,
+            [this, m, n] { KiesMenu(m, [this, n] { spel_->KiesDenktijd(n + 1); }); });
+  }
+
+  connect(item(spel, "mnuSpelregels", QStringLiteral("De spelregels nalezen")),
+          &QAction::triggered, this, [this] {
+            if (!Bezig() && schermen_.Regels) schermen_.Regels();
+          });
+  spel->addSeparator()->setObjectName(QStringLiteral("tussenlijn2"));
+  menu_[static_cast<int>(Menu::Opslaan)] =
+      item(spel, "mnuOpslaan", QStringLiteral("Een spel ... Opslaan"));
+  menu_[static_cast<int>(Menu::Openen)] =
+      item(spel, "mnuOpenen", QStringLiteral("Een spel ... Openen"));
+  connect(menu_[static_cast<int>(Menu::Opslaan)], &QAction::triggered, this,
+          [this] { KiesOpslaan(); });
+  connect(menu_[static_cast<int>(Menu::Openen)], &QAction::triggered, this,
+          [this] { KiesOpenen(); });
+  spel->addSeparator()->setObjectName(QStringLiteral("tussenlijn3"));
+  connect(item(spel, "mnuMuziek", QStringLiteral("Muziek aan / uit")), &QAction::triggered, this,
+          [this] { Stuur([this] { spel_->WisselMuziek(); }); });
+  spel->addSeparator()->setObjectName(QStringLiteral("tussenlijn4"));
+  connect(item(spel, "mnuInfo", QStringLiteral("Over VORLAK")), &QAction::triggered, this,
+          [this] {
+            if (!Bezig() && schermen_.Gebruik) schermen_.Gebruik();
+          });
+  spel->addSeparator()->setObjectName(QStringLiteral("tussenlijn5"));
+  connect(item(spel, "mnuStoppen", QStringLiteral("Stoppen")), &QAction::triggered, this, [this] {
+    if (Bezig()) return;
+    if (schermen_.Stoppen) {
+      schermen_.Stoppen();
+    } else {
+      close();
+      QCoreApplication::quit();
+    }
+  });
+}
+
+void FrmVelvik::KiesMenu(Menu item, const std::function<void()>& opdracht) {
+  // Qt flips a checkable item by itself; the marks are the flow's to set.
+  const int i = static_cast<int>(item);
+  menu_[i]->setChecked(vinkjes_[i]);
+  Stuur(opdracht);
+}
+
+void FrmVelvik::Stuur(const std::function<void()>& opdracht) {
+  if (bezig_ > 0 || !spel_) return;
+  ++bezig_;
+  struct Klaar {
+    int& teller;
+    ~Klaar() { --teller; }
+  } klaar{bezig_};
+  opdracht();
+}
+
+bool FrmVelvik::HoortBijVenster(QObject* object) const {
+  if (auto* actie = qobject_cast<QAction*>(object)) {
+    for (QObject* o = actie; o != nullptr; o = o->parent())
+      if (o == this) return true;
+    return false;
+  }
+  auto* widget = qobject_cast<QWidget*>(object);
+  while (widget != nullptr) {
+    QWidget* venster = widget->window();
+    if (venster == this) return true;
+    // Menus pop up as windows of their own; follow them back to the menu bar they belong to.
+    if (qobject_cast<QMenu*>(venster) == nullptr) return false;
+    widget = venster->parentWidget();
+  }
+  return false;
+}
+
+bool FrmVelvik::eventFilter(QObject* object, QEvent* event) {
+  if (bezig_ > 0 && IsInvoer(event->type()) && HoortBijVenster(object)) return true;
+  if (event->type() == QEvent::MouseMove && bezig_ == 0) {
+    const QVariant element = object->property("velvikElement");
+    if (element.isValid()) {
+      const auto e = static_cast<Spel::Element>(element.toInt());
+      Stuur([this, e] { spel_->BeweegOver(e); });
+    }
+  }
+  return QMainWindow::eventFilter(object, event);
+}
+
+void FrmVelvik::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  // The window's load runs when it is first shown; coming back from a side screen does not
+  // load it again.
+  if (!geladen_) {
+    geladen_ = true;
+    Stuur([this] { spel_->Load(); });
+  }
+}
+
+void FrmVelvik::closeEvent(QCloseEvent* event) {
+  emit Gesloten();
+  event->accept();
+}
+
+void FrmVelvik::KiesOpslaan() {
+  if (Bezig()) return;
+  QFileDialog dialoog(this, QStringLiteral("Een spel opslaan."), QDir::currentPath(),
+                      QStringLiteral("Damspel (*.dam)"));
+  dialoog.setObjectName(QStringLiteral("CommonDialog1"));
+  dialoog.setOption(QFileDialog::DontUseNativeDialog);
+  dialoog.setOption(QFileDialog::DontConfirmOverwrite);
+  dialoog.setAcceptMode(QFileDialog::AcceptSave);
+  dialoog.setFileMode(QFileDialog::AnyFile);
+  if (dialoog.exec() != QDialog::Accepted) return;
+  const QString pad = dialoog.selectedFiles().value(0);
+  if (pad.isEmpty()) return;
+  const std::filesystem::path bestand(QFile::encodeName(pad).toStdString());
+  Stuur([this, &bestand] { spel_->Opslaan(bestand); });
+}
+
+void FrmVelvik::KiesOpenen() {
+  if (Bezig()) return;
+  bool mag = false;
+  Stuur([this, &mag] { mag = spel_->MagOpenen(); });
+  if (!mag) return;
+  QFileDialog dialoog(this, QStringLiteral("Een spel openen"), QDir::currentPath(),
+                      QStringLiteral("Damspel (*.dam)"));
+  dialoog.setObjectName(QStringLiteral("CommonDialog1"));
+  dialoog.setOption(QFileDialog::DontUseNativeDialog);
+  dialoog.setAcceptMode(QFileDialog::AcceptOpen);
+  // A typed name of a missing file comes back too; the game tells the player it is not there.
+  dialoog.setFileMode(QFileDialog::AnyFile);
+  if (dialoog.exec() != QDialog::Accepted) return;
+  const QString pad = dialoog.selectedFiles().value(0);
+  if (pad.isEmpty()) return;
+  const std::filesystem::path bestand(QFile::encodeName(pad).toStdString());
+  Stuur([this, &bestand] { spel_->Openen(bestand); });
+}
+
+// --- Venster ---
+
+namespace {
+QMessageBox::Icon Icoon(Pictogram pictogram) {
+  switch (pictogram) {
+    case Pictogram::Uitroep:
+      return QMessageBox::Warning;
+    case Pictogram::Vraag:
+      return QMessageBox::Question;
+    default:
+      return QMessageBox::NoIcon;
+  }
+}
+}  // namespace
+
+void FrmVelvik::Melding(const std::string& tekst, Pictogram pictogram) {
+  QMessageBox box(Icoon(pictogram), QStringLiteral("Velvik"), QString::fromStdString(tekst),
+                  QMessageBox::Ok, this);
+  box.setTextFormat(Qt::PlainText);
+  PijlVoorDialoog pijl(zandloper_);
+  box.exec();
+}
+
+bool FrmVelvik::Vraag(const std::string& tekst, Pictogram pictogram) {
+  QMessageBox box(Icoon(pictogram), QStringLiteral("Velvik"), QString::fromStdString(tekst),
+                  QMessageBox::Yes | QMessageBox::No, this);
+  box.setTextFormat(Qt::PlainText);
+  box.setDefaultButton(QMessageBox::Yes);
+  PijlVoorDialoog pijl(zandloper_);
+  return box.exec() == QMessageBox::Yes;
+}
+
+std::string FrmVelvik::Invoer(const std::string& vraag, const std::string& titel,
+                              const std::string& standaard) {
+  QInputDialog dialoog(this);
+  dialoog.setInputMode(QInputDialog::TextInput);
+  dialoog.setWindowTitle(QString::fromStdString(titel));
+  dialoog.setLabelText(QString::fromStdString(vraag));
+  dialoog.setTextValue(QString::fromStdString(standaard));
+  PijlVoorDialoog pijl(zandloper_);
+  if (dialoog.exec() != QDialog::Accepted) return {};
+  return dialoog.textValue().toStdString();
+}
+
+void FrmVelvik::ZetVakje(int vakje, int beeld) {
+  if (vakje < 0 || vakje >= 64) return;
+  const bool bekend = beeld >= 1 && beeld <= 5;
+  vakjes_[vakje]->ZetBeeld(bekend ? beeld : 0, bekend ? bordBeelden_[beeld] : QPixmap());
+}
+
+void FrmVelvik::ZetTekst(Label label, const std::string& tekst) {
+  QLabel* l = labels_[static_cast<int>(label)];
+  if (l == nullptr) return;
+  l->setText(QString::fromStdString(tekst));
+  switch (label) {
+    case Label::ScoreSpeler1:
+    case Label::ScoreSpeler2:
+    case Label::Score1:
+    case Label::Score2:
+      l->adjustSize();
+      break;
+    default:
+      break;
+  }
+}
+
+void FrmVelvik::ZetZichtbaar(Label label, bool zichtbaar) {
+  if (QLabel* l = labels_[static_cast<int>(label)]) l->setVisible(zichtbaar);
+}
+
+void FrmVelvik::ZetKnop(Knop knop, bool ingeschakeld, bool zichtbaar) {
+  QPushButton* k = knoppen_[static_cast<int>(knop)];
+  k->setEnabled(ingeschakeld);
+  k->setVisible(zichtbaar);
+}
+
+void FrmVelvik::ZetMenu(Menu item, bool ingeschakeld, bool vinkje) {
+  const int i = static_cast<int>(item);
+  menu_[i]->setEnabled(ingeschakeld);
+  if (menu_[i]->isCheckable()) {
+    menu_[i]->setChecked(vinkje);
+    vinkjes_[i] = vinkje;
+  }
+}
+
+void FrmVelvik::ZetOmdraaienVak(bool ingeschakeld, bool aangevinkt) {
+  const QSignalBlocker stil(omdraaien_);
+  omdraaien_->setEnabled(ingeschakeld);
+  omdraaien_->setChecked(aangevinkt);
+}
+
+void FrmVelvik::ZetBeurtBeeld(const std::string& bestand) {
+  // Read afresh each time; a missing picture leaves the place empty.
+  const QPixmap plaatje(BeeldPad(QString::fromStdString(bestand)));
+  if (plaatje.isNull())
+    imgBeurt_->clear();
+  else
+    imgBeurt_->setPixmap(plaatje);
+}
+
+void FrmVelvik::ZetVelvikBeeld(const std::string& bestand) {
+  const QImage beeld =
+      WmfBeeld(BeeldPad(QString::fromStdString(bestand)), imgVelvik_->contentsRect().size());
+  if (beeld.isNull())
+    imgVelvik_->clear();
+  else
+    imgVelvik_->setPixmap(QPixmap::fromImage(beeld));
+}
+
+void FrmVelvik::ZetPijl(Pijl pijl) {
+  const bool zandloper = pijl == Pijl::Zandloper;
+  if (zandloper == zandloper_) return;
+  zandloper_ = zandloper;
+  if (zandloper)
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+  else
+    QApplication::restoreOverrideCursor();
+}
+
+void FrmVelvik::LaatGebeurtenissenLopen() { QCoreApplication::processEvents(); }
+
+void FrmVelvik::Slaap(int ms) {
+  // First paint what was set, then wait with the window still painting; input stays held back
+  // by the event filter.
+  QCoreApplication::processEvents();
+  if (ms <= 0) return;
+  QEventLoop lus;
+  QTimer::singleShot(ms, Qt::PreciseTimer, &lus, &QEventLoop::quit);
+  lus.exec();
+}
+
+void FrmVelvik::Reken(const std::function<void()>& werk) {
+  QEventLoop lus;
+  std::unique_ptr<QThread> draad(QThread::create(werk));
+  connect(draad.get(), &QThread::finished, &lus, &QEventLoop::quit, Qt::QueuedConnection);
+  draad->start();
+  lus.exec();
+  draad->wait();
+}
+
+double FrmVelvik::Klok() { return QTime::currentTime().msecsSinceStartOfDay() / 1000.0; }
+
+}  // namespace velvik

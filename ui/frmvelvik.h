@@ -1,0 +1,143 @@
+#pragma once
+// The game window: the board of 64 squares, the status panel, the information line and the
+// menu, laid out at 15 twips to a pixel. It is a thin skin over the game flow (ui/spel.h): every
+// click, hover and menu command is handed to Spel, and everything Spel wants shown arrives
+// through the Venster interface.
+//
+// While a call into the flow runs (a move, the computer's turn, a menu command), input to this
+// window and its menus is dropped, so no second move or turn can start; dialogs opened by the
+// flow work as usual. The computer's search runs on a worker thread while the window keeps
+// painting.
+
+#include <QMainWindow>
+#include <QPixmap>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "ui/spel.h"
+#include "ui/venster.h"
+
+class QAction;
+class QCheckBox;
+class QLabel;
+class QMenu;
+class QPushButton;
+
+namespace velvik {
+
+class Muziek;
+
+// One square of the board: its fixed colour and at most one board picture, the hand pointer,
+// and click and mouse-move reports carrying its screen index.
+class Vakje : public QWidget {
+ public:
+  Vakje(int index, const QColor& kleur, QWidget* ouder);
+
+  int Index() const { return index_; }
+  int Beeld() const { return beeld_; }  // board picture 1..5, 0 for none
+  void ZetBeeld(int beeld, const QPixmap& plaatje);
+
+  std::function<void(int)> BijKlik;
+  std::function<void(int)> BijBeweging;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+
+ private:
+  int index_;
+  QColor kleur_;
+  int beeld_ = 0;
+  QPixmap plaatje_;
+  bool ingedrukt_ = false;  // a press on this square waits for its release
+};
+
+// The side screens the menu opens; an empty hook leaves its item without effect.
+struct Zijschermen {
+  std::function<void()> Help;
+  std::function<void()> Regels;
+  std::function<void()> Gebruik;
+  std::function<void()> Stoppen;
+};
+
+class FrmVelvik : public QMainWindow, public Venster {
+  Q_OBJECT
+
+ public:
+  explicit FrmVelvik(Muziek& muziek, QWidget* ouder = nullptr);
+  ~FrmVelvik() override;
+
+  void ZetZijschermen(Zijschermen schermen) { schermen_ = std::move(schermen); }
+
+  Spel& Flow() { return *spel_; }
+  // True while a call into the flow runs and input is held back.
+  bool Bezig() const { return bezig_ > 0; }
+  Vakje* VakjeOp(int index) const;
+
+  // --- Venster ---
+  void Melding(const std::string& tekst, Pictogram pictogram) override;
+  bool Vraag(const std::string& tekst, Pictogram pictogram) override;
+  std::string Invoer(const std::string& vraag, const std::string& titel,
+                     const std::string& standaard) override;
+  void ZetVakje(int vakje, int beeld) override;
+  void ZetTekst(Label label, const std::string& tekst) override;
+  void ZetZichtbaar(Label label, bool zichtbaar) override;
+  void ZetKnop(Knop knop, bool ingeschakeld, bool zichtbaar) override;
+  void ZetMenu(Menu item, bool ingeschakeld, bool vinkje) override;
+  void ZetOmdraaienVak(bool ingeschakeld, bool aangevinkt) override;
+  void ZetBeurtBeeld(const std::string& bestand) override;
+  void ZetVelvikBeeld(const std::string& bestand) override;
+  void ZetPijl(Pijl pijl) override;
+  void LaatGebeurtenissenLopen() override;
+  void Slaap(int ms) override;
+  void Reken(const std::function<void()>& werk) override;
+  double Klok() override;
+
+ signals:
+  void Gesloten();  // the window was closed ("Stoppen" or the window manager)
+
+ protected:
+  bool eventFilter(QObject* object, QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void MaakBord();
+  void MaakPaneel();
+  void MaakMenu();
+  QLabel* MaakLabel(const char* naam, const QString& tekst, int links, int boven, int breed,
+                    int hoog, const QColor& tekstKleur, double punten);
+  void VolgBeweging(QWidget* widget, Spel::Element element);
+
+  // Hands an event to the flow, unless a call into it is already running.
+  void Stuur(const std::function<void()>& opdracht);
+  bool HoortBijVenster(QObject* object) const;
+  void KiesOpslaan();
+  void KiesOpenen();
+  void KiesMenu(Menu item, const std::function<void()>& opdracht);
+
+  std::unique_ptr<Spel> spel_;
+  Zijschermen schermen_;
+  QWidget* vlak_ = nullptr;  // the client area that holds every control
+  std::array<Vakje*, 64> vakjes_{};
+  std::array<QPixmap, 6> bordBeelden_;
+  std::array<QLabel*, static_cast<int>(Label::Aantal)> labels_{};
+  std::array<QPushButton*, static_cast<int>(Knop::Aantal)> knoppen_{};
+  std::array<QAction*, static_cast<int>(Menu::Aantal)> menu_{};
+  std::array<bool, static_cast<int>(Menu::Aantal)> vinkjes_{};  // marks as the flow set them
+  QMenu* spelersMenu_ = nullptr;
+  QCheckBox* omdraaien_ = nullptr;
+  QLabel* imgBeurt_ = nullptr;
+  QLabel* imgVelvik_ = nullptr;
+  int bezig_ = 0;
+  bool zandloper_ = false;
+  bool geladen_ = false;
+};
+
+}  // namespace velvik

@@ -1,0 +1,47 @@
+// Velvik: sets up the application (Dutch standard buttons, the application title), the music
+// player and the game window, then starts with the intro screen.
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+#include <memory>
+
+#include "sound/fluidspeler.h"
+#include "sound/muziek.h"
+#include "ui/frmvelvik.h"
+#ifdef VELVIK_MET_SCHERMEN
+#include "ui/schermen.h"
+#endif
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Velvik"));
+
+  // Ja, Nee, Annuleren: Qt's own buttons in Dutch.
+  QTranslator vertaling;
+  if (vertaling.load(QStringLiteral("qtbase_nl"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QApplication::installTranslator(&vertaling);
+
+  std::unique_ptr<velvik::MuziekSpeler> speler = velvik::MaakFluidSynthSpeler();
+  velvik::Muziek muziek(*speler);
+  velvik::FrmVelvik venster(muziek);
+  // The music belongs to the game window and ends with it.
+  QObject::connect(&venster, &velvik::FrmVelvik::Gesloten, [&speler] { speler->Stop(); });
+
+#ifdef VELVIK_MET_SCHERMEN
+  velvik::Schermen schermen(&venster);
+  venster.ZetZijschermen({[&schermen] { schermen.ToonHelp(); },
+                          [&schermen] { schermen.ToonRegels(); },
+                          [&schermen] { schermen.ToonGebruik(); },
+                          [&schermen] { schermen.Stoppen(); }});
+  // Closed by the window manager: the same goodbye as "Stoppen".
+  QObject::connect(&venster, &velvik::FrmVelvik::Gesloten, &schermen,
+                   [&schermen] { schermen.Stoppen(); });
+  schermen.StartIntro();
+#else
+  venster.show();
+#endif
+  return app.exec();
+}
