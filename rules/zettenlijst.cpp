@@ -54,6 +54,39 @@ void ZettenLijst::GenereerZetten(const Stelling& p, int veld, int aantalGeslagen
   if (!zetTotNu.Leeg()) VoegZetToe(p, zetTotNu);
 }
 
+int ZetSoort(const Stelling& p) {
+  const std::uint8_t tegenstander = static_cast<std::uint8_t>(p.AanZet * 16);
+  const int eersteVooruit = p.AanZet == 1 ? 1 : 3;
+  bool zetten = false;
+  for (int i = 1; i <= 12; ++i) {
+    const int veld = p.Stukken[p.AanZet][i] & ~DameBit;
+    if (veld == 0) continue;
+    if (p.Bord[veld] & DameBit) {
+      for (int d = 1; d <= 4; ++d) {
+        const int stap = Richtingen[d];
+        int t = veld + stap;
+        // Frame cells are not empty, so the walk stops at the frame at the latest.
+        while (p.Bord[t] == Leeg) {
+          zetten = true;
+          t += stap;
+        }
+        if ((p.Bord[t] & tegenstander) && p.Bord[t + stap] == Leeg) return 3;
+      }
+    } else {
+      for (int d = 1; d <= 4; ++d) {
+        const int n = veld + Richtingen[d];
+        const std::uint8_t b = p.Bord[n];
+        if (b & tegenstander) {
+          if (p.Bord[n + Richtingen[d]] == Leeg) return 3;
+        } else if (b == Leeg && (d == eersteVooruit || d == eersteVooruit + 1)) {
+          zetten = true;
+        }
+      }
+    }
+  }
+  return zetten ? 2 : 1;
+}
+
 bool ZettenLijst::GenereerBord(Stelling& p) {
   LangsteZet = 1;
   p.EersteZet = 1;

@@ -14,6 +14,11 @@
 
 namespace velvik {
 
+// What a full generation of p would leave in LangsteZet, capped at 3: 1 when the side to move
+// has no legal move, 2 when it has only plain moves, 3 when a capture is compulsory. Writes
+// nothing; the search asks this at the horizon, where only the kind of move matters.
+int ZetSoort(const Stelling& p);
+
 class ZettenLijst {
  public:
   // Room for the windows of a whole search path; the list grows if a position ever needs more.

@@ -3,6 +3,8 @@
 //
 //   velvik-analyse zetten [POS]     the legal moves, in list order
 //   velvik-analyse perft D [POS]    move-path counts for depths 1..D
+//   velvik-analyse zoek D [POS]     iterative deepening up to depth D: score, nodes, line
+//   velvik-analyse bench            a fixed set of searches: the node-count fingerprint and speed
 
 #include <chrono>
 #include <cstdio>
@@ -12,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "ai/iteratie.h"
+#include "ai/zoek.h"
 #include "rules/perft.h"
 #include "rules/stellingtekst.h"
 #include "rules/zettenlijst.h"
@@ -28,7 +32,7 @@ int Fout(const std::string& tekst) {
 
 int Gebruik() {
   return Fout(
-      "usage: velvik-analyse zetten [POS] | perft D [POS]\n"
+      "usage: velvik-analyse zetten [POS] | perft D [POS] | zoek D [POS] | bench\n"
       "  POS: 'start', or <side>:<side-1 pieces>:<side-2 pieces>, e.g. 1:33,35,D13:44,0,66");
 }
 
@@ -86,6 +90,79 @@ int PerftCommando(const std::vector<std::string>& args) {
   return 0;
 }
 
+// Row 0 of the principal-variation table up to its first empty entry, each move preceded by a
+// blank.
+std::string Lijn(const Zoeker& z) {
+  std::string lijn;
+  for (int k = 0; k <= MaxNiveau && !z.HoofdVariant(0, k).Leeg(); ++k)
+    lijn += " " + z.HoofdVariant(0, k).Tekst();
+  return lijn;
+}
+
+int ZoekCommando(const std::vector<std::string>& args) {
+  if (args.size() < 2) return Gebruik();
+  const auto diepte = LeesDiepte(args[1], MaxNiveau);
+  if (!diepte) return Fout("depth must be a number 1..48, not '" + args[1] + "'");
+  std::string fout;
+  auto p = LeesPositie(args, 2, fout);
+  if (!p) return Fout(fout);
+  ZettenLijst zetten;
+  Zoeker z(zetten);
+  ZoekIteratief(z, *p, *diepte, {}, [&z](const Iteratie& it) {
+    std::cout << it.Diepte << " " << it.Waarde << " " << it.Knopen << Lijn(z) << std::endl;
+  });
+  return 0;
+}
+
+// The bench positions: opening, middle games, kings, forced captures and endgames, each with a
+// depth that keeps the whole set at a few seconds.
+struct BenchStelling {
+  const char* positie;
+  int diepte;
+};
+constexpr BenchStelling BenchStellingen[] = {
+    {"start", 14},
+    // middle games from a game the engine played against itself
+    {"1:0,0,37,39,55,46,26,28,13,15,17,19:62,0,0,59,73,75,77,79,82,84,86,88", 13},
+    {"1:0,0,37,48,0,57,0,28,13,15,17,19:0,0,0,59,0,75,77,79,42,84,86,88", 14},
+    {"1:0,0,37,48,0,0,0,39,0,33,17,19:0,0,0,59,0,0,57,79,0,66,86,88", 18},
+    // a crowded middle game with a king on each side
+    {"1:13,15,17,19,22,24,26,28,D44:53,55,57,59,62,64,D66,68", 16},
+    // kings and men, dark to move
+    {"2:D33,35,D13,22,26:44,D66,75,D88,62", 14},
+    // a forced capture that wins by force
+    {"2:D46,24,28,39:D57,64,68,D13,82,86", 12},
+    // kings only on one side, captured slots in the piece lists
+    {"2:D24,0,D57,35:D46,D68,0,73", 11},
+    // endgames: king against men, and men alone
+    {"1:0,0,0,0,0,0,0,39,0,0,D75,19:0,0,0,0,0,0,0,59,0,D17,0,88", 12},
+    {"2:0,0,0,0,0,0,0,39,0,0,64,19:0,0,0,0,0,0,0,68,0,44,0,88", 14},
+};
+
+int Bench() {
+  std::uint64_t totaal = 0;
+  const auto begin = std::chrono::steady_clock::now();
+  int n = 0;
+  for (const BenchStelling& b : BenchStellingen) {
+    std::string fout;
+    auto p = LeesStellingTekst(b.positie, fout);
+    if (!p) return Fout(std::string("bench position ") + b.positie + ": " + fout);
+    ZettenLijst zetten;
+    Zoeker z(zetten);
+    const int waarde = ZoekIteratief(z, *p, b.diepte, {});
+    totaal += z.Knopen;
+    // <n> <depth> <score> <nodes> <move> <position>
+    std::cout << ++n << " " << b.diepte << " " << waarde << " " << z.Knopen << " "
+              << z.HoofdVariant(0, 0).Tekst() << " " << b.positie << std::endl;
+  }
+  const double ms =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
+  const auto rate = static_cast<std::uint64_t>(ms > 0 ? static_cast<double>(totaal) * 1000.0 / ms : 0.0);
+  std::cout << "bench: " << totaal << " knopen, " << static_cast<std::uint64_t>(ms + 0.5) << " ms, "
+            << rate << " knopen/s" << std::endl;
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -93,5 +170,10 @@ int main(int argc, char** argv) {
   if (args.empty()) return Gebruik();
   if (args[0] == "zetten") return Zetten(args);
   if (args[0] == "perft") return PerftCommando(args);
-  return Fout("unknown command '" + args[0] + "' (zetten, perft)");
+  if (args[0] == "zoek") return ZoekCommando(args);
+  if (args[0] == "bench") {
+    if (args.size() > 1) return Fout("bench takes no arguments");
+    return Bench();
+  }
+  return Fout("unknown command '" + args[0] + "' (zetten, perft, zoek, bench)");
 }

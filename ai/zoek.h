@@ -1,0 +1,70 @@
+#pragma once
+// The computer's game-tree search.
+//
+// Zoek scores one node by negamax with alpha-beta pruning, fail-soft: every score is from the
+// view of the side to move at the node that returns it. Each node generates its legal moves
+// into the one shared ZettenLijst, right behind its parent's window, tries every move on its
+// own child record (a whole copy of the position) and recurses. Beyond the nominal depth the
+// search goes on while the side to move must capture, so no leaf is scored in the middle of an
+// exchange; a side without a legal move at ply n scores n - 10000; ply 48 is always a leaf.
+// Leaves are scored by material alone.
+//
+// Along the way the search keeps the principal-variation table: row r holds the best line of
+// the node searched last at ply r, so after an iteration row 0 is the root's line and (0, 0)
+// the move to play. While the list's VolgHoofdVariant is 1, the node at ply k puts (0, k)
+// first in its move list, which makes the next, deeper iteration try the previous line first
+// down its leftmost path.
+//
+// Nothing here allocates per node: the moves live in the shared list, the line in a table
+// allocated once, and each node's child record on the stack.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include "rules/stelling.h"
+#include "rules/zet.h"
+#include "rules/zettenlijst.h"
+
+namespace velvik {
+
+// Score bounds: a forced result has a magnitude of at least Winst - MaxNiveau, a material score
+// at most MaxMateriaal.
+inline constexpr int Winst = 10000;
+inline constexpr int MaxMateriaal = 360;
+inline constexpr int MaxNiveau = 48;
+
+class Zoeker {
+ public:
+  // lijst is the game's one shared move list; the search writes its nodes' moves into it and
+  // reads and clears its VolgHoofdVariant flag.
+  explicit Zoeker(ZettenLijst& lijst);
+
+  // Scores the node p at ply niveau of an iteration of nominal depth diepte with the window
+  // alfa..beta. p.EersteZet must hold the first free index of the list (1 at the root); the
+  // search sets p.LaatsteZet. Rows niveau and deeper of the table are rewritten.
+  int Zoek(Stelling& p, int niveau, int diepte, int alfa, int beta);
+
+  // Material from the view of the side to move.
+  static int Evalueer(const Stelling& p) { return p.AanZet == 1 ? p.Materiaal : -p.Materiaal; }
+
+  // Entry (i, j) of the principal-variation table, both 0..48; empty entries end a line.
+  const Zet& HoofdVariant(int i, int j) const { return (*hoofdVariant_)[i][j]; }
+
+  // -1 when the root had exactly one legal move (no deeper iteration can change the choice).
+  std::int16_t StopZoeken = 0;
+  // Calls of Zoek since the last reset, the root included.
+  std::uint64_t Knopen = 0;
+
+  // Empties the whole table: a fresh search state.
+  void WisHoofdVariant();
+
+  ZettenLijst& Lijst() const { return lijst_; }
+
+ private:
+  using Tabel = std::array<std::array<Zet, MaxNiveau + 1>, MaxNiveau + 1>;
+  ZettenLijst& lijst_;
+  std::unique_ptr<Tabel> hoofdVariant_;
+};
+
+}  // namespace velvik

@@ -1,0 +1,54 @@
+// Counts heap allocations made while a search runs: the search keeps its moves in the shared
+// list, its line in a table made once and each node's child record on the stack.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "ai/iteratie.h"
+#include "rules/stellingtekst.h"
+
+namespace {
+std::atomic<bool> tellen{false};
+std::atomic<long> toewijzingen{0};
+}  // namespace
+
+void* operator new(std::size_t n) {
+  if (tellen) ++toewijzingen;
+  if (void* p = std::malloc(n ? n : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace velvik {
+namespace {
+
+// A whole iterative search, with a progress report, allocates nothing once the list and the
+// table exist.
+TEST(Allocatie, NoneDuringASearch) {
+  std::string fout;
+  Stelling p = *LeesStellingTekst("1:13,15,17,19,22,24,26,28,D44:53,55,57,59,62,64,D66,68", fout);
+  ZettenLijst lijst;
+  Zoeker z(lijst);
+  int iteraties = 0;
+  const std::function<void(const Iteratie&)> naIteratie = [&iteraties](const Iteratie&) { ++iteraties; };
+  toewijzingen = 0;
+  tellen = true;
+  ZoekIteratief(z, p, 7, {}, naIteratie);
+  tellen = false;
+  EXPECT_EQ(iteraties, 7);
+  EXPECT_GT(z.Knopen, 1000u);
+  EXPECT_EQ(toewijzingen.load(), 0);
+
+  // The counter does count: a vector that grows is seen.
+  toewijzingen = 0;
+  tellen = true;
+  std::vector<int> v(1000);
+  tellen = false;
+  EXPECT_GE(toewijzingen.load(), 1);
+}
+
+}  // namespace
+}  // namespace velvik

@@ -1,0 +1,252 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "ai/zoek.h"
+#include "referentie.h"
+#include "rules/stellingtekst.h"
+
+namespace velvik {
+namespace {
+
+using Lijst = std::vector<std::string>;
+
+Stelling Positie(const std::string& tekst) {
+  std::string fout;
+  auto s = LeesStellingTekst(tekst, fout);
+  EXPECT_TRUE(s.has_value()) << tekst << ": " << fout;
+  return s.value_or(Stelling{});
+}
+
+// Row r of the table from its diagonal up to the first empty entry.
+Lijst Rij(const Zoeker& z, int r) {
+  Lijst lijn;
+  for (int k = r; k <= MaxNiveau && !z.HoofdVariant(r, k).Leeg(); ++k)
+    lijn.push_back(z.HoofdVariant(r, k).Tekst());
+  return lijn;
+}
+
+// Material counts for the side to move and against the other side.
+TEST(Evalueer, MaterialFromTheViewOfTheSideToMove) {
+  EXPECT_EQ(Zoeker::Evalueer(Positie("1:33,35,37:44")), 20);
+  EXPECT_EQ(Zoeker::Evalueer(Positie("2:33,35,37:44")), -20);
+  EXPECT_EQ(Zoeker::Evalueer(Positie("2:33:D44,46")), 30);
+}
+
+struct ZoekGeval {
+  const char* wat;
+  const char* positie;
+  int niveau;
+  int diepte;
+  int eersteZet;
+  int waarde;
+  Lijst lijn;  // row niveau of the table
+  bool stop;   // StopZoeken set
+  friend void PrintTo(const ZoekGeval& g, std::ostream* os) { *os << g.wat; }
+};
+
+class ZoekTest : public ::testing::TestWithParam<ZoekGeval> {};
+
+// One call of Zoek gives the score, the line and the stop flag that the algorithm defines for
+// the small positions below (each worked out by hand from the rules).
+TEST_P(ZoekTest, ScoresAndLine) {
+  const ZoekGeval& g = GetParam();
+  ZettenLijst lijst;
+  Zoeker z(lijst);
+  Stelling p = Positie(g.positie);
+  p.EersteZet = g.eersteZet;
+  EXPECT_EQ(z.Zoek(p, g.niveau, g.diepte, -Winst, Winst), g.waarde) << g.wat;
+  EXPECT_EQ(Rij(z, g.niveau), g.lijn) << g.wat;
+  EXPECT_EQ(z.StopZoeken, g.stop ? -1 : 0) << g.wat;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Gevallen, ZoekTest,
+    ::testing::Values(
+        ZoekGeval{"a root without a legal move has lost", "1:13:22,24,35", 0, 1, 1, -10000, {}, false},
+        ZoekGeval{"a single root move scores the root position itself and stops", "1:42:64,75",
+                  0, 1, 1, -10, {"42,53"}, true},
+        ZoekGeval{"equal scores keep the first move in the list", "start", 0, 1, 1, 0, {"33,44"}, false},
+        ZoekGeval{"a child that must capture is searched on beyond the horizon", "1:33:55", 0, 1, 1,
+                  0, {"33,42"}, false},
+        ZoekGeval{"a child with only plain moves is a leaf", "1:33:53,73", 0, 1, 1, -10, {"33,42"},
+                  false},
+        ZoekGeval{"a reply that leaves the root side without a move scores 2 - 10000; of two equal "
+                  "losses the first listed stays",
+                  "1:33:53,73", 0, 2, 1, 2 - Winst, {"33,44", "53,35,44"}, false},
+        ZoekGeval{"a root move that leaves the opponent without a move scores 10000 - 1",
+                  "1:33,35:44", 0, 1, 1, Winst - 1, {"33,55,44"}, false},
+        ZoekGeval{"the recapture is seen when the search may go deeper", "1:33:44,66,77", 0, 1, 2,
+                  2 - Winst, {"33,55,44", "66,44,55"}, false},
+        ZoekGeval{"a node at ply 48 is a leaf although it must capture", "1:33:44,66,77", 47, 1, 100,
+                  -10, {"33,55,44"}, false},
+        ZoekGeval{"a node at ply 48 is a leaf although it has no move", "1:13:22,24,35", 48, 1, 100,
+                  -20, {}, false},
+        ZoekGeval{"a node at ply 47 without a move scores 47 - 10000", "1:13:22,24,35", 47, 1, 100,
+                  47 - Winst, {}, false},
+        ZoekGeval{"a forced loss is found at ply 4", "1:33:55", 0, 3, 1, 4 - Winst,
+                  {"33,42", "55,44", "42,53", "44,62,53"}, false}));
+
+// A node whose starting score already reaches beta returns it without trying a move, and a
+// node below alpha returns its own best score (fail-soft), not the window's edge.
+TEST(Zoek, FailSoftWindowEdges) {
+  ZettenLijst lijst;
+  Zoeker z(lijst);
+  Stelling p = Positie("start");
+  p.EersteZet = 1;
+  EXPECT_EQ(z.Zoek(p, 3, 4, -Winst, 3 - Winst), 3 - Winst);
+  EXPECT_EQ(z.Knopen, 1u);
+  EXPECT_TRUE(z.HoofdVariant(3, 3).Leeg());
+  // Every move of "1:33:53,73" loses at ply 2 (-9998 with the full window). Above alpha,
+  // 33-42's reply 53-44 already cuts its node off at 10, so the root returns the bound -10:
+  // below alpha and not clamped to it.
+  Stelling q = Positie("1:33:53,73");
+  q.EersteZet = 1;
+  EXPECT_EQ(z.Zoek(q, 0, 2, 100, 200), -10);
+  EXPECT_EQ(z.Zoek(q, 0, 2, -Winst, Winst), 2 - Winst);
+}
+
+// The next iteration puts the previous line first down its leftmost path: the root gets the
+// old best move in front of its list, and the child after it the old reply, each listed once;
+// on equal scores the old best move therefore stays.
+TEST(Zoek, PrincipalVariationGoesFirstInTheNextIteration) {
+  ZettenLijst lijst;
+  Zoeker z(lijst);
+  Stelling p = Positie("1:33:53,73");
+  p.EersteZet = 1;
+  z.Zoek(p, 0, 1, -Winst, Winst);
+  ASSERT_EQ(Rij(z, 0), (Lijst{"33,42"}));
+  // Both root moves lose at ply 2; searched alone, 33-44 would be kept (see the table above).
+  lijst.VolgHoofdVariant = 1;
+  EXPECT_EQ(z.Zoek(p, 0, 2, -Winst, Winst), 2 - Winst);
+  ASSERT_EQ(Rij(z, 0), (Lijst{"33,42", "73,64"}));
+
+  // Iteration 3 at the root: the old best move (second in generation order) comes first.
+  lijst.VolgHoofdVariant = 1;
+  z.Zoek(p, 0, 3, -Winst, Winst);
+  Lijst wortel;
+  for (int i = p.EersteZet; i <= p.LaatsteZet; ++i) wortel.push_back(lijst(i).Tekst());
+  EXPECT_EQ(wortel, (Lijst{"33,42", "33,44"}));
+
+  // The child after 33-42 in an iteration following the line: the old reply first, then the
+  // others in generation order (53-44, 73-64, 73-62 without it).
+  lijst.VolgHoofdVariant = 1;
+  Stelling kind = Positie("2:42:53,73");
+  kind.EersteZet = 3;
+  z.Zoek(kind, 1, 3, -Winst, Winst);
+  Lijst antwoorden;
+  for (int i = kind.EersteZet; i <= kind.LaatsteZet; ++i) antwoorden.push_back(lijst(i).Tekst());
+  EXPECT_EQ(antwoorden, (Lijst{"73,64", "53,44", "73,62"}));
+}
+
+// A line's end stops the following: the node at the ply where the old line ends clears the
+// flag, and no later node gets a move placed in front of its list.
+TEST(Zoek, FollowingStopsWhereTheOldLineEnds) {
+  ZettenLijst lijst;
+  Zoeker z(lijst);
+  Stelling p = Positie("start");
+  p.EersteZet = 1;
+  z.Zoek(p, 0, 1, -Winst, Winst);
+  lijst.VolgHoofdVariant = 1;
+  z.Zoek(p, 0, 2, -Winst, Winst);
+  EXPECT_EQ(lijst.VolgHoofdVariant, 0);
+}
+
+struct Vergelijking {
+  const char* positie;
+  int diepte;
+  friend void PrintTo(const Vergelijking& v, std::ostream* os) { *os << v.positie << " to " << v.diepte; }
+};
+
+class TegenReferentie : public ::testing::TestWithParam<Vergelijking> {};
+
+// The fast search (leaf shortcut, ply-48 shortcut) agrees with the plain transcription in
+// every iteration: score, node count, the whole root line, the root's list window and the
+// stop flag. Positions: opening, middle games, kings, forced captures, an endgame.
+TEST_P(TegenReferentie, SameScoresLinesAndNodes) {
+  const Vergelijking& v = GetParam();
+  ZettenLijst lijstA, lijstB;
+  Zoeker snel(lijstA);
+  test::ReferentieZoeker ref(lijstB);
+  Stelling a = Positie(v.positie), b = a;
+  for (int d = 1; d <= v.diepte; ++d) {
+    a.EersteZet = b.EersteZet = 1;
+    a.LaatsteZet = b.LaatsteZet = 0;
+    const auto knopenA = snel.Knopen, knopenB = ref.Knopen;
+    ASSERT_EQ(snel.Zoek(a, 0, d, -Winst, Winst), ref.Zoek(b, 0, d, -Winst, Winst)) << "diepte " << d;
+    EXPECT_EQ(snel.Knopen - knopenA, ref.Knopen - knopenB) << "diepte " << d;
+    EXPECT_EQ(a.LaatsteZet, b.LaatsteZet) << "diepte " << d;
+    EXPECT_EQ(snel.StopZoeken, ref.StopZoeken) << "diepte " << d;
+    for (int k = 0; k <= MaxNiveau; ++k)
+      ASSERT_EQ(snel.HoofdVariant(0, k), ref.hv_[0][k]) << "diepte " << d << ", zet " << k;
+    lijstA.VolgHoofdVariant = lijstB.VolgHoofdVariant = 1;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Posities, TegenReferentie,
+    ::testing::Values(
+        Vergelijking{"start", 8},
+        Vergelijking{"1:0,0,37,39,55,46,26,28,13,15,17,19:62,0,0,59,73,75,77,79,82,84,86,88", 7},
+        Vergelijking{"1:13,15,17,19,22,24,26,28,D44:53,55,57,59,62,64,D66,68", 7},
+        Vergelijking{"2:D33,35,D13,22,26:44,D66,75,D88,62", 7},
+        Vergelijking{"2:D46,24,28,39:D57,64,68,D13,82,86", 9},
+        Vergelijking{"2:D24,0,D57,35:D46,D68,0,73", 6},
+        Vergelijking{"1:0,0,0,0,0,0,0,39,0,0,D75,19:0,0,0,0,0,0,0,59,0,D17,0,88", 7},
+        Vergelijking{"1:33:55", 5}));
+
+// Walks every position of a move tree and compares the kind of move that ZetSoort reports with
+// what a full generation leaves in LangsteZet.
+void VergelijkSoort(ZettenLijst& lijst, Stelling& p, int rest, int& bekeken) {
+  lijst.ZetTeller[0] = lijst.ZetTeller[1] = p.EersteZet - 1;
+  lijst.LangsteZet = 1;
+  lijst.GenereerAllePlaatsen(p);
+  p.LaatsteZet = lijst.ZetTeller[0];
+  ASSERT_EQ(ZetSoort(p), std::min(lijst.LangsteZet, 3)) << StellingTekst(p);
+  ++bekeken;
+  if (rest == 0) return;
+  for (int i = p.EersteZet; i <= p.LaatsteZet && lijst.LangsteZet >= 2; ++i) {
+    Stelling kind = p;
+    DoeZet(kind, lijst(i), true);
+    kind.AanZet = static_cast<std::uint8_t>(3 - p.AanZet);
+    kind.EersteZet = p.LaatsteZet + 1;
+    VergelijkSoort(lijst, kind, rest - 1, bekeken);
+  }
+}
+
+// The search's horizon shortcut asks only for the kind of move (none, plain, capture); it
+// must agree with the full generation everywhere: men and kings, blocked sides, captures
+// backwards, kings stopped by the frame or by two pieces in a row.
+TEST(ZetSoort, AgreesWithTheFullGeneration) {
+  int bekeken = 0;
+  for (const char* tekst : {"start", "1:13,15,17,19,22,24,26,28,D44:53,55,57,59,62,64,D66,68",
+                            "2:D33,35,D13,22,26:44,D66,75,D88,62", "2:D24,0,D57,35:D46,D68,0,73",
+                            "1:D13:24,35,D79", "1:D46:79", "1:13:22,24,35", "2:33:", "1:44:33"}) {
+    ZettenLijst lijst;
+    Stelling p = Positie(tekst);
+    p.EersteZet = 1;
+    VergelijkSoort(lijst, p, 5, bekeken);
+  }
+  EXPECT_GT(bekeken, 15000);
+}
+
+// Near ply 48 the table's last columns are filled and read as in the transcription, and the
+// nodes at ply 48 are leaves.
+TEST(TegenReferentieDiep, LinesEndingAtPly48) {
+  ZettenLijst lijstA, lijstB;
+  Zoeker snel(lijstA);
+  test::ReferentieZoeker ref(lijstB);
+  Stelling a = Positie("1:D15,22,37:D84,77,64"), b = a;
+  a.EersteZet = b.EersteZet = 100;
+  EXPECT_EQ(snel.Zoek(a, 44, 48, -Winst, Winst), ref.Zoek(b, 44, 48, -Winst, Winst));
+  EXPECT_EQ(snel.Knopen, ref.Knopen);
+  for (int k = 44; k <= MaxNiveau; ++k) EXPECT_EQ(snel.HoofdVariant(44, k), ref.hv_[44][k]) << k;
+  EXPECT_FALSE(snel.HoofdVariant(44, 47).Leeg());
+  EXPECT_TRUE(snel.HoofdVariant(44, 48).Leeg());
+}
+
+}  // namespace
+}  // namespace velvik
