@@ -36,7 +36,7 @@ void Schermen::StartIntro() {
 }
 
 void Schermen::ToonInPlaatsVanSpel(ZijScherm* scherm) {
-  scherm->showMaximized();
+  scherm->ToonGemaximaliseerd();
   scherm->activateWindow();
   spel_->hide();
 }
@@ -60,7 +60,7 @@ void Schermen::ToonHelp() {
     regels->setAttribute(Qt::WA_DeleteOnClose);
     regelsVanHelp_ = regels;
     connect(regels, &frmRegels::Sluiten, this, [this, regels] { TerugNaarSpel(regels); });
-    regels->showMaximized();
+    regels->ToonGemaximaliseerd();
     regels->activateWindow();
     help->Sluit();
   });
@@ -91,7 +91,7 @@ void Schermen::Stoppen() {
   einde->setAttribute(Qt::WA_DeleteOnClose);
   venster_ = einde;
   connect(einde, &frmEinde::Einde, this, [this] { beeindig_(); });
-  einde->showMaximized();
+  einde->ToonGemaximaliseerd();
   einde->activateWindow();
   spel_->close();
 }

@@ -11,14 +11,13 @@
 
 #include <functional>
 
+#include "ui/frmintro.h"
+#include "ui/frmregels.h"
+#include "ui/zijscherm.h"
+
 class QWidget;
 
 namespace velvik {
-
-class ZijScherm;
-class frmEinde;
-class frmIntro;
-class frmRegels;
 
 class Schermen : public QObject {
   Q_OBJECT

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <QTimer>
@@ -108,6 +109,11 @@ ZijScherm::ZijScherm(const QString& titel, QColor achtergrond)
   // Leaving a side screen must never end the program while the game window is hidden; the
   // closing screen alone decides when the run is over.
   setAttribute(Qt::WA_QuitOnClose, false);
+}
+
+void ZijScherm::ToonGemaximaliseerd() {
+  if (QScreen* scherm = screen()) setGeometry(scherm->availableGeometry());
+  showMaximized();
 }
 
 void ZijScherm::Sluit() {

@@ -55,6 +55,9 @@ class TerugloopKnop : public QPushButton {
 class ZijScherm : public QWidget {
   Q_OBJECT
  public:
+  // Shows the screen maximised; without a window manager to honour that, it still covers the
+  // screen.
+  void ToonGemaximaliseerd();
   // Closes the screen the way the program's own navigation does (a button or a timer).
   void Sluit();
 
