@@ -3,6 +3,7 @@
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -10,6 +11,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -291,14 +293,40 @@ TEST_F(SpelBestand, UnreachablePathsAreReported) {
   EXPECT_NE(SchrijfSpel(Pad("pijp.dam"), spel), "");
 }
 
+// Runs the save in a child process under an ordinary user id when the tests run as root (root
+// may write to read-only files), and hands back its message; nullopt when no user id can be had.
+std::optional<std::string> SlaOpZonderRechten(const fs::path& pad, const OpgeslagenSpel& spel) {
+  if (::geteuid() != 0) return SchrijfSpel(pad, spel);
+  int pijp[2];
+  if (::pipe(pijp) != 0) return std::nullopt;
+  const pid_t kind = ::fork();
+  if (kind == 0) {
+    ::close(pijp[0]);
+    std::string uit = "\x01";
+    if (::setgid(65534) == 0 && ::setuid(65534) == 0) uit = SchrijfSpel(pad, spel);
+    const ssize_t n = ::write(pijp[1], uit.data(), uit.size());
+    ::_exit(n == static_cast<ssize_t>(uit.size()) ? 0 : 1);
+  }
+  ::close(pijp[1]);
+  std::string uit;
+  char buf[256];
+  for (ssize_t n; (n = ::read(pijp[0], buf, sizeof buf)) > 0;) uit.append(buf, static_cast<std::size_t>(n));
+  ::close(pijp[0]);
+  int status = 0;
+  ::waitpid(kind, &status, 0);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || uit == "\x01") return std::nullopt;
+  return uit;
+}
+
 // A read-only file confirmed for overwriting is reported and keeps its content.
 TEST_F(SpelBestand, ReadOnlyFileIsNotOverwritten) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root may write to read-only files";
   const Bytes oud(200, 0x11);
   SchrijfRuw(Pad(), oud);
-  fs::permissions(Pad(), fs::perms::owner_read);
-  const std::string fout = SchrijfSpel(Pad(), VoorbeeldSpel());
-  EXPECT_NE(fout.find("geen toegang"), std::string::npos) << fout;
+  fs::permissions(Pad(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  fs::permissions(map_, fs::perms::all);  // the folder itself may be written
+  const auto fout = SlaOpZonderRechten(Pad(), VoorbeeldSpel());
+  if (!fout) GTEST_SKIP() << "no ordinary user id to run the save under";
+  EXPECT_NE(fout->find("geen toegang"), std::string::npos) << *fout;
   EXPECT_EQ(LeesRuw(Pad()), oud);
 }
 
