@@ -144,7 +144,8 @@ bool KanSchrijven() {
            ::access(fs::canonical(pad, fout).parent_path().c_str(), W_OK | X_OK) == 0;
   }
   for (fs::path map = pad.parent_path(); !map.empty(); map = map.parent_path()) {
-    if (fs::exists(map, fout)) return fs::is_directory(map, fout) && ::access(map.c_str(), W_OK | X_OK) == 0;
+    if (fs::exists(map, fout))
+      return fs::is_directory(map, fout) && ::access(map.c_str(), W_OK | X_OK) == 0;
     if (map == map.parent_path()) break;
   }
   return false;

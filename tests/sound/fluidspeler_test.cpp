@@ -132,7 +132,9 @@ TEST_F(FluidSynth, TuneAtItsEndStopsAndPlaysAgain) {
 
 // Whatever is wrong with the tune file, the player stays silent and stopped and nothing hangs.
 TEST_F(FluidSynth, BadTuneFilesStaySilent) {
-  std::string kapot(reinterpret_cast<const char*>("MThd\x00\x00\x00\x06\x00\x01\x00\x05\x01\xe0MTrk\x7f\xff\xff\xff\x90"), 23);
+  // A header that promises five tracks and a track that claims to be two gigabytes long.
+  const std::string kapot(
+      "MThd\x00\x00\x00\x06\x00\x01\x00\x05\x01\xe0MTrk\x7f\xff\xff\xff\x90", 23);
   const std::vector<fs::path> paden = {
       Bestand("leeg.mid", "").parent_path() / "bestaat-niet.mid",
       Bestand("leeg.mid", ""),

@@ -93,7 +93,8 @@ TEST_F(Register, EveryTypeRoundTripsThroughTheFile) {
       << tekst;
   EXPECT_NE(tekst.find("\"dword\"=dword:80000105\n"), std::string::npos) << tekst;
   EXPECT_NE(tekst.find("\"expand\"=hex(2):25,48,4f,4d,45,25,00\n"), std::string::npos) << tekst;
-  EXPECT_NE(tekst.find("\"uml\xc3\xa4ut \\\"q\\\" \\\\s\"=\"J\xc3\xb6rg \\\"de\\\" C:\\\\pad\\\\\"\n"),
+  EXPECT_NE(tekst.find("\"uml\xc3\xa4ut \\\"q\\\" \\\\s\"="
+                       "\"J\xc3\xb6rg \\\"de\\\" C:\\\\pad\\\\\"\n"),
             std::string::npos)
       << tekst;
   EXPECT_NE(tekst.find("@=\"standaard\"\n"), std::string::npos) << tekst;

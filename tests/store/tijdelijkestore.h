@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -19,7 +20,8 @@ namespace velvik::test {
 class TijdelijkeStore : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string sjabloon = (std::filesystem::temp_directory_path() / "velvik-store-XXXXXX").string();
+    std::string sjabloon =
+        (std::filesystem::temp_directory_path() / "velvik-store-XXXXXX").string();
     ASSERT_NE(::mkdtemp(sjabloon.data()), nullptr);
     map_ = sjabloon;
     ASSERT_EQ(::setenv("XDG_CONFIG_HOME", map_.c_str(), 1), 0);
@@ -54,8 +56,11 @@ class TijdelijkeStore : public ::testing::Test {
       return;
     }
     constexpr uid_t niemand = 65534;
+    // A container may not know the user or may not let root become it.
     for (const fs::path& p : {map_, StoreMap(), StoreBestand()})
-      ASSERT_EQ(::chown(p.c_str(), niemand, niemand), 0) << p;
+      if (::chown(p.c_str(), niemand, niemand) != 0)
+        GTEST_SKIP() << "cannot hand the store to nobody";
+    if (!KanWorden(niemand)) GTEST_SKIP() << "cannot become the user nobody";
     EXPECT_EXIT(
         {
           const bool gewoon = ::setgid(niemand) == 0 && ::setuid(niemand) == 0 &&
@@ -63,6 +68,15 @@ class TijdelijkeStore : public ::testing::Test {
           std::exit(gewoon && controle() ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "");
+  }
+
+  // Whether a child process can switch to that user.
+  static bool KanWorden(uid_t gebruiker) {
+    const pid_t kind = ::fork();
+    if (kind == 0) ::_exit(::setgid(gebruiker) == 0 && ::setuid(gebruiker) == 0 ? 0 : 1);
+    int stand = 0;
+    return kind > 0 && ::waitpid(kind, &stand, 0) == kind && WIFEXITED(stand) &&
+           WEXITSTATUS(stand) == 0;
   }
 
   void SchrijfStore(const std::string& tekst) const {
