@@ -10,6 +10,8 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 
 #include <cmath>
@@ -132,6 +134,31 @@ TEST(Beelden, BeeldPadLigtNaastHetProgramma) {
   EXPECT_TRUE(QFileInfo(pad).isAbsolute());
   const QString programma = QFileInfo(QCoreApplication::applicationFilePath()).canonicalPath();
   EXPECT_EQ(pad, programma + QStringLiteral("/Beeld/Pwit.gif"));
+}
+
+// Started through a symbolic link, the program still finds Beeld beside its real file. The
+// test runs itself through a link in a temporary folder and gives the expected path along.
+TEST(Beelden, BeeldPadVolgtEenLinkNaarHetProgramma) {
+  const QByteArray verwacht = qgetenv("VELVIK_BEELDPAD_VERWACHT");
+  if (!verwacht.isEmpty()) {
+    EXPECT_EQ(BeeldPad(QStringLiteral("clown.gif")), QString::fromUtf8(verwacht));
+    return;
+  }
+  QTemporaryDir map;
+  ASSERT_TRUE(map.isValid());
+  const QString link = map.filePath(QStringLiteral("velvik-link"));
+  ASSERT_TRUE(QFile::link(QCoreApplication::applicationFilePath(), link));
+  QProcessEnvironment omgeving = QProcessEnvironment::systemEnvironment();
+  omgeving.insert(QStringLiteral("VELVIK_BEELDPAD_VERWACHT"),
+                  QFileInfo(QCoreApplication::applicationFilePath()).canonicalPath() +
+                      QStringLiteral("/Beeld/clown.gif"));
+  QProcess kind;
+  kind.setProcessEnvironment(omgeving);
+  kind.setProcessChannelMode(QProcess::MergedChannels);
+  kind.start(link, {QStringLiteral("--gtest_filter=Beelden.BeeldPadVolgtEenLinkNaarHetProgramma")});
+  ASSERT_TRUE(kind.waitForFinished(30000));
+  EXPECT_EQ(kind.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(kind.exitCode(), 0) << kind.readAll().toStdString();
 }
 
 // Our metafile through our reader: board colours, pieces, the frame and the name land where
