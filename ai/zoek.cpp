@@ -10,6 +10,16 @@ void Zoeker::WisHoofdVariant() {
 }
 
 int Zoeker::Zoek(Stelling& p, int niveau, int diepte, int alfa, int beta) {
+  const BordSets sets = BordSets::Van(p);
+  return Knoop(p, sets, sets.Soort(p.AanZet), niveau, diepte, alfa, beta, true);
+}
+
+// Zoek for a position whose board sets and kind of move (ZetSoort) are known: each node
+// passes them on to its children, updated by the move, instead of having every child read the
+// board again. The node a caller hands to Zoek (ingang) always generates, so that its record
+// receives its LaatsteZet; deeper leaves skip the generation, whose list nobody reads.
+int Zoeker::Knoop(Stelling& p, const BordSets& sets, int soort, int niveau, int diepte, int alfa,
+                  int beta, bool ingang) {
   ++Knopen;
   ZettenLijst& lijst = lijst_;
   Tabel& hv = *hoofdVariant_;
@@ -22,24 +32,19 @@ int Zoeker::Zoek(Stelling& p, int niveau, int diepte, int alfa, int beta) {
     else
       lijst.VolgHoofdVariant = 0;
   }
-
-  // 2.-4. Generate behind the principal-variation move, if any. Leaves generate too: the leaf
-  //    test needs to know whether a capture is compulsory.
   hv[niveau][niveau].Wis();
-  if (niveau >= MaxNiveau) return Evalueer(p);
-  if (niveau >= diepte && niveau > 0) {
-    // Most nodes lie at the horizon and most of them only have plain moves: asking for the
-    // kind of move alone gives the same answer as a full generation, without writing the list.
-    if (ZetSoort(p) == 2) return Evalueer(p);
-  }
+
+  // 5. Ply 48 is always a leaf; at or beyond the horizon a node with only plain moves is a
+  //    leaf, while one that must capture is searched further. The kind of move is all this
+  //    test needs, so it can come ahead of the generation.
+  if (!ingang && (niveau >= MaxNiveau || (niveau >= diepte && soort == 2))) return Evalueer(p);
+
+  // 2.-4. Generate behind the principal-variation move, if any.
   lijst.ZetTeller[0] = lijst.ZetTeller[1] = p.EersteZet + lijst.VolgHoofdVariant - 1;
   lijst.LangsteZet = 1;
-  lijst.GenereerAllePlaatsen(p);
+  lijst.GenereerAllePlaatsen(p, soort);
   p.LaatsteZet = lijst.ZetTeller[0];
-
-  // 5. At or beyond the horizon a node with only plain moves is a leaf; one that must capture
-  //    is searched further. (Ply 48 was handled above.)
-  if (niveau >= diepte && lijst.LangsteZet == 2) return Evalueer(p);
+  if ((niveau >= diepte && lijst.LangsteZet == 2) || niveau >= MaxNiveau) return Evalueer(p);
 
   // 6. Every move in list order; a side without a move keeps the losing score.
   int beste = niveau - Winst;
@@ -60,7 +65,19 @@ int Zoeker::Zoek(Stelling& p, int niveau, int diepte, int alfa, int beta) {
     } else {
       kind.EersteZet = p.LaatsteZet + 1;
       kind.AanZet = static_cast<std::uint8_t>(3 - p.AanZet);
-      g = -Zoek(kind, niveau + 1, diepte, -beta, -alfa);
+      BordSets kindSets = sets;
+      kindSets.NaZet(kind, lijst(i), p.AanZet);
+      const int kindSoort = kindSets.Soort(kind.AanZet);
+      if (niveau + 1 >= diepte && niveau + 1 < MaxNiveau && kindSoort == 2) {
+        // A leaf, most children of all: counted and scored here, doing what its own call
+        // would do (its first step included: where the previous line ends, following stops).
+        ++Knopen;
+        if (lijst.VolgHoofdVariant == 1 && hv[0][niveau + 1].Leeg()) lijst.VolgHoofdVariant = 0;
+        hv[niveau + 1][niveau + 1].Wis();
+        g = -Evalueer(kind);
+      } else {
+        g = -Knoop(kind, kindSets, kindSoort, niveau + 1, diepte, -beta, -alfa, false);
+      }
     }
     // Strictly greater: on equal scores the earlier move stays best.
     if (g > beste) {

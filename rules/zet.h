@@ -51,6 +51,13 @@ class Zet {
     return z;
   }
   void Wis() { n_ = 0; }
+  // Makes this the plain move van-naar (the generator's fast path).
+  void ZetGewoon(int van, int naar) {
+    n_ = 2;
+    c_[0] = static_cast<std::uint8_t>(van);
+    c_[1] = static_cast<std::uint8_t>(naar);
+  }
+  bool IsGewoon(int van, int naar) const { return n_ == 2 && c_[0] == van && c_[1] == naar; }
 
   bool operator==(const Zet& o) const { return n_ == o.n_ && std::memcmp(c_, o.c_, n_) == 0; }
 

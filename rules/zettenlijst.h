@@ -14,9 +14,27 @@
 
 namespace velvik {
 
-// What a full generation of p would leave in LangsteZet, capped at 3: 1 when the side to move
-// has no legal move, 2 when it has only plain moves, 3 when a capture is compulsory. Writes
-// nothing; the search asks this at the horizon, where only the kind of move matters.
+// The board as 64-bit sets, for asking about all pieces at once: bit 8 x (row - 1) +
+// (column - 1) stands for mailbox square 10 x row + column + 1. The search keeps one beside
+// each position it visits, updated move by move, so that the question it asks at every node,
+// "what kind of move does the side to move have", costs a few shifts instead of a walk over
+// the pieces.
+struct BordSets {
+  std::uint64_t Kant[3] = {0, 0, 0};  // pieces of side 1 and side 2 (entry 0 unused)
+  std::uint64_t Dames = 0;            // kings of either side
+
+  static BordSets Van(const Stelling& p);
+  // Brings the sets from the position before a move to the position na after DoeZet of zet
+  // by side kant.
+  void NaZet(const Stelling& na, const Zet& zet, int kant);
+  // What a full generation for side aanZet would leave in LangsteZet, capped at 3: 1 when it
+  // has no legal move, 2 when it has only plain moves, 3 when a capture is compulsory.
+  int Soort(int aanZet) const;
+
+  bool operator==(const BordSets&) const = default;
+};
+
+// The kind of move of the side to move (see BordSets::Soort). Writes nothing.
 int ZetSoort(const Stelling& p);
 
 class ZettenLijst {
@@ -59,18 +77,28 @@ class ZettenLijst {
     Plaats(++ZetTeller[0]) = zet;
   }
 
+  // Offers the plain move van-naar: VoegZetToe without building the string first.
+  void VoegGewoneZetToe(const Stelling& p, int van, int naar) {
+    if (LangsteZet > 2) return;
+    if (LangsteZet < 2) {
+      LangsteZet = 2;
+      ZetTeller[0] = ZetTeller[1];
+    }
+    if (VolgHoofdVariant != 0 && (*this)(p.EersteZet).IsGewoon(van, naar)) return;
+    Plaats(++ZetTeller[0]).ZetGewoon(van, naar);
+  }
+
   // The moves of the piece on veld, recursively for multiple captures.
   void GenereerZetten(const Stelling& p, int veld, int aantalGeslagen, const Zet& zetTotNu,
                       int verbodenRichting);
 
   // Every piece of the side to move, pieces 1..12 in order. The counters must be prepared by
-  // the caller (see GenereerBord and the search).
-  void GenereerAllePlaatsen(const Stelling& p) {
-    for (int i = 1; i <= 12; ++i) {
-      const int veld = p.Stukken[p.AanZet][i] & ~DameBit;
-      if (veld != 0) GenereerZetten(p, veld, 0, Zet{}, 0);
-    }
-  }
+  // the caller (see GenereerBord and the search). Leaves the same moves, counters and
+  // LangsteZet as calling GenereerZetten for each piece; it only skips work whose offers the
+  // maximum-capture rule would drop (entries past the final write index may differ).
+  void GenereerAllePlaatsen(const Stelling& p) { GenereerAllePlaatsen(p, ZetSoort(p)); }
+  // The same, with the kind of move already known (ZetSoort of p).
+  void GenereerAllePlaatsen(const Stelling& p, int soort);
 
   // Generation for the position on the board: the moves land in 1..ZetTeller[0]. Returns
   // false when the side to move has no legal move.

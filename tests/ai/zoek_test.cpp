@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -198,37 +199,75 @@ INSTANTIATE_TEST_SUITE_P(
         Vergelijking{"1:0,0,0,0,0,0,0,39,0,0,D75,19:0,0,0,0,0,0,0,59,0,D17,0,88", 7},
         Vergelijking{"1:33:55", 5}));
 
-// Walks every position of a move tree and compares the kind of move that ZetSoort reports with
-// what a full generation leaves in LangsteZet.
-void VergelijkSoort(ZettenLijst& lijst, Stelling& p, int rest, int& bekeken) {
-  lijst.ZetTeller[0] = lijst.ZetTeller[1] = p.EersteZet - 1;
+// One generation of p from index EersteZet: piece by piece through GenereerZetten (the plain
+// form) or all at once through GenereerAllePlaatsen; with volg, the last move of the plain
+// form's list is placed in front as the principal-variation move. Returns the window and
+// LangsteZet.
+std::pair<std::vector<Zet>, int> Genereer(ZettenLijst& lijst, Stelling& p, bool allesTegelijk,
+                                          const Zet* volg) {
+  lijst.VolgHoofdVariant = volg ? 1 : 0;
+  if (volg) lijst.Plaats(p.EersteZet) = *volg;
+  lijst.ZetTeller[0] = lijst.ZetTeller[1] = p.EersteZet + lijst.VolgHoofdVariant - 1;
   lijst.LangsteZet = 1;
-  lijst.GenereerAllePlaatsen(p);
+  if (allesTegelijk) {
+    lijst.GenereerAllePlaatsen(p);
+  } else {
+    for (int i = 1; i <= 12; ++i) {
+      const int veld = p.Stukken[p.AanZet][i] & ~DameBit;
+      if (veld != 0) lijst.GenereerZetten(p, veld, 0, Zet{}, 0);
+    }
+  }
   p.LaatsteZet = lijst.ZetTeller[0];
-  ASSERT_EQ(ZetSoort(p), std::min(lijst.LangsteZet, 3)) << StellingTekst(p);
+  std::vector<Zet> venster;
+  for (int i = p.EersteZet; i <= p.LaatsteZet; ++i) venster.push_back(lijst(i));
+  lijst.VolgHoofdVariant = 0;
+  return {venster, lijst.LangsteZet};
+}
+
+// Walks every position of a move tree and checks the generator's shortcuts against the plain
+// form: the same window (with and without a principal-variation move in front), the same
+// LangsteZet, the same kind of move from ZetSoort, and board sets updated move by move equal
+// to sets read afresh.
+void VergelijkGeneratie(ZettenLijst& lijst, Stelling& p, int rest, int& bekeken) {
+  const auto [gewoon, langste] = Genereer(lijst, p, false, nullptr);
+  ASSERT_EQ(Genereer(lijst, p, true, nullptr), std::make_pair(gewoon, langste)) << StellingTekst(p);
+  if (!gewoon.empty()) {
+    std::vector<Zet> metVolg{gewoon.back()};
+    metVolg.insert(metVolg.end(), gewoon.begin(), gewoon.end() - 1);
+    ASSERT_EQ(Genereer(lijst, p, true, &gewoon.back()), std::make_pair(metVolg, langste))
+        << StellingTekst(p);
+  }
+  ASSERT_EQ(ZetSoort(p), std::min(langste, 3)) << StellingTekst(p);
   ++bekeken;
   if (rest == 0) return;
-  for (int i = p.EersteZet; i <= p.LaatsteZet && lijst.LangsteZet >= 2; ++i) {
+  const int laatste = p.EersteZet + static_cast<int>(gewoon.size()) - 1;
+  const BordSets sets = BordSets::Van(p);
+  for (const Zet& zet : gewoon) {
     Stelling kind = p;
-    DoeZet(kind, lijst(i), true);
+    DoeZet(kind, zet, true);
+    BordSets kindSets = sets;
+    kindSets.NaZet(kind, zet, p.AanZet);
+    ASSERT_EQ(kindSets, BordSets::Van(kind)) << StellingTekst(p) << " " << zet.Tekst();
     kind.AanZet = static_cast<std::uint8_t>(3 - p.AanZet);
-    kind.EersteZet = p.LaatsteZet + 1;
-    VergelijkSoort(lijst, kind, rest - 1, bekeken);
+    kind.EersteZet = laatste + 1;
+    VergelijkGeneratie(lijst, kind, rest - 1, bekeken);
   }
 }
 
-// The search's horizon shortcut asks only for the kind of move (none, plain, capture); it
-// must agree with the full generation everywhere: men and kings, blocked sides, captures
-// backwards, kings stopped by the frame or by two pieces in a row.
-TEST(ZetSoort, AgreesWithTheFullGeneration) {
+// The search's generation shortcuts (plain moves written directly, pieces without a capture
+// skipped once a capture is known, the horizon's kind-of-move question) must agree with the
+// plain generator everywhere: men and kings, blocked sides, captures backwards, kings stopped
+// by the frame or by two pieces in a row.
+TEST(Generatie, ShortcutsAgreeWithThePlainGenerator) {
   int bekeken = 0;
   for (const char* tekst : {"start", "1:13,15,17,19,22,24,26,28,D44:53,55,57,59,62,64,D66,68",
                             "2:D33,35,D13,22,26:44,D66,75,D88,62", "2:D24,0,D57,35:D46,D68,0,73",
-                            "1:D13:24,35,D79", "1:D46:79", "1:13:22,24,35", "2:33:", "1:44:33"}) {
+                            "1:D13:24,35,D79", "1:D46:79", "1:13:22,24,35", "2:33:", "1:44:33",
+                            "1:13,33:24,44,66,46,68", "1:13,37:48"}) {
     ZettenLijst lijst;
     Stelling p = Positie(tekst);
     p.EersteZet = 1;
-    VergelijkSoort(lijst, p, 5, bekeken);
+    VergelijkGeneratie(lijst, p, 5, bekeken);
   }
   EXPECT_GT(bekeken, 15000);
 }
