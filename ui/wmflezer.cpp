@@ -110,7 +110,7 @@ class Lezer {
       case SetBkMode:
       case SetTextAlign:
       case SetPolyFillMode:
-        o.soort = functie == SetBkMode       ? Soort::Achtergrondmodus
+        o.soort = functie == SetBkMode      ? Soort::Achtergrondmodus
                   : functie == SetTextAlign ? Soort::Tekstuitlijning
                                             : Soort::Vulmodus;
         o.waarde = static_cast<std::uint16_t>(a.I(0));
@@ -211,7 +211,8 @@ class Lezer {
         break;
       case CreateBrushIndirect:
         o.soort = Soort::MaakPenseel;
-        o.penseel = {static_cast<std::uint16_t>(a.I(0)), a.K(1), static_cast<std::uint16_t>(a.I(3))};
+        o.penseel = {static_cast<std::uint16_t>(a.I(0)), a.K(1),
+                     static_cast<std::uint16_t>(a.I(3))};
         if (!Plaats(o)) return false;
         break;
       case CreateFontIndirect: {
@@ -252,7 +253,8 @@ class Lezer {
  private:
   static void LeesPunten(Argumenten& a, int eersteWoord, int n, std::vector<Punt>& punten) {
     punten.reserve(n);
-    for (int i = 0; i < n; ++i) punten.push_back({a.I(eersteWoord + 2 * i), a.I(eersteWoord + 2 * i + 1)});
+    for (int i = 0; i < n; ++i)
+      punten.push_back({a.I(eersteWoord + 2 * i), a.I(eersteWoord + 2 * i + 1)});
   }
 
   static std::string Tekst(std::span<const std::uint8_t> b) {

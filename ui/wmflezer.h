@@ -114,7 +114,7 @@ struct Metabestand {
   // The placeable header's bounding box and units per inch (all 0 without that header).
   int links = 0, boven = 0, rechts = 0, onder = 0;
   int eenhedenPerInch = 0;
-  int aantalObjecten = 0;        // size of the object table
+  int aantalObjecten = 0;  // size of the object table
   std::vector<Opdracht> opdrachten;
   // Smallest box around every point the commands use (for a plain file without extent).
   Punt kleinste, grootste;

@@ -74,7 +74,11 @@ constexpr std::size_t MaxBewaard = 256;
 class Speler {
  public:
   Speler(QPainter& p, const wmf::Metabestand& m, const QRectF& doel)
-      : p_(p), m_(m), doel_(doel), basis_(p.worldTransform()), objecten_(std::max(0, m.aantalObjecten)) {
+      : p_(p),
+        m_(m),
+        doel_(doel),
+        basis_(p.worldTransform()),
+        objecten_(std::max(0, m.aantalObjecten)) {
     if (m.plaatsbaar) {
       t_.oorsprong = QPointF(m.links, m.boven);
       t_.grootte = QPointF(m.rechts - m.links, m.onder - m.boven);
@@ -122,7 +126,9 @@ class Speler {
   }
 
   static QPointF P(const wmf::Punt& p) { return QPointF(p.x, p.y); }
-  static QRectF R(const wmf::Opdracht& o) { return QRectF(P(o.punten[0]), P(o.punten[1])).normalized(); }
+  static QRectF R(const wmf::Opdracht& o) {
+    return QRectF(P(o.punten[0]), P(o.punten[1])).normalized();
+  }
 
   static QPolygonF Veelhoek(const std::vector<wmf::Punt>& punten, std::size_t van, std::size_t n) {
     QPolygonF v;
@@ -315,9 +321,12 @@ class Speler {
     const wmf::Lettertype& l = t_.letter;
     const double sy = std::abs(SchaalY()), sx = std::abs(SchaalX());
     double hoogte;  // em height in device pixels
-    if (l.hoogte < 0) hoogte = -l.hoogte * sy;
-    else if (l.hoogte > 0) hoogte = l.hoogte * sy * 0.87;  // a cell height includes the leading
-    else hoogte = 12;
+    if (l.hoogte < 0)
+      hoogte = -l.hoogte * sy;
+    else if (l.hoogte > 0)
+      hoogte = l.hoogte * sy * 0.87;  // a cell height includes the leading
+    else
+      hoogte = 12;
     const bool metRechthoek = o.punten.size() == 3;
     p_.save();
     if (metRechthoek) {
@@ -329,7 +338,8 @@ class Speler {
       p_.restore();
       return;
     }
-    QFont f(l.naam.empty() ? QStringLiteral("Arial") : QString::fromUtf8(wmf::AnsiNaarUtf8(l.naam)));
+    QFont f(l.naam.empty() ? QStringLiteral("Arial")
+                           : QString::fromUtf8(wmf::AnsiNaarUtf8(l.naam)));
     f.setPixelSize(std::max(1, static_cast<int>(std::lround(hoogte))));
     if (l.gewicht > 0) f.setWeight(static_cast<QFont::Weight>(std::clamp(l.gewicht, 100, 900)));
     f.setItalic(l.cursief);
@@ -346,11 +356,15 @@ class Speler {
     p_.rotate(-l.hoek / 10.0);
     p_.scale(sx / sy, 1);
     double x = 0;
-    if ((t_.uitlijning & 6) == 6) x = -breedte / 2;
-    else if (t_.uitlijning & 2) x = -breedte;
+    if ((t_.uitlijning & 6) == 6)
+      x = -breedte / 2;
+    else if (t_.uitlijning & 2)
+      x = -breedte;
     double y = maat.ascent();  // TA_TOP
-    if ((t_.uitlijning & 24) == 24) y = 0;
-    else if (t_.uitlijning & 8) y = -maat.descent();
+    if ((t_.uitlijning & 24) == 24)
+      y = 0;
+    else if (t_.uitlijning & 8)
+      y = -maat.descent();
     if (t_.ondoorzichtig)
       p_.fillRect(QRectF(x, y - maat.ascent(), breedte, maat.ascent() + maat.descent()),
                   t_.achtergrondkleur);

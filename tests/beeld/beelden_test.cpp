@@ -36,7 +36,11 @@ bool Lijkt(const QImage& beeld, QPointF p, QColor verwacht, int marge = 28) {
 std::string Kleur(const QImage& beeld, QPointF p) {
   const QColor c = beeld.pixelColor(static_cast<int>(p.x()), static_cast<int>(p.y()));
   return QStringLiteral("rgba(%1,%2,%3,%4)")
-      .arg(c.red()).arg(c.green()).arg(c.blue()).arg(c.alpha()).toStdString();
+      .arg(c.red())
+      .arg(c.green())
+      .arg(c.blue())
+      .arg(c.alpha())
+      .toStdString();
 }
 
 int Helderheid(const QColor& c) { return (c.red() * 3 + c.green() * 6 + c.blue()) / 10; }
@@ -91,7 +95,8 @@ TEST(Beelden, SelectietekenHeeftGestreepteRingen) {
   int streep = 0, tussen = 0;
   for (int i = 0; i < 360; ++i) {
     const double a = i * 3.14159265 / 180;
-    const QColor c = b.pixelColor(QPointF(32.5 + 23 * std::cos(a), 32.5 + 23 * std::sin(a)).toPoint());
+    const QColor c =
+        b.pixelColor(QPointF(32.5 + 23 * std::cos(a), 32.5 + 23 * std::sin(a)).toPoint());
     if (c.red() > 180 && c.green() < 130) ++streep;
     if (Helderheid(c) > 225) ++tussen;
   }
@@ -165,7 +170,8 @@ TEST(Beelden, BeeldPadVolgtEenLinkNaarHetProgramma) {
 // the file puts them, at the size the game shows it and at double that size.
 TEST(WmfSpeler, TekentOnsBestand) {
   for (const int maal : {1, 2}) {
-    const QImage b = Argb(WmfBeeld(QStringLiteral(VELVIK_WMF_BESTAND), QSize(153 * maal, 129 * maal)));
+    const QImage b =
+        Argb(WmfBeeld(QStringLiteral(VELVIK_WMF_BESTAND), QSize(153 * maal, 129 * maal)));
     ASSERT_FALSE(b.isNull());
     // Logical units (twips) to pixels: the 2295 x 1935 picture fills the image.
     auto px = [&](double x, double y) { return QPointF(x * maal / 15.0, y * maal / 15.0); };
@@ -247,7 +253,8 @@ TEST(WmfSpeler, VerminkteKopieenTekenenVeilig) {
   for (int ronde = 0; ronde < 300; ++ronde) {
     std::vector<std::uint8_t> kopie(bytes.begin(), bytes.end());
     for (int i = 0; i < 4; ++i) {
-      const std::size_t j = std::uniform_int_distribution<std::size_t>(22 + 18, kopie.size() - 1)(toeval);
+      const std::size_t j =
+          std::uniform_int_distribution<std::size_t>(22 + 18, kopie.size() - 1)(toeval);
       kopie[j] = static_cast<std::uint8_t>(std::uniform_int_distribution<int>(0, 255)(toeval));
     }
     const auto m = wmf::LeesWmf(kopie);

@@ -33,7 +33,8 @@ class Bouw {
     return Ruw(static_cast<std::uint32_t>(3 + woorden.size()), functie, woorden);
   }
   // A record whose size field says `grootte` words, whatever follows it.
-  Bouw& Ruw(std::uint32_t grootte, std::uint16_t functie, const std::vector<std::uint16_t>& woorden) {
+  Bouw& Ruw(std::uint32_t grootte, std::uint16_t functie,
+            const std::vector<std::uint16_t>& woorden) {
     records_.push_back(static_cast<std::uint16_t>(grootte & 0xFFFF));
     records_.push_back(static_cast<std::uint16_t>(grootte >> 16));
     records_.push_back(functie);
@@ -157,10 +158,11 @@ TEST(WmfLezer, LeestHetBestandVanHetSpel) {
     if (o.soort == Soort::Tekst) teksten.push_back(o.tekst);
   EXPECT_EQ(teksten, (std::vector<std::string>{"Velvik", "Velvik"}));
   ASSERT_EQ(Tel(*m, Soort::MeerVeelhoek), 1);
-  const auto vakken = std::find_if(m->opdrachten.begin(), m->opdrachten.end(),
-                                   [](const Opdracht& o) { return o.soort == Soort::MeerVeelhoek; });
+  const auto vakken =
+      std::find_if(m->opdrachten.begin(), m->opdrachten.end(),
+                   [](const Opdracht& o) { return o.soort == Soort::MeerVeelhoek; });
   EXPECT_EQ(vakken->aantallen, std::vector<int>(6, 4));  // the six dark squares
-  EXPECT_EQ(Tel(*m, Soort::Boog), 4);                     // a highlight on each piece
+  EXPECT_EQ(Tel(*m, Soort::Boog), 4);                    // a highlight on each piece
   EXPECT_EQ(Tel(*m, Soort::BewaarToestand), Tel(*m, Soort::HerstelToestand));
 }
 
@@ -169,30 +171,29 @@ TEST(WmfLezer, LeestHetBestandVanHetSpel) {
 TEST(WmfLezer, DecodeertRecordsEnSlaatOnbekendeOver) {
   const auto bytes =
       Bouw()
-          .Record(0x0103, {8})                                 // SetMapMode: not ours
-          .Record(0x02FA, {1, 25, 0, 0x2010, 0x30})            // pen: dash, 25 wide, RGB 16,32,48
-          .Record(0x012D, {0})                                 // select it
+          .Record(0x0103, {8})                       // SetMapMode: not ours
+          .Record(0x02FA, {1, 25, 0, 0x2010, 0x30})  // pen: dash, 25 wide, RGB 16,32,48
+          .Record(0x012D, {0})                       // select it
           .Record(0x0F43, std::vector<std::uint16_t>(40, 0xABCD))  // StretchDIB with a bitmap
-          .Record(0x041B, {40, 30, 20, 10})                    // rectangle 10,20 .. 30,40
-          .Record(0x061C, {6, 5, 40, 30, 20, 10})              // rounded, corners 5 x 6
-          .Record(0x0817, {8, 7, 6, 5, 40, 30, 20, 10})        // arc, radials (5,6) and (7,8)
-          .Record(0x0324, {3, 1, 2, 3, 4, W(-5), 6})           // polygon of 3 points
-          .Record(0x0538, {2, 1, 2, 7, 8, 9, 10, 11, 12})      // poly-polygon of 1 + 2 points
-          .Record(0x0521, {3, 'a' | ('b' << 8), 'c', 50, 60})  // TextOut "abc" at (60, 50)
+          .Record(0x041B, {40, 30, 20, 10})                        // rectangle 10,20 .. 30,40
+          .Record(0x061C, {6, 5, 40, 30, 20, 10})                  // rounded, corners 5 x 6
+          .Record(0x0817, {8, 7, 6, 5, 40, 30, 20, 10})            // arc, radials (5,6) and (7,8)
+          .Record(0x0324, {3, 1, 2, 3, 4, W(-5), 6})               // polygon of 3 points
+          .Record(0x0538, {2, 1, 2, 7, 8, 9, 10, 11, 12})          // poly-polygon of 1 + 2 points
+          .Record(0x0521, {3, 'a' | ('b' << 8), 'c', 50, 60})      // TextOut "abc" at (60, 50)
           .Record(0x0A32, {70, 80, 2, 0x0004, 1, 2, 3, 4, 'h' | ('i' << 8)})  // clipped "hi"
-          .Record(0x02FB, {W(-300), 0, 900, 0, 700, 1, 0, 0, 0, 'A' | ('r' << 8),
-                           'i' | ('a' << 8), 'l'})              // font: Arial bold italic
-          .Record(0x0127, {W(-1)})                              // RestoreDC
-          .Record(0x01F0, {0})                                  // delete the pen
+          .Record(0x02FB, {W(-300), 0, 900, 0, 700, 1, 0, 0, 0, 'A' | ('r' << 8), 'i' | ('a' << 8),
+                           'l'})    // font: Arial bold italic
+          .Record(0x0127, {W(-1)})  // RestoreDC
+          .Record(0x01F0, {0})      // delete the pen
           .Bytes();
   const auto m = LeesWmf(bytes);
   ASSERT_TRUE(m.has_value());
   ControleerVorm(*m);
-  const std::vector<Soort> soorten{Soort::MaakPen,     Soort::KiesObject, Soort::Rechthoek,
-                                   Soort::AfgerondeRechthoek, Soort::Boog, Soort::Veelhoek,
-                                   Soort::MeerVeelhoek, Soort::Tekst,    Soort::Tekst,
-                                   Soort::MaakLettertype, Soort::HerstelToestand,
-                                   Soort::WisObject};
+  const std::vector<Soort> soorten{
+      Soort::MaakPen, Soort::KiesObject,     Soort::Rechthoek,       Soort::AfgerondeRechthoek,
+      Soort::Boog,    Soort::Veelhoek,       Soort::MeerVeelhoek,    Soort::Tekst,
+      Soort::Tekst,   Soort::MaakLettertype, Soort::HerstelToestand, Soort::WisObject};
   ASSERT_EQ(m->opdrachten.size(), soorten.size());
   for (std::size_t i = 0; i < soorten.size(); ++i)
     EXPECT_EQ(m->opdrachten[i].soort, soorten[i]) << "opdracht " << i;
@@ -261,11 +262,15 @@ INSTANTIATE_TEST_SUITE_P(
     Gevallen, WmfKapot,
     ::testing::Values(
         KapotGeval{"leeg", [] { return std::vector<std::uint8_t>{}; }},
-        KapotGeval{"tekst", [] { return std::vector<std::uint8_t>{'h', 'a', 'l', 'l', 'o'}; }},
+        KapotGeval{"tekst",
+                   [] {
+                     return std::vector<std::uint8_t>{'h', 'a', 'l', 'l', 'o'};
+                   }},
         KapotGeval{"GIF",
                    [] {
-                     return std::vector<std::uint8_t>{'G', 'I', 'F', '8', '9', 'a', 41, 0, 41, 0,
-                                                      0xF7, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+                     return std::vector<std::uint8_t>{'G', 'I', 'F',  '8', '9', 'a', 41, 0,
+                                                      41,  0,   0xF7, 0,   0,   0,   0,  0,
+                                                      0,   0,   0,    0,   0,   0};
                    }},
         KapotGeval{"controlesom",
                    [] {
@@ -282,24 +287,45 @@ INSTANTIATE_TEST_SUITE_P(
                      b.at(31) = 0x01;  // the size in words, high half
                      return b;
                    }},
-        KapotGeval{"geen eindrecord", [] { return Bouw().Record(0x001E, {}).ZonderEinde().Bytes(); }},
-        KapotGeval{"record onder de drie woorden", [] { return Bouw().Ruw(2, 0x001E, {0}).Bytes(); }},
+        KapotGeval{"geen eindrecord",
+                   [] { return Bouw().Record(0x001E, {}).ZonderEinde().Bytes(); }},
+        KapotGeval{"record onder de drie woorden",
+                   [] { return Bouw().Ruw(2, 0x001E, {0}).Bytes(); }},
         KapotGeval{"record van nul woorden", [] { return Bouw().Ruw(0, 0x041B, {}).Bytes(); }},
         KapotGeval{"record voorbij het einde",
-                   [] { return Bouw().Ruw(0x7FFFFFFF, 0x041B, {1, 2, 3, 4}).Bytes(); }},
-        KapotGeval{"rechthoek te kort", [] { return Bouw().Record(0x041B, {1, 2, 3}).Bytes(); }},
+                   [] {
+                     return Bouw().Ruw(0x7FFFFFFF, 0x041B, {1, 2, 3, 4}).Bytes();
+                   }},
+        KapotGeval{"rechthoek te kort",
+                   [] {
+                     return Bouw().Record(0x041B, {1, 2, 3}).Bytes();
+                   }},
         KapotGeval{"veelhoek meer punten dan record",
-                   [] { return Bouw().Record(0x0324, {500, 1, 2, 3, 4}).Bytes(); }},
+                   [] {
+                     return Bouw().Record(0x0324, {500, 1, 2, 3, 4}).Bytes();
+                   }},
         KapotGeval{"veelhoek negatief aantal",
-                   [] { return Bouw().Record(0x0324, {W(-2), 1, 2, 3, 4}).Bytes(); }},
+                   [] {
+                     return Bouw().Record(0x0324, {W(-2), 1, 2, 3, 4}).Bytes();
+                   }},
         KapotGeval{"meerveelhoek te kort",
-                   [] { return Bouw().Record(0x0538, {2, 3, 60000, 1, 2}).Bytes(); }},
+                   [] {
+                     return Bouw().Record(0x0538, {2, 3, 60000, 1, 2}).Bytes();
+                   }},
         KapotGeval{"tekst langer dan record",
-                   [] { return Bouw().Record(0x0521, {400, 'a', 0, 0}).Bytes(); }},
+                   [] {
+                     return Bouw().Record(0x0521, {400, 'a', 0, 0}).Bytes();
+                   }},
         KapotGeval{"uitgebreide tekst zonder rechthoek",
-                   [] { return Bouw().Record(0x0A32, {0, 0, 2, 0x0006, 1}).Bytes(); }},
-        KapotGeval{"lettertype te kort", [] { return Bouw().Record(0x02FB, {10, 0, 0}).Bytes(); }},
-        KapotGeval{"object buiten de tabel", [] { return Bouw().Objecten(2).Record(0x012D, {2}).Bytes(); }},
+                   [] {
+                     return Bouw().Record(0x0A32, {0, 0, 2, 0x0006, 1}).Bytes();
+                   }},
+        KapotGeval{"lettertype te kort",
+                   [] {
+                     return Bouw().Record(0x02FB, {10, 0, 0}).Bytes();
+                   }},
+        KapotGeval{"object buiten de tabel",
+                   [] { return Bouw().Objecten(2).Record(0x012D, {2}).Bytes(); }},
         KapotGeval{"wissen buiten de tabel",
                    [] { return Bouw().Objecten(1).Record(0x01F0, {0xFFFF}).Bytes(); }},
         KapotGeval{"tabel vol",
@@ -330,7 +356,9 @@ TEST(WmfLezer, VerminkteKopieenZijnVeilig) {
   const auto heel = OnsBestand();
   ASSERT_FALSE(heel.empty());
   std::mt19937 toeval(20240611);
-  auto getal = [&](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(toeval); };
+  auto getal = [&](std::size_t n) {
+    return std::uniform_int_distribution<std::size_t>(0, n - 1)(toeval);
+  };
   int aanvaard = 0;
   for (int ronde = 0; ronde < 3000; ++ronde) {
     auto b = heel;

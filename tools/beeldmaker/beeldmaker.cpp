@@ -31,12 +31,12 @@ using velvik::beeldmaker::Rgb;
 using velvik::beeldmaker::WmfSchrijver;
 
 // The colours the board pictures share with the turn pictures and the decoration.
-const QColor Room(250, 240, 205);          // light (side 1) disc
-const QColor RoomRand(176, 140, 78);       // its rim and rings
-const QColor Grijs(92, 92, 100);           // dark (side 2) disc
+const QColor Room(250, 240, 205);     // light (side 1) disc
+const QColor RoomRand(176, 140, 78);  // its rim and rings
+const QColor Grijs(92, 92, 100);      // dark (side 2) disc
 const QColor GrijsRand(30, 30, 36);
-const QColor DameGeel(255, 206, 0);        // the ring of a king
-const QColor DameRood(214, 24, 32);        // the centre of a king
+const QColor DameGeel(255, 206, 0);  // the ring of a king
+const QColor DameRood(214, 24, 32);  // the centre of a king
 
 QImage NieuwBeeld(int b, int h, QColor achtergrond = Qt::transparent) {
   QImage beeld(b, h, QImage::Format_ARGB32_Premultiplied);
@@ -117,8 +117,8 @@ void TekenSchijf(QPainter& p, QPointF m, double r, bool licht, bool dame) {
     p.drawEllipse(m, r * 0.26, r * 0.26);
   }
   // 5. A highlight on the upper left of the rim.
-  p.setPen(QPen(QColor(255, 255, 255, licht ? 200 : 110), std::max(1.0, r * 0.07),
-                Qt::SolidLine, Qt::RoundCap));
+  p.setPen(QPen(QColor(255, 255, 255, licht ? 200 : 110), std::max(1.0, r * 0.07), Qt::SolidLine,
+                Qt::RoundCap));
   p.setBrush(Qt::NoBrush);
   const QRectF rk(m.x() - r * 0.86, m.y() - r * 0.86, r * 1.72, r * 1.72);
   p.drawArc(rk, 100 * 16, 70 * 16);
@@ -208,7 +208,8 @@ void TekenClownHoofd(QPainter& p, const QRectF& k) {
   // 1. Curly orange hair on both sides.
   p.setPen(QPen(QColor(190, 70, 0), 1.2 * s));
   p.setBrush(QColor(255, 120, 10));
-  const double krul[][2] = {{8, 40}, {4, 52}, {9, 64}, {17, 33}, {92, 40}, {96, 52}, {91, 64}, {83, 33}};
+  const double krul[][2] = {{8, 40},  {4, 52},  {9, 64},  {17, 33},
+                            {92, 40}, {96, 52}, {91, 64}, {83, 33}};
   for (const auto& c : krul) p.drawEllipse(P(c[0], c[1]), 9 * s, 9 * s);
   // 2. The face.
   QRadialGradient huid(P(45, 50), 45 * s);
@@ -509,8 +510,13 @@ std::vector<std::uint8_t> VelvikWmf() {
       w.Kies(rood);
       w.Ellips(mx - 72, my - 72, mx + 72, my + 72);
       w.Kies(geel);
-      w.Veelhoek({{mx - 44, my + 32}, {mx - 44, my - 26}, {mx - 20, my + 2}, {mx, my - 40},
-                  {mx + 20, my + 2}, {mx + 44, my - 26}, {mx + 44, my + 32}});
+      w.Veelhoek({{mx - 44, my + 32},
+                  {mx - 44, my - 26},
+                  {mx - 20, my + 2},
+                  {mx, my - 40},
+                  {mx + 20, my + 2},
+                  {mx + 44, my - 26},
+                  {mx + 44, my + 32}});
       w.Herstel();
       w.Wis(rood);
       w.Wis(geel);
@@ -534,9 +540,9 @@ std::vector<std::uint8_t> VelvikWmf() {
   };
   const Rgb room{250, 240, 205}, roomRand{176, 140, 78};
   const Rgb grijs{92, 92, 100}, grijsRand{30, 30, 36};
-  schijf(1, 2, room, roomRand, false);   // the light man that jumps
+  schijf(1, 2, room, roomRand, false);    // the light man that jumps
   schijf(2, 1, grijs, grijsRand, false);  // the dark man it takes
-  schijf(0, 1, room, roomRand, true);    // a light king
+  schijf(0, 1, room, roomRand, true);     // a light king
   schijf(3, 2, grijs, grijsRand, true);   // a dark king
 
   // 5. The jump: a red arrow from the light man over the dark one to the empty square on the

@@ -84,7 +84,9 @@ void WmfSchrijver::Wis(int object) {
   bezet_[object] = false;
 }
 
-void WmfSchrijver::Rechthoek(int l, int b, int r, int o) { Record(0x041B, {W(o), W(r), W(b), W(l)}); }
+void WmfSchrijver::Rechthoek(int l, int b, int r, int o) {
+  Record(0x041B, {W(o), W(r), W(b), W(l)});
+}
 
 void WmfSchrijver::AfgerondeRechthoek(int l, int b, int r, int o, int hb, int hh) {
   Record(0x061C, {W(hh), W(hb), W(o), W(r), W(b), W(l)});
@@ -145,12 +147,15 @@ std::vector<std::uint8_t> WmfSchrijver::Bytes() const {
   // 2. The metafile header: in memory, 9 words, version 3, size in words, objects, the
   //    largest record, no parameters.
   const auto totaal = static_cast<std::uint32_t>(9 + records_.size() + 3);
-  const std::vector<std::uint16_t> kop{1, 9, 0x0300,
+  const std::vector<std::uint16_t> kop{1,
+                                       9,
+                                       0x0300,
                                        static_cast<std::uint16_t>(totaal & 0xFFFF),
                                        static_cast<std::uint16_t>(totaal >> 16),
                                        static_cast<std::uint16_t>(bezet_.size()),
                                        static_cast<std::uint16_t>(grootsteRecord_ & 0xFFFF),
-                                       static_cast<std::uint16_t>(grootsteRecord_ >> 16), 0};
+                                       static_cast<std::uint16_t>(grootsteRecord_ >> 16),
+                                       0};
   w.insert(w.end(), kop.begin(), kop.end());
   w.insert(w.end(), records_.begin(), records_.end());
   // 3. The end record.
