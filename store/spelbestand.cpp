@@ -44,8 +44,8 @@ std::int32_t Lees32(std::span<const std::uint8_t> b, std::size_t at) {
 }
 
 std::string TeKort(std::size_t lengte, std::size_t nodig) {
-  return "het bestand is te kort (" + std::to_string(lengte) + " bytes, een opgeslagen spel telt er " +
-         std::to_string(nodig) + ")";
+  return "het bestand is te kort (" + std::to_string(lengte) +
+         " bytes, een opgeslagen spel telt er " + std::to_string(nodig) + ")";
 }
 
 // What went wrong with the file system, in words for the player.
@@ -81,7 +81,8 @@ std::string Reden(int fout, bool schrijven) {
   }
 }
 
-std::string Bericht(const std::filesystem::path& pad, const char* handeling, const std::string& reden) {
+std::string Bericht(const std::filesystem::path& pad, const char* handeling,
+                    const std::string& reden) {
   std::string naam = pad.filename().string();
   if (naam.empty()) naam = pad.string();
   return "\"" + naam + "\" kan niet " + handeling + " worden: " + reden + ".";
@@ -134,7 +135,8 @@ int LeesBegin(int fd, std::vector<std::uint8_t>& uit, std::size_t max) {
 int SchrijfBegin(int fd, const std::vector<std::uint8_t>& b) {
   std::size_t geschreven = 0;
   while (geschreven < b.size()) {
-    const ssize_t n = ::pwrite(fd, b.data() + geschreven, b.size() - geschreven, static_cast<off_t>(geschreven));
+    const ssize_t n =
+        ::pwrite(fd, b.data() + geschreven, b.size() - geschreven, static_cast<off_t>(geschreven));
     if (n < 0) {
       if (errno == EINTR) continue;
       return errno;
@@ -148,7 +150,8 @@ int SchrijfBegin(int fd, const std::vector<std::uint8_t>& b) {
 }  // namespace
 
 void GetagdAantal::TelEenBij() {
-  if (Type == TypeGeheel16 && Waarde >= std::numeric_limits<std::int16_t>::max()) Type = TypeGeheel32;
+  if (Type == TypeGeheel16 && Waarde >= std::numeric_limits<std::int16_t>::max())
+    Type = TypeGeheel32;
   if (Waarde < std::numeric_limits<std::int32_t>::max()) ++Waarde;
 }
 
@@ -161,7 +164,8 @@ std::string ControleerSpel(const OpgeslagenSpel& spel) {
   if (spel.Gewonnen1.Type != TypeGeheel16 && spel.Gewonnen1.Type != TypeGeheel32)
     return "de score van speler 1 heeft een onbekend getaltype";
   if (spel.Gewonnen1.Waarde < 0) return "de score van speler 1 is negatief";
-  if (spel.Gewonnen1.Type == TypeGeheel16 && spel.Gewonnen1.Waarde > std::numeric_limits<std::int16_t>::max())
+  if (spel.Gewonnen1.Type == TypeGeheel16 &&
+      spel.Gewonnen1.Waarde > std::numeric_limits<std::int16_t>::max())
     return "de score van speler 1 past niet in zijn getaltype";
   if (spel.Gewonnen2 < 0) return "de score van speler 2 is negatief";
   return "";
@@ -216,16 +220,19 @@ std::optional<OpgeslagenSpel> SpelUitBytes(std::span<const std::uint8_t> b, std:
 
 std::string SchrijfSpel(const std::filesystem::path& pad, const OpgeslagenSpel& spel) {
   const char* opslaan = "opgeslagen";
-  if (const std::string reden = ControleerSpel(spel); !reden.empty()) return Bericht(pad, opslaan, reden);
+  if (const std::string reden = ControleerSpel(spel); !reden.empty())
+    return Bericht(pad, opslaan, reden);
   const std::vector<std::uint8_t> bytes = SpelNaarBytes(spel);
 
   // 1. Open the file without truncating it, or create it; remember which, so that a failure
   //    can remove a file made here and otherwise put the old bytes back.
   bool nieuw = false;
   Bestand bestand(::open(pad.c_str(), O_RDWR | O_CLOEXEC | O_NONBLOCK));
-  if (!bestand.Open() && errno == EACCES) bestand = Bestand(::open(pad.c_str(), O_WRONLY | O_CLOEXEC | O_NONBLOCK));
+  if (!bestand.Open() && errno == EACCES)
+    bestand = Bestand(::open(pad.c_str(), O_WRONLY | O_CLOEXEC | O_NONBLOCK));
   if (!bestand.Open() && errno == ENOENT) {
-    bestand = Bestand(::open(pad.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NONBLOCK, 0666));
+    bestand =
+        Bestand(::open(pad.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NONBLOCK, 0666));
     nieuw = bestand.Open();
   }
   if (!bestand.Open()) return Bericht(pad, opslaan, Reden(errno, true));
@@ -250,7 +257,8 @@ std::string SchrijfSpel(const std::filesystem::path& pad, const OpgeslagenSpel& 
   // 2. A shorter file must grow: claim the room first, so that a full disk is found before
   //    any old byte is overwritten.
   if (oudeLengte < static_cast<off_t>(bytes.size())) {
-    const int r = ::posix_fallocate(bestand.fd(), oudeLengte, static_cast<off_t>(bytes.size()) - oudeLengte);
+    const int r =
+        ::posix_fallocate(bestand.fd(), oudeLengte, static_cast<off_t>(bytes.size()) - oudeLengte);
     if (r != 0 && r != EOPNOTSUPP && r != EINVAL) {
       Herstel();
       return Bericht(pad, opslaan, Reden(r, true));
@@ -286,7 +294,8 @@ std::optional<OpgeslagenSpel> LeesSpel(const std::filesystem::path& pad, std::st
     return std::nullopt;
   }
   if (!S_ISREG(st.st_mode)) {
-    fout = Bericht(pad, openen, S_ISDIR(st.st_mode) ? Reden(EISDIR, false) : "dit is geen gewoon bestand");
+    fout = Bericht(pad, openen,
+                   S_ISDIR(st.st_mode) ? Reden(EISDIR, false) : "dit is geen gewoon bestand");
     return std::nullopt;
   }
   // The longest form is all that is needed; anything after it is ignored.

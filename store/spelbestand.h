@@ -49,10 +49,10 @@ struct GetagdAantal {
 
 // Everything a saved game holds.
 struct OpgeslagenSpel {
-  Stelling Positie{};           // HuidigeStelling, EersteZet and LaatsteZet as they were
-  std::int32_t EenSpeler = 0;   // -1: one player against the computer; 0: two players
+  Stelling Positie{};          // HuidigeStelling, EersteZet and LaatsteZet as they were
+  std::int32_t EenSpeler = 0;  // -1: one player against the computer; 0: two players
   std::int32_t AantalBeurten = 0;
-  std::int32_t Tijd1 = 0;       // think times in whole seconds
+  std::int32_t Tijd1 = 0;  // think times in whole seconds
   std::int32_t Tijd2 = 0;
   GetagdAantal Gewonnen1;
   std::int32_t Gewonnen2 = 0;

@@ -33,7 +33,8 @@ std::vector<Bytes> ZaadSpellen(std::mt19937& rng) {
     const int lengte = spelNr == 0 ? 0 : static_cast<int>(rng() % 120);
     for (int z = 0; z < lengte; ++z) {
       if (!zetten.GenereerBord(spel.Positie)) break;
-      const Zet keuze = zetten(1 + static_cast<int>(rng() % static_cast<unsigned>(zetten.ZetTeller[0])));
+      const Zet keuze =
+          zetten(1 + static_cast<int>(rng() % static_cast<unsigned>(zetten.ZetTeller[0])));
       DoeZet(spel.Positie, keuze, true);
       spel.Positie.AanZet = static_cast<std::uint8_t>(3 - spel.Positie.AanZet);
     }
@@ -41,8 +42,10 @@ std::vector<Bytes> ZaadSpellen(std::mt19937& rng) {
     spel.AantalBeurten = lengte;
     spel.Tijd1 = static_cast<std::int32_t>(rng() % 5000);
     spel.Tijd2 = static_cast<std::int32_t>(rng() % 5000);
-    spel.Gewonnen1 = spelNr % 5 == 4 ? GetagdAantal{TypeGeheel32, 32768 + static_cast<std::int32_t>(rng() % 1000)}
-                                     : GetagdAantal{TypeGeheel16, static_cast<std::int32_t>(rng() % 100)};
+    spel.Gewonnen1 =
+        spelNr % 5 == 4
+            ? GetagdAantal{TypeGeheel32, 32768 + static_cast<std::int32_t>(rng() % 1000)}
+            : GetagdAantal{TypeGeheel16, static_cast<std::int32_t>(rng() % 100)};
     spel.Gewonnen2 = static_cast<std::int32_t>(rng() % 100);
     Bytes b = SpelNaarBytes(spel);
     if (spelNr % 3 == 0)
@@ -55,8 +58,17 @@ std::vector<Bytes> ZaadSpellen(std::mt19937& rng) {
 // One mutation of the kinds that tend to break readers: bits, bytes, lengths and the counter
 // fields set to boundary values.
 void Muteer(Bytes& b, std::mt19937& rng) {
-  static const std::uint8_t bytes[] = {0x00, 0x01, 0x02, 0x03, 0x07, 0x0F, 0x10, 0x20, 0x40, 0x80, 0xC0, 0xFF};
-  static const std::int32_t getallen[] = {0, -1, 1, 2, 3, 32767, 32768, -32768, 65535,
+  static const std::uint8_t bytes[] = {0x00, 0x01, 0x02, 0x03, 0x07, 0x0F,
+                                       0x10, 0x20, 0x40, 0x80, 0xC0, 0xFF};
+  static const std::int32_t getallen[] = {0,
+                                          -1,
+                                          1,
+                                          2,
+                                          3,
+                                          32767,
+                                          32768,
+                                          -32768,
+                                          65535,
                                           std::numeric_limits<std::int32_t>::min(),
                                           std::numeric_limits<std::int32_t>::max()};
   const auto kies = [&](std::size_t n) { return static_cast<std::size_t>(rng() % n); };
@@ -81,7 +93,8 @@ void Muteer(Bytes& b, std::mt19937& rng) {
       const std::size_t at = plekken[kies(std::size(plekken))];
       const auto v = static_cast<std::uint32_t>(getallen[kies(std::size(getallen))]);
       const std::size_t breedte = at == 151 ? 2 : 4;
-      for (std::size_t k = 0; k < breedte && at + k < b.size(); ++k) b[at + k] = (v >> (8 * k)) & 0xFF;
+      for (std::size_t k = 0; k < breedte && at + k < b.size(); ++k)
+        b[at + k] = (v >> (8 * k)) & 0xFF;
       break;
     }
     case 6:
@@ -110,7 +123,8 @@ int main(int argc, char** argv) {
       korpus = argv[++i];
     } else if (a == "--seed" && i + 1 < argc) {
       zaad = static_cast<unsigned>(std::stoul(argv[++i]));
-    } else if (!a.empty() && a.find_first_not_of("0123456789") == std::string::npos && a.size() < 12) {
+    } else if (!a.empty() && a.find_first_not_of("0123456789") == std::string::npos &&
+               a.size() < 12) {
       aantal = std::stol(a);
     } else {
       std::fprintf(stderr, "usage: spelbestand_lus [AANTAL] [--seed N] | --korpus MAP\n");
@@ -123,8 +137,10 @@ int main(int argc, char** argv) {
   if (!korpus.empty()) {
     std::filesystem::create_directories(korpus);
     for (std::size_t i = 0; i < zaden.size(); ++i) {
-      std::ofstream uit(std::filesystem::path(korpus) / ("zaad" + std::to_string(i) + ".dam"), std::ios::binary);
-      uit.write(reinterpret_cast<const char*>(zaden[i].data()), static_cast<std::streamsize>(zaden[i].size()));
+      std::ofstream uit(std::filesystem::path(korpus) / ("zaad" + std::to_string(i) + ".dam"),
+                        std::ios::binary);
+      uit.write(reinterpret_cast<const char*>(zaden[i].data()),
+                static_cast<std::streamsize>(zaden[i].size()));
     }
     std::printf("%zu seed games written to %s\n", zaden.size(), korpus.c_str());
     return 0;
@@ -153,6 +169,7 @@ int main(int argc, char** argv) {
     }
     velvik::fuzz::ProbeerSpel(b);
   }
-  std::printf("%ld inputs, %ld accepted, %ld refused, no fault\n", aantal, aanvaard, aantal - aanvaard);
+  std::printf("%ld inputs, %ld accepted, %ld refused, no fault\n", aantal, aanvaard,
+              aantal - aanvaard);
   return 0;
 }

@@ -65,7 +65,8 @@ class KladBestand {
     if (::ftruncate(fd_, 0) != 0) Faal("scratch file cannot be emptied");
     std::size_t klaar = 0;
     while (klaar < bytes.size()) {
-      const ssize_t n = ::pwrite(fd_, bytes.data() + klaar, bytes.size() - klaar, static_cast<off_t>(klaar));
+      const ssize_t n =
+          ::pwrite(fd_, bytes.data() + klaar, bytes.size() - klaar, static_cast<off_t>(klaar));
       if (n <= 0) Faal("scratch file cannot be written");
       klaar += static_cast<std::size_t>(n);
     }

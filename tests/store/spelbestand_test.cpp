@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -101,14 +100,13 @@ TEST_F(SpelBestand, KnownGameByteForByte) {
   EXPECT_EQ(b[134], 2);
 
   const Bytes staart(b.begin() + 135, b.end());
-  const Bytes verwacht = {
-      0xFF, 0xFF, 0xFF, 0xFF,  // one player against the computer
-      17,   0,    0,    0,     // AantalBeurten
-      0x02, 0x01, 0,    0,     // Tijd1
-      0x70, 0x11, 0x01, 0,     // Tijd2 = 70000
-      2,    0,                 // Gewonnen1 is a 16-bit integer
-      0x05, 0x03,              // Gewonnen1
-      9,    0,    0,    0};    // Gewonnen2
+  const Bytes verwacht = {0xFF, 0xFF, 0xFF, 0xFF,  // one player against the computer
+                          17,   0,    0,    0,     // AantalBeurten
+                          0x02, 0x01, 0,    0,     // Tijd1
+                          0x70, 0x11, 0x01, 0,     // Tijd2 = 70000
+                          2,    0,                 // Gewonnen1 is a 16-bit integer
+                          0x05, 0x03,              // Gewonnen1
+                          9,    0,    0,    0};    // Gewonnen2
   EXPECT_EQ(staart, verwacht);
 }
 
@@ -152,7 +150,8 @@ TEST_F(SpelBestand, WideGamesWonCountLayout) {
 
   const Bytes b = LeesRuw(Pad());
   ASSERT_EQ(b.size(), 161u);
-  EXPECT_EQ(Bytes(b.begin() + 151, b.end()), (Bytes{3, 0, 0x00, 0x80, 0, 0, 0x0D, 0x0C, 0x0B, 0x0A}));
+  EXPECT_EQ(Bytes(b.begin() + 151, b.end()),
+            (Bytes{3, 0, 0x00, 0x80, 0, 0, 0x0D, 0x0C, 0x0B, 0x0A}));
 
   std::string fout;
   const auto terug = LeesSpel(Pad(), fout);
@@ -310,7 +309,8 @@ std::optional<std::string> SlaOpZonderRechten(const fs::path& pad, const Opgesla
   ::close(pijp[1]);
   std::string uit;
   char buf[256];
-  for (ssize_t n; (n = ::read(pijp[0], buf, sizeof buf)) > 0;) uit.append(buf, static_cast<std::size_t>(n));
+  for (ssize_t n; (n = ::read(pijp[0], buf, sizeof buf)) > 0;)
+    uit.append(buf, static_cast<std::size_t>(n));
   ::close(pijp[0]);
   int status = 0;
   ::waitpid(kind, &status, 0);
