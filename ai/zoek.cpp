@@ -42,7 +42,7 @@ int Zoeker::Knoop(Stelling& p, const BordSets& sets, int soort, int niveau, int 
   // 2.-4. Generate behind the principal-variation move, if any.
   lijst.ZetTeller[0] = lijst.ZetTeller[1] = p.EersteZet + lijst.VolgHoofdVariant - 1;
   lijst.LangsteZet = 1;
-  lijst.GenereerAllePlaatsen(p, soort);
+  lijst.GenereerAllePlaatsen(p, sets, soort);
   p.LaatsteZet = lijst.ZetTeller[0];
   if ((niveau >= diepte && lijst.LangsteZet == 2) || niveau >= MaxNiveau) return Evalueer(p);
 

@@ -51,6 +51,10 @@ class Zet {
     return z;
   }
   void Wis() { n_ = 0; }
+  // Cuts the string back to its first k squares (no change when it is not longer).
+  void Inkorten(int k) {
+    if (k < n_) n_ = static_cast<std::uint8_t>(k);
+  }
   // Makes this the plain move van-naar (the generator's fast path).
   void ZetGewoon(int van, int naar) {
     n_ = 2;

@@ -61,18 +61,13 @@ namespace {
 
 // True when the piece on veld has a capture leg from where it stands.
 bool KanSlaan(const Stelling& p, int veld, std::uint8_t tegenstander) {
-  if (p.Bord[veld] & DameBit) {
-    for (int d = 1; d <= 4; ++d) {
-      const int stap = Richtingen[d];
-      int t = veld + stap;
-      while (p.Bord[t] == Leeg) t += stap;
-      if ((p.Bord[t] & tegenstander) && p.Bord[t + stap] == Leeg) return true;
-    }
-    return false;
-  }
+  const bool dame = p.Bord[veld] & DameBit;
   for (int d = 1; d <= 4; ++d) {
-    const int n = veld + Richtingen[d];
-    if ((p.Bord[n] & tegenstander) && p.Bord[n + Richtingen[d]] == Leeg) return true;
+    const int stap = Richtingen[d];
+    int t = veld + stap;
+    if (dame)
+      while (p.Bord[t] == Leeg) t += stap;
+    if ((p.Bord[t] & tegenstander) && p.Bord[t + stap] == Leeg) return true;
   }
   return false;
 }
@@ -165,18 +160,52 @@ int BordSets::Soort(int aanZet) const {
 
 int ZetSoort(const Stelling& p) { return BordSets::Van(p).Soort(p.AanZet); }
 
-void ZettenLijst::GenereerAllePlaatsen(const Stelling& p, int soort) {
+std::uint64_t BordSets::SlaandeMannen(int aanZet) const {
+  const std::uint64_t tegen = Kant[3 - aanZet];
+  const std::uint64_t leeg = ~(Kant[1] | Kant[2]);
+  const std::uint64_t mannen = Kant[aanZet] & ~Dames;
+  // From each landing square two steps back to the man that jumps there.
+  return Stap<4>(Stap<4>(Stap<1>(Stap<1>(mannen) & tegen) & leeg)) |
+         Stap<3>(Stap<3>(Stap<2>(Stap<2>(mannen) & tegen) & leeg)) |
+         Stap<2>(Stap<2>(Stap<3>(Stap<3>(mannen) & tegen) & leeg)) |
+         Stap<1>(Stap<1>(Stap<4>(Stap<4>(mannen) & tegen) & leeg));
+}
+
+void ZettenLijst::GenereerAllePlaatsen(const Stelling& p, const BordSets& sets, int soort) {
   if (soort == 1) return;  // nothing to offer
   if (soort == 3) {
-    // Plain moves cannot survive a capture: only the pieces that can capture are generated,
-    // each through the full generator, which offers its moves in their exact order.
+    // A capture is compulsory, so no plain move can survive: only capture sequences are
+    // offered, in the order GenereerZetten offers them, on one scratch board whose legs are
+    // made and taken back instead of copying the position for every leg.
+    std::uint8_t bord[101];
+    std::memcpy(bord, p.Bord, sizeof bord);
     const std::uint8_t tegenstander = static_cast<std::uint8_t>(p.AanZet * 16);
+    const std::uint64_t slaandeMannen = sets.SlaandeMannen(p.AanZet);
+    Zet zet;
     for (int i = 1; i <= 12; ++i) {
       const int veld = p.Stukken[p.AanZet][i] & ~DameBit;
-      if (veld != 0 && KanSlaan(p, veld, tegenstander)) GenereerZetten(p, veld, 0, Zet{}, 0);
+      if (veld == 0) continue;
+      const bool slaat = (p.Bord[veld] & DameBit) ? KanSlaan(p, veld, tegenstander)
+                                                  : (slaandeMannen & Bit[veld]) != 0;
+      if (slaat) Slagen(p, bord, veld, zet, 0, tegenstander);
     }
     return;
   }
+  // Only plain moves: each is offered as VoegGewoneZetToe would, with the length test made
+  // once and the list made large enough once (12 kings have fewer than 160 steps).
+  if (LangsteZet > 2) return;
+  if (LangsteZet < 2) {
+    LangsteZet = 2;
+    ZetTeller[0] = ZetTeller[1];
+  }
+  if (ZetTeller[0] + 160 >= static_cast<int>(lijst_.size())) Groei(ZetTeller[0] + 160);
+  const bool volg = VolgHoofdVariant != 0;
+  const Zet& hoofdZet = (*this)(p.EersteZet);
+  Zet* uit = lijst_.data() + ZetTeller[0] + 1;
+  const auto bied = [&](int van, int naar) {
+    if (volg && hoofdZet.IsGewoon(van, naar)) return;
+    (uit++)->ZetGewoon(van, naar);
+  };
   const int eersteVooruit = p.AanZet == 1 ? 1 : 3;
   for (int i = 1; i <= 12; ++i) {
     const int veld = p.Stukken[p.AanZet][i] & ~DameBit;
@@ -184,15 +213,48 @@ void ZettenLijst::GenereerAllePlaatsen(const Stelling& p, int soort) {
     if (p.Bord[veld] & DameBit) {
       for (int d = 1; d <= 4; ++d) {
         const int stap = Richtingen[d];
-        for (int t = veld + stap; p.Bord[t] == Leeg; t += stap) VoegGewoneZetToe(p, veld, t);
+        for (int t = veld + stap; p.Bord[t] == Leeg; t += stap) bied(veld, t);
       }
     } else {
       for (int d = eersteVooruit; d <= eersteVooruit + 1; ++d) {
         const int n = veld + Richtingen[d];
-        if (p.Bord[n] == Leeg) VoegGewoneZetToe(p, veld, n);
+        if (p.Bord[n] == Leeg) bied(veld, n);
       }
     }
   }
+  ZetTeller[0] = static_cast<std::int32_t>(uit - lijst_.data() - 1);
+}
+
+// The capture sequences of the piece on veld, continuing zet, depth-first in direction order.
+// Each sequence is offered when its branch is done, as GenereerZetten does; only the offers of
+// plain moves are left out.
+void ZettenLijst::Slagen(const Stelling& p, std::uint8_t* bord, int veld, Zet& zet,
+                         int verbodenRichting, std::uint8_t tegenstander) {
+  const bool dame = bord[veld] & DameBit;
+  for (int d = 1; d <= 4; ++d) {
+    if (d == verbodenRichting) continue;
+    const int stap = Richtingen[d];
+    int t = veld + stap;
+    if (dame)
+      while (bord[t] == Leeg) t += stap;
+    const int landing = t + stap;
+    if (!(bord[t] & tegenstander) || bord[landing] != Leeg) continue;
+    // Make the leg, go on from the landing square, take the leg back.
+    const std::uint8_t stuk = bord[veld], geslagen = bord[t];
+    bord[landing] = stuk;
+    bord[veld] = Leeg;
+    bord[t] = Leeg;
+    const int lengte = zet.Lengte();
+    zet.Voeg(veld);
+    zet.Voeg(landing);
+    zet.Voeg(t);
+    Slagen(p, bord, landing, zet, 5 - d, tegenstander);
+    zet.Inkorten(lengte);
+    bord[t] = geslagen;
+    bord[veld] = stuk;
+    bord[landing] = Leeg;
+  }
+  if (!zet.Leeg()) VoegZetToe(p, zet);
 }
 
 bool ZettenLijst::GenereerBord(Stelling& p) {

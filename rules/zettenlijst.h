@@ -30,6 +30,8 @@ struct BordSets {
   // What a full generation for side aanZet would leave in LangsteZet, capped at 3: 1 when it
   // has no legal move, 2 when it has only plain moves, 3 when a capture is compulsory.
   int Soort(int aanZet) const;
+  // The men of side aanZet that have a capture leg from where they stand.
+  std::uint64_t SlaandeMannen(int aanZet) const;
 
   bool operator==(const BordSets&) const = default;
 };
@@ -96,9 +98,12 @@ class ZettenLijst {
   // the caller (see GenereerBord and the search). Leaves the same moves, counters and
   // LangsteZet as calling GenereerZetten for each piece; it only skips work whose offers the
   // maximum-capture rule would drop (entries past the final write index may differ).
-  void GenereerAllePlaatsen(const Stelling& p) { GenereerAllePlaatsen(p, ZetSoort(p)); }
-  // The same, with the kind of move already known (ZetSoort of p).
-  void GenereerAllePlaatsen(const Stelling& p, int soort);
+  void GenereerAllePlaatsen(const Stelling& p) {
+    const BordSets sets = BordSets::Van(p);
+    GenereerAllePlaatsen(p, sets, sets.Soort(p.AanZet));
+  }
+  // The same, with the board sets of p and its kind of move already known.
+  void GenereerAllePlaatsen(const Stelling& p, const BordSets& sets, int soort);
 
   // Generation for the position on the board: the moves land in 1..ZetTeller[0]. Returns
   // false when the side to move has no legal move.
@@ -106,6 +111,8 @@ class ZettenLijst {
 
  private:
   void Groei(int i);
+  void Slagen(const Stelling& p, std::uint8_t* bord, int veld, Zet& zet, int verbodenRichting,
+              std::uint8_t tegenstander);
   std::vector<Zet> lijst_;
 };
 
