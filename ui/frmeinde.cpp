@@ -29,6 +29,12 @@ frmEinde::frmEinde() : ZijScherm(QStringLiteral("  EVEN SPELEN"), QColor(255, 22
                      TwipsNaarPixels(3600, 6720, 4815, 1455), Arial(15.75, true), donkerblauw, zalm);
   Label1->setWordWrap(true);
 
+  setObjectName(QStringLiteral("frmEinde"));
+  VELVIK_NOEM(imgKind);
+  VELVIK_NOEM(Label2);
+  VELVIK_NOEM(Label1);
+
+  timer1_.setObjectName(QStringLiteral("Timer1"));
   timer1_.setInterval(Wachttijd);
   timer1_.setSingleShot(true);
   connect(&timer1_, &QTimer::timeout, this, &frmEinde::Beeindig);

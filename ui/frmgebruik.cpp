@@ -63,6 +63,15 @@ frmGebruik::frmGebruik()
   cmdSluit->setGeometry(TwipsNaarPixels(4680, 7440, 3375, 615));
   cmdSluit->setFont(Arial(9.75, true));
   connect(cmdSluit, &QPushButton::clicked, this, &frmGebruik::Akkoord);
+  setObjectName(QStringLiteral("frmGebruik"));
+  VELVIK_NOEM(imgVorlak);
+  VELVIK_NOEM(lblEmail);
+  VELVIK_NOEM(Label6);
+  VELVIK_NOEM(lblWebsite);
+  VELVIK_NOEM(Label5);
+  VELVIK_NOEM(lblGebruik);
+  VELVIK_NOEM(Text2);
+  VELVIK_NOEM(cmdSluit);
   cmdSluit->setFocus();
 }
 

@@ -44,6 +44,10 @@ frmHelp::frmHelp() : ZijScherm(QStringLiteral("  VELVIK  :  UITLEG BIJ HET SPEL"
 
   connect(cmdSluiten, &QPushButton::clicked, this, &frmHelp::Sluiten);
   connect(cmdRegels, &QPushButton::clicked, this, &frmHelp::RegelsNalezen);
+  setObjectName(QStringLiteral("frmHelp"));
+  VELVIK_NOEM(Text1);
+  VELVIK_NOEM(cmdSluiten);
+  VELVIK_NOEM(cmdRegels);
   ZetStandaardKnop(cmdSluiten);
   Text1->setFocus();
 }

@@ -62,6 +62,17 @@ frmIntro::frmIntro() : ZijScherm(QString(), Grijs) {
   lblDank = MaakLabel(FrameIntro, QStringLiteral("Met dank aan alle spelers die mee hebben getest !"),
                       TwipsNaarPixels(480, 4200, 6135, 375), Arial(9.75, true), Rood);
 
+  setObjectName(QStringLiteral("frmIntro"));
+  VELVIK_NOEM(FrameIntro);
+  VELVIK_NOEM(imgVorlak);
+  VELVIK_NOEM(Label3);
+  VELVIK_NOEM(Label1);
+  VELVIK_NOEM(Label2);
+  VELVIK_NOEM(lblVersion);
+  VELVIK_NOEM(lblIntro3);
+  VELVIK_NOEM(lblDank);
+
+  timer1_.setObjectName(QStringLiteral("Timer1"));
   timer1_.setInterval(Wachttijd);
   timer1_.setSingleShot(true);
   connect(&timer1_, &QTimer::timeout, this, &frmIntro::TijdOm);

@@ -24,12 +24,12 @@ QString frmRegels::RegelsTekst() {
 }
 
 frmRegels::frmRegels() : ZijScherm(QStringLiteral("  VELVIK  :  DE SPELREGELS"), QColor(224, 224, 224)) {
-  Labels0 = MaakLabel(this,
+  Labels[0] = MaakLabel(this,
                       QStringLiteral("Deze spelregels tellen zowel zowel voor het spelen met een echt "
                                      "bord als met dit programma.   In het programma worden sommige "
                                      "regels automatisch toegepast."),
                       TwipsNaarPixels(240, 120, 11415, 735), Arial(14.25, true), QColor(0, 0, 192));
-  Labels0->setWordWrap(true);
+  Labels[0]->setWordWrap(true);
 
   Text1 = MaakTekstvak(this, TwipsNaarPixels(240, 960, 11535, 6495), Arial(14.25),
                        QColor(0, 0, 128), QColor(255, 255, 192));
@@ -39,6 +39,10 @@ frmRegels::frmRegels() : ZijScherm(QStringLiteral("  VELVIK  :  DE SPELREGELS"),
   cmdSluiten->setFont(Arial(18));
   connect(cmdSluiten, &QPushButton::clicked, this, &frmRegels::Sluiten);
 
+  setObjectName(QStringLiteral("frmRegels"));
+  Labels[0]->setObjectName(QStringLiteral("Labels0"));
+  VELVIK_NOEM(Text1);
+  VELVIK_NOEM(cmdSluiten);
   ZetStandaardKnop(cmdSluiten);
   ZetBeginToestand();
 }

@@ -24,7 +24,7 @@ class frmRegels : public ZijScherm {
   // Back to the text as designed, scrolled to its start: the screen as it first opened.
   void ZetBeginToestand();
 
-  QLabel* Labels0;
+  QLabel* Labels[1];  // the line above the text box
   QPlainTextEdit* Text1;
   QPushButton* cmdSluiten;
 

@@ -29,6 +29,10 @@ QFont Arial(double punten, bool vet = false, bool onderstreept = false);
 QLabel* MaakLabel(QWidget* ouder, const QString& tekst, QRect plaats, const QFont& letter,
                   QColor kleur, QColor achtergrond = QColor());
 
+// Gives every control held in one of the screen's named fields the name of that field, so the
+// controls can be found by name (QObject::findChild) by whoever drives the screens.
+#define VELVIK_NOEM(veld) (veld)->setObjectName(QStringLiteral(#veld))
+
 // A text box of several lines with a vertical scroll bar, in the colours of the help texts.
 QPlainTextEdit* MaakTekstvak(QWidget* ouder, QRect plaats, const QFont& letter, QColor kleur,
                              QColor achtergrond);
