@@ -1,6 +1,7 @@
 #include "rules/zettenlijst.h"
 
 #include <array>
+#include <bit>
 #include <cstring>
 
 namespace velvik {
@@ -86,9 +87,15 @@ inline std::uint64_t Verzamel(std::uint64_t bytes01) {
   return (bytes01 * 0x0102040810204080ULL) >> 56;
 }
 
+// A row's word holds column 1 in its lowest byte only on a little-endian machine.
+static_assert(std::endian::native == std::endian::little);
+
 constexpr std::uint64_t NietKolomA = ~0x0101010101010101ULL;
 constexpr std::uint64_t NietKolomH = ~0x8080808080808080ULL;
 
+// Every bit one diagonal step in direction D (+11, +9, -9, -11 on the mailbox: a row is 8
+// bits, so 9, 7, -7, -9 bits). A bit on the side of the board that the step would leave is
+// dropped, as is one stepping off the first or last row.
 template <int D>
 inline std::uint64_t Stap(std::uint64_t x) {
   if constexpr (D == 1) return (x & NietKolomH) << 9;
