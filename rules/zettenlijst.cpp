@@ -60,7 +60,8 @@ void ZettenLijst::GenereerZetten(const Stelling& p, int veld, int aantalGeslagen
 
 namespace {
 
-// True when the piece on veld has a capture leg from where it stands.
+// True when the piece on veld has a capture leg from where it stands (used for kings; the men
+// are found all at once from the board sets).
 bool KanSlaan(const Stelling& p, int veld, std::uint8_t tegenstander) {
   const bool dame = p.Bord[veld] & DameBit;
   for (int d = 1; d <= 4; ++d) {
@@ -81,6 +82,14 @@ constexpr std::array<std::uint64_t, 101> MaakBits() {
   return bits;
 }
 constexpr std::array<std::uint64_t, 101> Bit = MaakBits();
+
+// The mailbox square of each bit.
+constexpr std::array<std::uint8_t, 64> MaakVelden() {
+  std::array<std::uint8_t, 64> velden{};
+  for (int b = 0; b < 64; ++b) velden[b] = static_cast<std::uint8_t>(10 * (b / 8 + 1) + b % 8 + 2);
+  return velden;
+}
+constexpr std::array<std::uint8_t, 64> VeldVanBit = MaakVelden();
 
 // The 8 flag bits of a row's 8 bytes (each 0 or 1) gathered into one byte.
 inline std::uint64_t Verzamel(std::uint64_t bytes01) {
@@ -187,14 +196,19 @@ void ZettenLijst::GenereerAllePlaatsen(const Stelling& p, const BordSets& sets, 
     std::uint8_t bord[101];
     std::memcpy(bord, p.Bord, sizeof bord);
     const std::uint8_t tegenstander = static_cast<std::uint8_t>(p.AanZet * 16);
-    const std::uint64_t slaandeMannen = sets.SlaandeMannen(p.AanZet);
+    // The numbers of the pieces that can capture, so that only they are visited, still in
+    // piece-number order.
+    unsigned nummers = 0;
+    for (std::uint64_t m = sets.SlaandeMannen(p.AanZet); m; m &= m - 1)
+      nummers |= 1u << (p.Bord[VeldVanBit[std::countr_zero(m)]] & NummerBits);
+    for (std::uint64_t d = sets.Kant[p.AanZet] & sets.Dames; d; d &= d - 1) {
+      const int veld = VeldVanBit[std::countr_zero(d)];
+      if (KanSlaan(p, veld, tegenstander)) nummers |= 1u << (p.Bord[veld] & NummerBits);
+    }
     Zet zet;
-    for (int i = 1; i <= 12; ++i) {
-      const int veld = p.Stukken[p.AanZet][i] & ~DameBit;
-      if (veld == 0) continue;
-      const bool slaat = (p.Bord[veld] & DameBit) ? KanSlaan(p, veld, tegenstander)
-                                                  : (slaandeMannen & Bit[veld]) != 0;
-      if (slaat) Slagen(p, bord, veld, zet, 0, tegenstander);
+    for (; nummers; nummers &= nummers - 1) {
+      const int veld = p.Stukken[p.AanZet][std::countr_zero(nummers)] & ~DameBit;
+      Slagen(p, bord, veld, zet, 0, tegenstander);
     }
     return;
   }
