@@ -212,8 +212,8 @@ void ZettenLijst::GenereerAllePlaatsen(const Stelling& p, const BordSets& sets, 
     }
     return;
   }
-  // Only plain moves: each is offered as VoegGewoneZetToe would, with the length test made
-  // once and the list made large enough once (12 kings have fewer than 160 steps).
+  // Only plain moves: each is offered as VoegZetToe would, with the length test made once and
+  // the list made large enough once (12 kings have fewer than 160 steps).
   if (LangsteZet > 2) return;
   if (LangsteZet < 2) {
     LangsteZet = 2;

@@ -79,17 +79,6 @@ class ZettenLijst {
     Plaats(++ZetTeller[0]) = zet;
   }
 
-  // Offers the plain move van-naar: VoegZetToe without building the string first.
-  void VoegGewoneZetToe(const Stelling& p, int van, int naar) {
-    if (LangsteZet > 2) return;
-    if (LangsteZet < 2) {
-      LangsteZet = 2;
-      ZetTeller[0] = ZetTeller[1];
-    }
-    if (VolgHoofdVariant != 0 && (*this)(p.EersteZet).IsGewoon(van, naar)) return;
-    Plaats(++ZetTeller[0]).ZetGewoon(van, naar);
-  }
-
   // The moves of the piece on veld, recursively for multiple captures.
   void GenereerZetten(const Stelling& p, int veld, int aantalGeslagen, const Zet& zetTotNu,
                       int verbodenRichting);
