@@ -248,6 +248,17 @@ class SchermenTest : public QObject {
     QCOMPARE(sluiten.count(), 0);
   }
 
+  // Alt+A is the access key of the about screen's agreement button, which leads back.
+  void AkkoordMetAltA() {
+    frmGebruik gebruik;
+    QSignalSpy akkoord(&gebruik, &frmGebruik::Akkoord);
+    gebruik.show();
+    gebruik.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&gebruik));
+    QTest::keyClick(&gebruik, Qt::Key_A, Qt::AltModifier);
+    QTRY_COMPARE(akkoord.count(), 1);  // an access key presses its button visibly, a moment later
+  }
+
   void Teksten_data() {
     QTest::addColumn<QString>("tekst");
     QTest::addColumn<QString>("getoond");
