@@ -157,8 +157,9 @@ void Vakje::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 // The second press of a double-click is no click of its own: young players double-click, and
-// a second click would drop the piece they just selected.
-void Vakje::mouseDoubleClickEvent(QMouseEvent*) {}
+// a second click would drop the piece they just selected. The double-click event comes after
+// that press, so the release that follows finds nothing pressed.
+void Vakje::mouseDoubleClickEvent(QMouseEvent*) { ingedrukt_ = false; }
 
 void Vakje::mouseMoveEvent(QMouseEvent*) {
   if (BijBeweging) BijBeweging(index_);

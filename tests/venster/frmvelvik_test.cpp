@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLibraryInfo>
 #include <QMenu>
 #include <QMenuBar>
@@ -53,8 +54,17 @@ class Antwoorder : public QObject {
   explicit Antwoorder(std::deque<Stap> stappen) : stappen_(std::move(stappen)) {
     connect(&timer_, &QTimer::timeout, this, [this] {
       QWidget* dialoog = QApplication::activeModalWidget();
-      // A handled dialog may still be closing; a new one can reuse its address.
-      if (dialoog == nullptr || dialoog->property("beantwoord").toBool()) return;
+      if (dialoog == nullptr) return;
+      // A handled dialog may still be closing (a new one can reuse its address); one that
+      // stays open did not take its answer, and is closed so the test cannot hang.
+      if (dialoog->property("beantwoord").toBool()) {
+        if (++wachten_ > 50) {
+          ++blevenOpen;
+          if (auto* d = qobject_cast<QDialog*>(dialoog)) d->reject();
+        }
+        return;
+      }
+      wachten_ = 0;
       dialoog->setProperty("beantwoord", true);
       if (stappen_.empty()) {
         ++teVeel;
@@ -69,11 +79,21 @@ class Antwoorder : public QObject {
   }
   bool Klaar() const { return stappen_.empty(); }
   int teVeel = 0;
+  int blevenOpen = 0;
 
  private:
+  int wachten_ = 0;
   std::deque<Stap> stappen_;
   QTimer timer_;
 };
+
+// Types a file name into the dialog's name field, as the player would, and accepts it.
+// (selectFile leaves the field alone once it has the focus.)
+void TypNaam(QFileDialog* dialoog, const QString& naam) {
+  if (auto* veld = dialoog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+    veld->setText(naam);
+  static_cast<QDialog*>(dialoog)->accept();  // QFileDialog keeps its own accept protected
+}
 
 QString Knoppen(QMessageBox* box) {
   QStringList teksten;
@@ -269,7 +289,10 @@ class VensterTest : public QObject {
   // A double-click on a man selects it once; a second click would have dropped it again.
   void dubbelklikIsEenKlik() {
     Start();
-    QTest::mouseDClick(venster_->VakjeOp(42), Qt::LeftButton);
+    // Through the window system, as a real mouse does it: press, release, press, release, with
+    // Qt making the second press a double-click.
+    const QPoint plek = venster_->VakjeOp(42)->mapTo(venster_.get(), QPoint(32, 32));
+    QTest::mouseDClick(venster_->windowHandle(), Qt::LeftButton, {}, plek);
     QCOMPARE(venster_->VakjeOp(42)->Beeld(), 5);
     Klik(42);  // a single click drops it
     QCOMPARE(venster_->VakjeOp(42)->Beeld(), 1);
@@ -359,8 +382,7 @@ class VensterTest : public QObject {
         map = d->directory().absolutePath();
         achtervoegsel = d->defaultSuffix();
         vraagtZelf = !d->testOption(QFileDialog::DontConfirmOverwrite);
-        d->selectFile(QStringLiteral("partij"));
-        static_cast<QDialog*>(d)->accept();  // QFileDialog keeps its own accept protected
+        TypNaam(d, QStringLiteral("partij"));
       }});
       Actie("mnuOpslaan")->trigger();
       QVERIFY(a.Klaar());
@@ -387,8 +409,7 @@ class VensterTest : public QObject {
               static_cast<QDialog*>(w)->reject();
               return;
             }
-            d->selectFile(QStringLiteral("bestaatniet.dam"));
-            static_cast<QDialog*>(d)->accept();  // QFileDialog keeps its own accept protected
+            TypNaam(d, QStringLiteral("bestaatniet.dam"));
           },
           [&](QWidget* w) {
             auto* box = qobject_cast<QMessageBox*>(w);
@@ -397,7 +418,7 @@ class VensterTest : public QObject {
           },
       });
       Actie("mnuOpenen")->trigger();
-      QVERIFY(a.Klaar());
+      QVERIFY2(a.Klaar(), qPrintable(gezien.join(QLatin1Char('/'))));
       QCOMPARE(a.teVeel, 0);
     }
     QCOMPARE(gezien,
