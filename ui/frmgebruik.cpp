@@ -72,6 +72,8 @@ frmGebruik::frmGebruik()
   VELVIK_NOEM(lblGebruik);
   VELVIK_NOEM(Text2);
   VELVIK_NOEM(cmdSluit);
+  // The one button has the focus, so Enter presses it, as on a focused button anywhere.
+  ZetStandaardKnop(cmdSluit);
   cmdSluit->setFocus();
 }
 
