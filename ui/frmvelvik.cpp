@@ -15,7 +15,9 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QProxyStyle>
 #include <QPushButton>
+#include <QStyleOptionMenuItem>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QThread>
@@ -47,8 +49,10 @@ const QColor Lijnkleur(0, 0, 128);
 
 void ZetKleuren(QWidget* widget, const QColor& achter, const QColor& tekst) {
   QPalette palet = widget->palette();
-  palet.setColor(QPalette::Window, achter);
-  palet.setColor(QPalette::WindowText, tekst);
+  palet.setColor(widget->backgroundRole(), achter);  // Button for the check box
+  // A disabled control keeps the style's grey text, as the check box shows it.
+  palet.setColor(QPalette::Active, QPalette::WindowText, tekst);
+  palet.setColor(QPalette::Inactive, QPalette::WindowText, tekst);
   widget->setPalette(palet);
   widget->setAutoFillBackground(true);
 }
@@ -95,6 +99,26 @@ class PijlVoorDialoog {
 
  private:
   bool actief_;
+};
+
+// Menu items carry a mark when ticked and nothing otherwise; the style would draw an empty box
+// beside every item that can be ticked.
+class MenuStijl : public QProxyStyle {
+ public:
+  void drawControl(ControlElement element, const QStyleOption* optie, QPainter* painter,
+                   const QWidget* widget) const override {
+    if (element == CE_MenuItem) {
+      if (const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(optie);
+          item != nullptr && item->checkType != QStyleOptionMenuItem::NotCheckable &&
+          !item->checked) {
+        QStyleOptionMenuItem zonder(*item);
+        zonder.checkType = QStyleOptionMenuItem::NotCheckable;
+        QProxyStyle::drawControl(element, &zonder, painter, widget);
+        return;
+      }
+    }
+    QProxyStyle::drawControl(element, optie, painter, widget);
+  }
 };
 
 // The client area: the window's grey, the two navy lines of the panel, and mouse movement
@@ -349,6 +373,11 @@ void FrmVelvik::MaakMenu() {
   QMenu* spel = menuBar()->addMenu(QStringLiteral("Menu : dit spel gebruiken"));
   spel->setObjectName(QStringLiteral("mnuSpel"));
   spel->menuAction()->setObjectName(QStringLiteral("mnuSpel"));
+  auto* stijl = new MenuStijl;
+  stijl->setParent(this);
+
+  // The style of the menus that hold ticked items.
+  const auto vinkStijl = [stijl](QMenu* menu) { menu->setStyle(stijl); };
 
   connect(item(spel, "mnuOpnieuw", QStringLiteral("Opnieuw spelen")), &QAction::triggered, this,
           [this] { Stuur([this] { spel_->Load(); }); });
@@ -359,6 +388,7 @@ void FrmVelvik::MaakMenu() {
           });
 
   spelersMenu_ = submenu(spel, "mnuSpelers", QStringLiteral("Aantal spelers kiezen"));
+  vinkStijl(spelersMenu_);
   menu_[static_cast<int>(Menu::Spelers)] = spelersMenu_->menuAction();
   vinkjes_[static_cast<int>(Menu::Spelers)] = false;
   QAction* speler1 = item(spelersMenu_, "mnuSpeler1", QStringLiteral("1 (JIJ tegen de COMPUTER)"));
@@ -376,6 +406,7 @@ void FrmVelvik::MaakMenu() {
 
   QMenu* instellen = submenu(spel, "mnuInstellen", QStringLiteral("Instellingen aanpassen"));
   QMenu* snelheid = submenu(instellen, "mnuSnelheid", QStringLiteral("Snelheid van de zetten"));
+  vinkStijl(snelheid);
   const char* snelheidNamen[] = {"mnuSnelheid1", "mnuSnelheid2", "mnuSnelheid3"};
   const QString snelheidTeksten[] = {QStringLiteral("Langzaam"), QStringLiteral("Normaal"),
                                      QStringLiteral("Snel")};
@@ -387,6 +418,7 @@ void FrmVelvik::MaakMenu() {
             [this, m, n] { KiesMenu(m, [this, n] { spel_->KiesSnelheid(n + 1); }); });
   }
   QMenu* denktijd = submenu(instellen, "mnuDenktijd", QStringLiteral("Bedenktijd van computer"));
+  vinkStijl(denktijd);
   const char* denktijdNamen[] = {"mnuDenktijd1", "mnuDenktijd2", "mnuDenktijd3", "mnuDenktijd4"};
   const QString denktijdTeksten[] = {QStringLiteral("2 seconden"), QStringLiteral("4 seconden"),
                                      QStringLiteral("6 seconden"), QStringLiteral("10 seconden")};
