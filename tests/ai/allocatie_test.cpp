@@ -14,6 +14,10 @@ std::atomic<bool> tellen{false};
 std::atomic<long> toewijzingen{0};
 }  // namespace
 
+// The replacements pair malloc with free themselves; GCC cannot see that and warns at every
+// delete it inlines.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
 void* operator new(std::size_t n) {
   if (tellen) ++toewijzingen;
   if (void* p = std::malloc(n ? n : 1)) return p;
