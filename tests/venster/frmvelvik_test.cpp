@@ -286,6 +286,34 @@ class VensterTest : public QObject {
     QCOMPARE(Label("lblAantalBeurten")->text(), QStringLiteral("0"));
   }
 
+  // A square changed before a pause is painted when the pause begins, and the window goes on
+  // painting during it instead of freezing.
+  void pauzeToontWatErVoorKwam() {
+    Vakje* vakje = venster_->VakjeOp(20);
+    int verfbeurten = 0;
+    struct Teller : QObject {
+      int& n;
+      explicit Teller(int& teller) : n(teller) {}
+      bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) ++n;
+        return false;
+      }
+    } teller(verfbeurten);
+    vakje->installEventFilter(&teller);
+    QTest::qWait(50);  // nothing pending from the window's first showing
+
+    bool inPauze = false;
+    int geverfdTijdensPauze = -1;
+    QTimer::singleShot(60, this, [&] { geverfdTijdensPauze = inPauze ? verfbeurten : -1; });
+    venster_->ZetVakje(20, 3);
+    inPauze = true;
+    venster_->Slaap(200);
+    inPauze = false;
+    vakje->removeEventFilter(&teller);
+    QCOMPARE(vakje->Beeld(), 3);
+    QVERIFY2(geverfdTijdensPauze > 0, "the square was not painted while the pause ran");
+  }
+
   // A double-click on a man selects it once; a second click would have dropped it again.
   void dubbelklikIsEenKlik() {
     Start();
