@@ -245,26 +245,25 @@ class VensterTest : public QObject {
     Klik(40);
     QCOMPARE(venster_->VakjeOp(40)->Beeld(), 5);
 
-    // During the computer's turn: what the player would see and try.
+    // During the computer's turn: once the hourglass shows, the player clicks a square, the
+    // restart item and the undo button.
     int gezien = 0;
-    bool zandloper = false, bezig = false;
     QTimer tijdens;
-    tijdens.setSingleShot(true);
     connect(&tijdens, &QTimer::timeout, this, [&] {
+      const bool zandloper = QApplication::overrideCursor() != nullptr &&
+                             QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+      if (!zandloper || !venster_->Bezig()) return;
+      tijdens.stop();
       ++gezien;
-      zandloper = QApplication::overrideCursor() != nullptr &&
-                  QApplication::overrideCursor()->shape() == Qt::WaitCursor;
-      bezig = venster_->Bezig();
       QTest::mouseClick(venster_->VakjeOp(42), Qt::LeftButton);  // another man of side 1
       Actie("mnuOpnieuw")->trigger();
       QTest::mouseClick(Knop("cmdOngedaan"), Qt::LeftButton);
     });
-    tijdens.start(300);
+    tijdens.start(20);
     Klik(33);
+    tijdens.stop();
 
     QCOMPARE(gezien, 1);
-    QVERIFY(zandloper);
-    QVERIFY(bezig);
     QVERIFY(!venster_->Bezig());
     QVERIFY(QApplication::overrideCursor() == nullptr);
     // The move and the reply stand; the clicks during the turn left no selection behind,
