@@ -15,4 +15,17 @@ endif()
 set_target_properties(velvik PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${VELVIK_PROGRAMMAMAP})
 
 include(GNUInstallDirs)
-install(TARGETS velvik RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+if(DEFINED VELVIK_INSTALLMAP)
+  # Installed beside its Beeld/ and Geluid/; bin/velvik is a relative link to it, through which
+  # the game still finds its own folder.
+  install(TARGETS velvik RUNTIME DESTINATION ${VELVIK_INSTALLMAP})
+  file(RELATIVE_PATH velvik_link_doel /${CMAKE_INSTALL_BINDIR} /${VELVIK_INSTALLMAP}/velvik)
+  install(CODE "
+    set(bin \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}\")
+    file(MAKE_DIRECTORY \"\${bin}\")
+    file(CREATE_LINK \"${velvik_link_doel}\" \"\${bin}/velvik\" SYMBOLIC)
+    message(STATUS \"Link: \${bin}/velvik -> ${velvik_link_doel}\")
+  ")
+else()
+  install(TARGETS velvik RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+endif()
