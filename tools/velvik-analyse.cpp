@@ -33,7 +33,8 @@ int Fout(const std::string& tekst) {
 int Gebruik() {
   return Fout(
       "usage: velvik-analyse zetten [POS] | perft D [POS] | zoek D [POS] | bench\n"
-      "  POS: 'start', or <side>:<side-1 pieces>:<side-2 pieces>, e.g. 1:33,35,D13:44,0,66");
+      "  POS: 'start', <side>:<side-1 pieces>:<side-2 pieces> (e.g. 1:33,35,D13:44,0,66),\n"
+      "       or a saved game (*.dam)");
 }
 
 // POS is a position text (or "start"), else the path of a saved game, read and checked by the
