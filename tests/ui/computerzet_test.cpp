@@ -141,6 +141,28 @@ TEST_F(ComputerZetTest, BoekhoudingNaEenZet) {
   EXPECT_FALSE(na.empty());
 }
 
+// Player 1's thinking time counts from the end of the computer's move, not from the player's
+// previous move: the computer's thinking is not charged to the player.
+TEST_F(ComputerZetTest, DenktijdVanSpeler1BegintNaDeComputer) {
+  Begin();
+  venster.klokStap = 0.5;
+  Klik(33);
+  Klik(44);  // the computer thinks for about its budget of 2 seconds
+  ASSERT_GE(spel->Tijd2, 2);
+  const double naComputer = venster.klok;
+  venster.klokStap = 0;
+  venster.klok = naComputer + 3;  // the player thinks 3 seconds
+  const Zet zet = [&] {
+    ZettenLijst lijst;
+    Stelling p = spel->HuidigeStelling();
+    lijst.GenereerBord(p);
+    return lijst(1);
+  }();
+  Klik(zet[0]);
+  Klik(zet[1]);
+  EXPECT_EQ(spel->Tijd1, 3);  // counted from the previous move it would be 5 or more
+}
+
 // Whole-second rounding is to the even second on ties, and the clock goes on past midnight.
 TEST(Klok, AfrondenEnMiddernacht) {
   EXPECT_EQ(RondAf(10.5), 10);
