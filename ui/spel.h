@@ -53,8 +53,8 @@ class Spel : private SpelregelsVenster {
   void BeweegOver(Element element);
 
   // --- menu commands ---
-  void KiesSpeler1();
-  void KiesSpeler2();
+  void KiesSpeler1() { KiesSpelers(1); }
+  void KiesSpeler2() { KiesSpelers(2); }
   void KiesNamen();
   void KiesSnelheid(int item);   // 1..3
   void KiesDenktijd(int item);   // 1..4
@@ -96,6 +96,8 @@ class Spel : private SpelregelsVenster {
   void ToonOngedaan() override;
 
   void SchrijfInstellingen();
+  void KiesSpelers(int aantal);
+  void LaatComputerZetten();
   void ZetVinkjes();
   void ToonVakje(int veld, int beeld);
   void WisSelectie() { selectie_ = Selectie{}; }

@@ -10,30 +10,27 @@ void Spel::SchrijfInstellingen() {
   regels_.Namen = instellingen_.Namen;
 }
 
-void Spel::KiesSpeler1() {
+// The player items: chosen once per load. Two players may turn the board; one player while
+// side 2 is to move hands the move to the computer at once, and the panel counts a win its
+// move brings.
+void Spel::KiesSpelers(int aantal) {
   spelersKiesbaar_ = false;
-  TegenComputer = true;
-  instellingen_.AantalSpelers = 1;
+  TegenComputer = aantal == 1;
+  instellingen_.AantalSpelers = aantal;
   ZetVinkjes();
-  venster_.ZetOmdraaienVak(false, instellingen_.BordOmdraaien != 0);
+  venster_.ZetOmdraaienVak(!TegenComputer, instellingen_.BordOmdraaien != 0);
   SchrijfInstellingen();
-  // Side 2 to move: the computer takes over at once, and the panel counts a win its move
-  // brings.
-  if (SpelBezig && regels_.HuidigeStelling.AanZet == 2) {
-    WisSelectie();
-    ComputerZet();
-    BeurtStart = RondAf(venster_.Klok());
-    ToonStatus();
-  }
+  if (SpelBezig) LaatComputerZetten();
 }
 
-void Spel::KiesSpeler2() {
-  spelersKiesbaar_ = false;
-  TegenComputer = false;
-  instellingen_.AantalSpelers = 2;
-  ZetVinkjes();
-  venster_.ZetOmdraaienVak(true, instellingen_.BordOmdraaien != 0);
-  SchrijfInstellingen();
+// Against the computer with side 2 to move, the computer moves now; the player's time starts
+// when its move is done.
+void Spel::LaatComputerZetten() {
+  if (!TegenComputer || regels_.HuidigeStelling.AanZet != 2) return;
+  WisSelectie();
+  ComputerZet();
+  BeurtStart = RondAf(venster_.Klok());
+  ToonStatus();
 }
 
 void Spel::KiesNamen() {
@@ -152,12 +149,7 @@ void Spel::Openen(const std::filesystem::path& pad) {
   ToonScore2();
   venster_.ZetZichtbaar(Label::Score1, true);
   venster_.ZetZichtbaar(Label::Score2, true);
-  // Against the computer with side 2 to move, the computer moves at once.
-  if (TegenComputer && regels_.HuidigeStelling.AanZet == 2) {
-    ComputerZet();
-    BeurtStart = RondAf(venster_.Klok());
-    ToonStatus();
-  }
+  LaatComputerZetten();
 }
 
 }  // namespace velvik
