@@ -144,6 +144,30 @@ TEST_F(SpelTest, MeervoudigeSlag) {
   EXPECT_EQ(Beeld(55), 0);
 }
 
+// In the middle of a capture that passes over its own starting square no other piece can be
+// selected, even one that has a capture of the same length: the click is taken as a leg.
+TEST_F(SpelTest, GeenAnderStukTijdensEenSlag) {
+  spel->Load();
+  spel->KiesSpeler2();
+  spel->Starten();
+  // The man on 35 takes the ring 46, 66, 64, 44 back to 35 and then 26; the king on 28 has a
+  // five-piece capture too.
+  ZetStelling("1:35,D28:46,66,64,44,26,84,24");
+  for (int veld : {35, 57, 75, 53, 35}) Klik(veld);
+  ASSERT_EQ(spel->HuidigeSelectie().Van, 35);
+  ASSERT_EQ(spel->HuidigeSelectie().Reeks.Lengte(), 12);
+  Klik(28);
+  EXPECT_EQ(spel->HuidigeSelectie().Van, 35);
+  EXPECT_EQ(spel->HuidigeSelectie().Reeks.Lengte(), 12);
+  EXPECT_NE(Beeld(28), 5);
+  Klik(17);
+  const Stelling& p = spel->HuidigeStelling();
+  EXPECT_EQ(p.AanZet, 2);
+  EXPECT_NE(p.Bord[17] & Kant1, 0);
+  for (int veld : {46, 66, 64, 44, 26}) EXPECT_EQ(p.Bord[veld], 0) << veld;
+  EXPECT_NE(p.Bord[28] & DameBit, 0);
+}
+
 // A man reaching the far row is shown as a king at once.
 TEST_F(SpelTest, PromotieMetEenKlik) {
   spel->Load();
