@@ -5,12 +5,7 @@ target_include_directories(velvik_venster PUBLIC ${PROJECT_SOURCE_DIR})
 target_link_libraries(velvik_venster PUBLIC velvik_spel velvik_beeld Qt6::Widgets)
 
 add_executable(velvik main.cpp)
-target_link_libraries(velvik PRIVATE velvik_venster velvik_sound)
-# Without the side screens the game window opens directly and their menu items do nothing.
-if(TARGET velvik_schermen)
-  target_link_libraries(velvik PRIVATE velvik_schermen)
-  target_compile_definitions(velvik PRIVATE VELVIK_MET_SCHERMEN)
-endif()
+target_link_libraries(velvik PRIVATE velvik_venster velvik_schermen velvik_sound)
 # The program finds Beeld/ and Geluid/ beside itself, where the build tree copies them.
 set_target_properties(velvik PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${VELVIK_PROGRAMMAMAP})
 

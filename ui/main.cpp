@@ -10,9 +10,7 @@
 #include "sound/fluidspeler.h"
 #include "sound/muziek.h"
 #include "ui/frmvelvik.h"
-#ifdef VELVIK_MET_SCHERMEN
 #include "ui/schermen.h"
-#endif
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
@@ -30,7 +28,6 @@ int main(int argc, char* argv[]) {
   // The music belongs to the game window and ends with it.
   QObject::connect(&venster, &velvik::FrmVelvik::Gesloten, [&speler] { speler->Stop(); });
 
-#ifdef VELVIK_MET_SCHERMEN
   velvik::Schermen schermen(&venster);
   venster.ZetZijschermen({[&schermen] { schermen.ToonHelp(); },
                           [&schermen] { schermen.ToonRegels(); },
@@ -40,8 +37,5 @@ int main(int argc, char* argv[]) {
   QObject::connect(&venster, &velvik::FrmVelvik::Gesloten, &schermen,
                    [&schermen] { schermen.Stoppen(); });
   schermen.StartIntro();
-#else
-  venster.show();
-#endif
   return app.exec();
 }
