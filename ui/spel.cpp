@@ -48,8 +48,7 @@ void Spel::Load() {
   PasEersteGebruikToe(instellingen_);
   regels_.Namen = instellingen_.Namen;
   // 6, 8. "1 zet terug" never stands on top of "Spel starten".
-  ongedaanZichtbaar_ = false;
-  venster_.ZetKnop(Knop::Ongedaan, false, false);
+  VerbergOngedaan();
   startenZichtbaar_ = true;
   venster_.ZetKnop(Knop::Starten, true, true);
   // 7. The menus. The play mode follows the stored number of players, and the speed and
@@ -80,23 +79,12 @@ void Spel::ZetVinkjes() {
   venster_.ZetMenu(Menu::Spelers, spelersKiesbaar_, false);
   venster_.ZetMenu(Menu::Speler1, true, TegenComputer);
   venster_.ZetMenu(Menu::Speler2, true, !TegenComputer);
-  switch (instellingen_.Vertraging) {
-    case 400: snelheidVinkje_ = 1; break;
-    case 50: snelheidVinkje_ = 3; break;
-    default: snelheidVinkje_ = 2; break;
-  }
-  switch (instellingen_.Bedenktijd) {
-    case 1: denktijdVinkje_ = 1; break;
-    case 3: denktijdVinkje_ = 3; break;
-    case 5: denktijdVinkje_ = 4; break;
-    default: denktijdVinkje_ = 2; break;
-  }
-  for (int i = 1; i <= 3; ++i)
-    venster_.ZetMenu(static_cast<Menu>(static_cast<int>(Menu::Snelheid1) + i - 1), true,
-                     i == snelheidVinkje_);
-  for (int i = 1; i <= 4; ++i)
-    venster_.ZetMenu(static_cast<Menu>(static_cast<int>(Menu::Denktijd1) + i - 1), true,
-                     i == denktijdVinkje_);
+  for (int i = 0; i < 3; ++i)
+    venster_.ZetMenu(static_cast<Menu>(static_cast<int>(Menu::Snelheid1) + i), true,
+                     instellingen_.Vertraging == SnelheidVertraging[i]);
+  for (int i = 0; i < 4; ++i)
+    venster_.ZetMenu(static_cast<Menu>(static_cast<int>(Menu::Denktijd1) + i), true,
+                     instellingen_.Bedenktijd == DenktijdBedenktijd[i]);
 }
 
 void Spel::ToonScore1() {
@@ -120,8 +108,7 @@ void Spel::Starten() {
 void Spel::NieuwSpel() {
   SpelBezig = 0;
   venster_.ZetTekst(Label::AantalBeurten, "0");
-  ongedaanZichtbaar_ = false;
-  venster_.ZetKnop(Knop::Ongedaan, false, false);
+  VerbergOngedaan();
   Tijd1 = Tijd2 = AantalBeurten = 0;
   // A selection of the previous game means nothing on the new board.
   WisSelectie();
@@ -182,10 +169,7 @@ void Spel::Ongedaan() {
   ToonStatus();
   regels_.ZettenVerouderd = -1;
   for (int i = 0; i < n && geschiedenis.size() > 1; ++i) geschiedenis.pop_back();
-  if (geschiedenis.size() < 2) {
-    ongedaanZichtbaar_ = false;
-    venster_.ZetKnop(Knop::Ongedaan, false, false);
-  }
+  if (geschiedenis.size() < 2) VerbergOngedaan();
 }
 
 void Spel::Melding(const std::string& tekst) { venster_.Melding(tekst, Pictogram::Geen); }
@@ -193,7 +177,6 @@ void Spel::Melding(const std::string& tekst) { venster_.Melding(tekst, Pictogram
 void Spel::ToonOngedaan() {
   // While "Spel starten" is shown (after "Opnieuw spelen") the undo button waits hidden.
   if (startenZichtbaar_) return;
-  ongedaanZichtbaar_ = true;
   venster_.ZetKnop(Knop::Ongedaan, true, true);
 }
 

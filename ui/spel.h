@@ -27,6 +27,10 @@ struct Selectie {
   std::int32_t Geslagen = 0; // square of the piece captured by the leg being entered
 };
 
+// The values behind the speed items (1..3) and the think-time items (1..4), in menu order.
+inline constexpr int SnelheidVertraging[] = {400, 200, 50};
+inline constexpr int DenktijdBedenktijd[] = {1, 2, 3, 5};
+
 // The whole seconds of a clock value, ties to the even number.
 std::int32_t RondAf(double seconden);
 // a - b in seconds, for two times of day; a turn that crosses midnight counts on.
@@ -101,6 +105,7 @@ class Spel : private SpelregelsVenster {
   void ZetVinkjes();
   void ToonVakje(int veld, int beeld);
   void WisSelectie() { selectie_ = Selectie{}; }
+  void VerbergOngedaan() { venster_.ZetKnop(Knop::Ongedaan, false, false); }
   int Controleer(const Zet& z) { return regels_.ControleerZet(z); }
   void ToonScore1();
   void ToonScore2();
@@ -114,10 +119,7 @@ class Spel : private SpelregelsVenster {
   Instellingen instellingen_;
   Selectie selectie_;
   bool startenZichtbaar_ = false;
-  bool ongedaanZichtbaar_ = false;
   bool spelersKiesbaar_ = true;
-  int snelheidVinkje_ = 2;
-  int denktijdVinkje_ = 2;
 };
 
 }  // namespace velvik

@@ -49,18 +49,16 @@ void Spel::KiesNamen() {
 }
 
 void Spel::KiesSnelheid(int item) {
-  static constexpr int Vertragingen[] = {0, 400, 200, 50};
   if (item < 1 || item > 3) return;
-  instellingen_.Vertraging = Vertragingen[item];
+  instellingen_.Vertraging = SnelheidVertraging[item - 1];
   ZetVinkjes();
   // Kept like every other setting, so a new game does not bring the old speed back.
   SchrijfInstellingen();
 }
 
 void Spel::KiesDenktijd(int item) {
-  static constexpr int Bedenktijden[] = {0, 1, 2, 3, 5};
   if (item < 1 || item > 4) return;
-  instellingen_.Bedenktijd = Bedenktijden[item];
+  instellingen_.Bedenktijd = DenktijdBedenktijd[item - 1];
   ZetVinkjes();
   SchrijfInstellingen();
 }
@@ -141,8 +139,7 @@ void Spel::Openen(const std::filesystem::path& pad) {
   // The opened game's history starts with its own position: undo never walks back into the
   // game that was on the board before.
   regels_.Geschiedenis.assign(1, regels_.HuidigeStelling);
-  ongedaanZichtbaar_ = false;
-  venster_.ZetKnop(Knop::Ongedaan, false, false);
+  VerbergOngedaan();
   ToonStatus();
   TekenBord(regels_.HuidigeStelling);
   ToonScore1();
