@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLibraryInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -23,10 +24,20 @@
 #include <QThread>
 #include <QTime>
 #include <QTimer>
+#include <QTranslator>
 
 #include "ui/beelden.h"
 
 namespace velvik {
+
+void LaadNederlandseKnoppen() {
+  auto* vertaling = new QTranslator(QCoreApplication::instance());
+  if (vertaling->load(QStringLiteral("qtbase_nl"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QCoreApplication::installTranslator(vertaling);
+  else
+    delete vertaling;
+}
 
 namespace {
 

@@ -66,6 +66,10 @@ struct Zijschermen {
   std::function<void()> Stoppen;
 };
 
+// Qt's standard buttons in Dutch ("Ja", "Nee", "Annuleren") for the whole application, when
+// the translation is installed.
+void LaadNederlandseKnoppen();
+
 class FrmVelvik : public QMainWindow, public Venster {
   Q_OBJECT
 

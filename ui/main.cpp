@@ -2,8 +2,6 @@
 // player and the game window, then starts with the intro screen.
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QTranslator>
 
 #include <memory>
 
@@ -16,11 +14,7 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Velvik"));
 
-  // Ja, Nee, Annuleren: Qt's own buttons in Dutch.
-  QTranslator vertaling;
-  if (vertaling.load(QStringLiteral("qtbase_nl"),
-                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-    QApplication::installTranslator(&vertaling);
+  velvik::LaadNederlandseKnoppen();
 
   std::unique_ptr<velvik::MuziekSpeler> speler = velvik::MaakFluidSynthSpeler();
   velvik::Muziek muziek(*speler);

@@ -461,10 +461,7 @@ int main(int argc, char* argv[]) {
   qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Velvik"));
-  QTranslator vertaling;
-  if (vertaling.load(QStringLiteral("qtbase_nl"),
-                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-    QApplication::installTranslator(&vertaling);
+  velvik::LaadNederlandseKnoppen();
   VensterTest test;
   return QTest::qExec(&test, argc, argv);
 }
