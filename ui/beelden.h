@@ -11,7 +11,7 @@
 #include <QPixmap>
 #include <QString>
 
-#include "ui/wmfspeler.h"
+#include "wmf/wmfspeler.h"
 
 namespace velvik {
 
@@ -31,6 +31,6 @@ QPixmap LogoBeeld();
 QString BeeldPad(const QString& naam);
 
 // SpeelWmf (a metafile played on a painter) and WmfBeeld (a metafile file as an image) come
-// from ui/wmfspeler.h.
+// from wmf/wmfspeler.h.
 
 }  // namespace velvik

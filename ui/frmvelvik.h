@@ -1,6 +1,6 @@
 #pragma once
 // The game window: the board of 64 squares, the status panel, the information line and the
-// menu, laid out at 15 twips to a pixel. It is a thin skin over the game flow (ui/spel.h): every
+// menu, laid out at 15 twips to a pixel. It is a thin skin over the game flow (game/spel.h): every
 // click, hover and menu command is handed to Spel, and everything Spel wants shown arrives
 // through the Venster interface.
 //
@@ -17,8 +17,8 @@
 #include <memory>
 #include <string>
 
-#include "ui/spel.h"
-#include "ui/venster.h"
+#include "game/spel.h"
+#include "game/venster.h"
 
 class QAction;
 class QCheckBox;

@@ -5,16 +5,12 @@
 
 #include "ai/iteratie.h"
 #include "rules/stellingtekst.h"
+#include "tests/hulp/testhulp.h"
 
 namespace velvik {
 namespace {
 
-Stelling Positie(const std::string& tekst) {
-  std::string fout;
-  auto s = LeesStellingTekst(tekst, fout);
-  EXPECT_TRUE(s.has_value()) << tekst << ": " << fout;
-  return s.value_or(Stelling{});
-}
+using test::Positie;
 
 struct Verloop {
   std::vector<Iteratie> iteraties;

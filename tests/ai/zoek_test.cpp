@@ -7,20 +7,16 @@
 #include <vector>
 
 #include "ai/zoek.h"
-#include "referentie.h"
+#include "tests/ai/referentie.h"
 #include "rules/stellingtekst.h"
+#include "tests/hulp/testhulp.h"
 
 namespace velvik {
 namespace {
 
-using Lijst = std::vector<std::string>;
+using test::Positie;
 
-Stelling Positie(const std::string& tekst) {
-  std::string fout;
-  auto s = LeesStellingTekst(tekst, fout);
-  EXPECT_TRUE(s.has_value()) << tekst << ": " << fout;
-  return s.value_or(Stelling{});
-}
+using Lijst = std::vector<std::string>;
 
 // Row r of the table from its diagonal up to the first empty entry.
 Lijst Rij(const Zoeker& z, int r) {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "rules/spelregels.h"
-#include "testhulp.h"
+#include "tests/hulp/testhulp.h"
 
 namespace velvik {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "rules/zet.h"
-#include "testhulp.h"
+#include "tests/hulp/testhulp.h"
 
 namespace velvik {
 namespace {

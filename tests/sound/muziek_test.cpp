@@ -7,37 +7,14 @@
 #include <vector>
 
 #include "sound/muziek.h"
+#include "tests/hulp/nepspeler.h"
 
 namespace velvik {
 namespace {
 
 namespace fs = std::filesystem;
 
-// Records what the music asks of it. A player that "opens slowly" stays in another state after
-// a file is set, as a media player does while it is still opening the file.
-class FakeSpeler : public MuziekSpeler {
- public:
-  explicit FakeSpeler(bool opentTraag = false) : opentTraag_(opentTraag) {}
-  void ZetBestand(const std::string& pad) override {
-    Log.push_back("bestand " + pad);
-    Toestand = opentTraag_ ? MuziekStand::Anders : MuziekStand::Gestopt;
-  }
-  void Speel() override {
-    Log.push_back("speel");
-    if (Toestand != MuziekStand::Anders) Toestand = MuziekStand::Speelt;
-  }
-  void Stop() override {
-    Log.push_back("stop");
-    Toestand = MuziekStand::Gestopt;
-  }
-  MuziekStand Stand() const override { return Toestand; }
-
-  std::vector<std::string> Log;
-  MuziekStand Toestand = MuziekStand::Gestopt;
-
- private:
-  bool opentTraag_;
-};
+using test::NepSpeler;
 
 // A temporary folder made current for the test, with the old current folder restored after.
 class MuziekTest : public ::testing::Test {
@@ -72,7 +49,7 @@ class MuziekTest : public ::testing::Test {
 // plays at once: the first toggle stops it, the second plays it again.
 TEST_F(MuziekTest, StartSequenceLeavesTheTunePlaying) {
   LegDeuntje(Hier());
-  FakeSpeler speler;
+  NepSpeler speler;
   Muziek muziek(speler, Programma());
   muziek.StartMuziek();
   muziek.WisselMuziek();
@@ -86,7 +63,7 @@ TEST_F(MuziekTest, StartSequenceLeavesTheTunePlaying) {
 // While the player is still opening the tune, both toggles of the start sequence do nothing,
 // and a toggle in another state never plays or stops.
 TEST_F(MuziekTest, ToggleInAnotherStateDoesNothing) {
-  FakeSpeler speler(/*opentTraag=*/true);
+  NepSpeler speler(/*opentTraag=*/true);
   Muziek muziek(speler, Programma());
   muziek.StartMuziek();
   muziek.WisselMuziek();
@@ -100,7 +77,7 @@ TEST_F(MuziekTest, ToggleInAnotherStateDoesNothing) {
 // itself, a toggle plays it again; starting anew (the window reloaded) plays music that was
 // switched off.
 TEST_F(MuziekTest, MenuTogglesStopAndStart) {
-  FakeSpeler speler;
+  NepSpeler speler;
   Muziek muziek(speler, Programma());
   muziek.StartMuziek();
   speler.Log.clear();
@@ -133,7 +110,7 @@ class TuneLookup : public MuziekTest, public ::testing::WithParamInterface<Liggi
 TEST_P(TuneLookup, FindsTheTuneBelowTheCurrentOrTheProgramFolder) {
   if (GetParam().InHier) LegDeuntje(Hier());
   if (GetParam().InProgramma) LegDeuntje(Programma());
-  FakeSpeler speler;
+  NepSpeler speler;
   Muziek muziek(speler, Programma());
   muziek.StartMuziek();
   const fs::path map = GetParam().UitProgramma ? Programma() : Hier();

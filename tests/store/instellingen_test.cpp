@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "store/instellingen.h"
-#include "tijdelijkestore.h"
+#include "tests/hulp/tijdelijkestore.h"
 
 namespace velvik {
 namespace {

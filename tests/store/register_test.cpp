@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "store/register.h"
-#include "tijdelijkestore.h"
+#include "tests/hulp/tijdelijkestore.h"
 
 namespace velvik {
 namespace {

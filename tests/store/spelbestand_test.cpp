@@ -17,19 +17,15 @@
 
 #include "rules/stellingtekst.h"
 #include "store/spelbestand.h"
+#include "tests/hulp/testhulp.h"
 
 namespace velvik {
 namespace {
 
+using test::Positie;
+
 namespace fs = std::filesystem;
 using Bytes = std::vector<std::uint8_t>;
-
-Stelling Positie(const std::string& tekst) {
-  std::string fout;
-  auto s = LeesStellingTekst(tekst, fout);
-  EXPECT_TRUE(s.has_value()) << fout;
-  return s.value_or(Stelling{});
-}
 
 // A game in progress with every field set to something recognisable.
 OpgeslagenSpel VoorbeeldSpel() {

@@ -23,7 +23,7 @@
 #include <numbers>
 
 #include "tools/beeldmaker/wmfschrijver.h"
-#include "ui/wmfspeler.h"
+#include "wmf/wmfspeler.h"
 
 namespace {
 

@@ -10,9 +10,9 @@ werk=${1:-$(mktemp -d)}
 mkdir -p "$werk" "$repo/ui/beelden" "$repo/Beeld"
 command -v convert >/dev/null || { echo "maak.sh: ImageMagick (convert) ontbreekt" >&2; exit 1; }
 
-cmake -S "$here" -B "$werk/bouw" -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$werk/bouw" -j 2 >/dev/null
-QT_QPA_PLATFORM=offscreen "$werk/bouw/velvik-beeldmaker" "$repo" "$werk"
+cmake -S "$repo" -B "$werk/bouw" -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$werk/bouw" --target velvik-beeldmaker -j 2 >/dev/null
+QT_QPA_PLATFORM=offscreen "$werk/bouw/tools/velvik-beeldmaker" "$repo" "$werk"
 
 # GIF holds 256 colours: the pictures are opaque and few-coloured enough that this shows no
 # banding; -strip keeps dates out, so a run without changes leaves the files the same.

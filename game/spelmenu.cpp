@@ -1,7 +1,7 @@
 // The menu commands of the game window and the check box "het bord omdraaien".
 
 #include "sound/muziek.h"
-#include "ui/spel.h"
+#include "game/spel.h"
 
 namespace velvik {
 

@@ -13,7 +13,7 @@
 #include "rules/zettenlijst.h"
 #include "store/instellingen.h"
 #include "store/spelbestand.h"
-#include "ui/venster.h"
+#include "game/venster.h"
 
 namespace velvik {
 

@@ -1,4 +1,4 @@
-#include "ui/wmflezer.h"
+#include "wmf/wmflezer.h"
 
 #include <algorithm>
 #include <fstream>

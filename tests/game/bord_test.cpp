@@ -1,6 +1,6 @@
 // The board of the game window: square conversions, redrawing and entering moves by clicks.
 
-#include "tests/ui/spelhulp.h"
+#include "tests/hulp/spelhulp.h"
 
 namespace velvik::test {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/spel.h"
+#include "game/spel.h"
 
 #include <cmath>
 

@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "ai/iteratie.h"
-#include "ui/spel.h"
+#include "game/spel.h"
 
 namespace velvik {
 

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/wmflezer.h"
+#include "wmf/wmflezer.h"
 
 namespace velvik::wmf {
 namespace {

@@ -9,21 +9,12 @@
 
 #include "rules/stellingtekst.h"
 #include "sound/muziek.h"
-#include "tests/store/tijdelijkestore.h"
-#include "tests/ui/nepvenster.h"
-#include "ui/spel.h"
+#include "tests/hulp/tijdelijkestore.h"
+#include "tests/hulp/nepspeler.h"
+#include "tests/hulp/nepvenster.h"
+#include "game/spel.h"
 
 namespace velvik::test {
-
-class StilleSpeler : public MuziekSpeler {
- public:
-  void ZetBestand(const std::string& pad) override { bestand = pad; }
-  void Speel() override { stand = MuziekStand::Speelt; }
-  void Stop() override { stand = MuziekStand::Gestopt; }
-  MuziekStand Stand() const override { return stand; }
-  std::string bestand;
-  MuziekStand stand = MuziekStand::Gestopt;
-};
 
 class SpelTest : public TijdelijkeStore {
  protected:
@@ -61,7 +52,7 @@ class SpelTest : public TijdelijkeStore {
   std::string Tekst(Label l) { return venster.teksten[l]; }
 
   NepVenster venster;
-  StilleSpeler speler;
+  NepSpeler speler;
   std::unique_ptr<Muziek> muziek;
   std::unique_ptr<Spel> spel;
 };

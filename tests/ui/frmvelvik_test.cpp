@@ -27,23 +27,12 @@
 #include <memory>
 
 #include "sound/muziek.h"
+#include "tests/hulp/nepspeler.h"
 #include "ui/frmvelvik.h"
 
 using namespace velvik;
 
 namespace {
-
-// A music player without sound.
-class StilleSpeler : public MuziekSpeler {
- public:
-  void ZetBestand(const std::string&) override {}
-  void Speel() override { stand_ = MuziekStand::Speelt; }
-  void Stop() override { stand_ = MuziekStand::Gestopt; }
-  MuziekStand Stand() const override { return stand_; }
-
- private:
-  MuziekStand stand_ = MuziekStand::Gestopt;
-};
 
 // Answers the modal dialogs that come up, one step per dialog, in order. A step only records
 // what it sees and closes the dialog, so a wrong dialog never leaves the test hanging; the
@@ -109,7 +98,7 @@ class VensterTest : public QObject {
 
  private:
   std::unique_ptr<QTemporaryDir> map_;
-  std::unique_ptr<StilleSpeler> speler_;
+  std::unique_ptr<test::NepSpeler> speler_;
   std::unique_ptr<Muziek> muziek_;
   std::unique_ptr<FrmVelvik> venster_;
 
@@ -144,7 +133,7 @@ class VensterTest : public QObject {
     QDir(map_->path()).mkpath(QStringLiteral("config"));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(map_->filePath(QStringLiteral("config"))));
     QDir::setCurrent(map_->path());
-    speler_ = std::make_unique<StilleSpeler>();
+    speler_ = std::make_unique<test::NepSpeler>();
     muziek_ = std::make_unique<Muziek>(*speler_);
     venster_ = std::make_unique<FrmVelvik>(*muziek_);
     venster_->show();

@@ -1,4 +1,4 @@
-#include "ui/wmfspeler.h"
+#include "wmf/wmfspeler.h"
 
 #include <QFile>
 #include <QFont>

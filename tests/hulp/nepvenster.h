@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/venster.h"
+#include "game/venster.h"
 
 namespace velvik::test {
 

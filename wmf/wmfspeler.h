@@ -1,5 +1,5 @@
 #pragma once
-// Plays the drawing commands of our WMF reader (ui/wmflezer.h) on a QPainter. The reader
+// Plays the drawing commands of our WMF reader (wmf/wmflezer.h) on a QPainter. The reader
 // decides what a file means; this side only maps logical units onto the target and draws.
 
 #include <QImage>
@@ -7,7 +7,7 @@
 #include <QSize>
 #include <QString>
 
-#include "ui/wmflezer.h"
+#include "wmf/wmflezer.h"
 
 class QPainter;
 

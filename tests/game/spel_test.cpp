@@ -1,7 +1,7 @@
 // The game window's life cycle: load, start, status panel, winning by capture, undo, and the
 // menu commands with their settings.
 
-#include "tests/ui/spelhulp.h"
+#include "tests/hulp/spelhulp.h"
 
 namespace velvik::test {
 namespace {
@@ -32,7 +32,7 @@ TEST_F(SpelTest, EersteStart) {
   EXPECT_TRUE(venster.menu[Menu::Denktijd2].vinkje);
   EXPECT_FALSE(venster.zichtbaar[Label::Score1]);
   EXPECT_EQ(venster.velvikBeeld, "velvik.wmf");
-  EXPECT_EQ(speler.stand, MuziekStand::Speelt);
+  EXPECT_EQ(speler.Toestand, MuziekStand::Speelt);
 }
 
 // Stored settings come back at the next load, and the marks show them.

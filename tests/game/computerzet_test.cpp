@@ -3,7 +3,7 @@
 #include <random>
 
 #include "ai/iteratie.h"
-#include "tests/ui/spelhulp.h"
+#include "tests/hulp/spelhulp.h"
 
 namespace velvik::test {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "tests/ui/spelhulp.h"
+#include "tests/hulp/spelhulp.h"
 
 namespace velvik::test {
 namespace {

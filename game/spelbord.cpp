@@ -3,7 +3,7 @@
 
 #include <cstdlib>
 
-#include "ui/spel.h"
+#include "game/spel.h"
 
 namespace velvik {
 
