@@ -1,5 +1,5 @@
 #pragma once
-// What the game flow needs from the game window. The flow (ui/spel.h) decides everything the
+// What the game flow needs from the game window. The flow (game/spel.h) decides everything the
 // player sees; the window only shows it. The Qt window (ui/frmvelvik.h) is one implementation,
 // the recording fake of the tests another.
 
