@@ -49,10 +49,17 @@ bool AlleenCijfers(std::string_view s) {
   return true;
 }
 
-// Removes the temporary files of earlier saves of doel that nobody is writing any more:
-// ".<name>.<pid>.XXXXXX" of a process that has ended, and ".<name>.XXXXXX" (the form without a
-// process id) once it is a minute old, far longer than any save takes.
-void RuimRestenOp(const fs::path& doel) {
+bool IsSjabloonStaart(std::string_view s) {
+  if (s.size() != 6) return false;
+  for (char c : s)
+    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')))
+      return false;
+  return true;
+}
+
+}  // namespace
+
+void RuimRestenOp(const fs::path& doel, bool ookZonderProces) {
   const fs::path map = doel.parent_path().empty() ? fs::path(".") : doel.parent_path();
   const std::string voorvoegsel = "." + doel.filename().string() + ".";
   DIR* d = ::opendir(map.c_str());
@@ -63,10 +70,11 @@ void RuimRestenOp(const fs::path& doel) {
     if (!naam.starts_with(voorvoegsel)) continue;
     const std::string_view rest = naam.substr(voorvoegsel.size());
     bool weg = false;
+    const std::string_view proces = rest.substr(0, rest.size() > 7 ? rest.size() - 7 : 0);
     if (rest.size() > 7 && rest[rest.size() - 7] == '.' &&
-        AlleenCijfers(rest.substr(0, rest.size() - 7))) {
-      weg = !Leeft(std::strtol(std::string(rest.substr(0, rest.size() - 7)).c_str(), nullptr, 10));
-    } else if (rest.size() == 6) {
+        IsSjabloonStaart(rest.substr(rest.size() - 6)) && AlleenCijfers(proces)) {
+      weg = !Leeft(std::strtol(std::string(proces).c_str(), nullptr, 10));
+    } else if (ookZonderProces && IsSjabloonStaart(rest)) {
       struct stat st {};
       weg = ::fstatat(::dirfd(d), e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 &&
             S_ISREG(st.st_mode) && nu - st.st_mtime > 60;
@@ -75,8 +83,6 @@ void RuimRestenOp(const fs::path& doel) {
   }
   ::closedir(d);
 }
-
-}  // namespace
 
 BestandsToegang& Bestanden() { return *InGebruik; }
 
@@ -153,7 +159,7 @@ int VervangBestand(const fs::path& doel, const std::function<int(int fd)>& vul, 
     rechten &= ~masker;
   }
 
-  RuimRestenOp(doel);
+  RuimRestenOp(doel, false);
   std::string tijdelijk = (doel.parent_path() / ("." + doel.filename().string() + "." +
                                                  std::to_string(::getpid()) + ".XXXXXX"))
                               .string();

@@ -71,8 +71,14 @@ std::optional<std::filesystem::path> SchrijfDoel(const std::filesystem::path& pa
 //
 // The temporary file is named ".<name>.<process id>.XXXXXX"; such files left behind by
 // processes that no longer run (a program killed in the middle of a save) are removed here
-// first, so they never pile up.
+// first (RuimRestenOp), so they never pile up.
 int VervangBestand(const std::filesystem::path& doel, const std::function<int(int fd)>& vul,
                    mode_t rechten = 0666);
+
+// Removes the temporary files of earlier replacements of doel that nobody is writing any more:
+// ".<name>.<pid>.XXXXXX" of a process that has ended, and, with ookZonderProces, also
+// ".<name>.XXXXXX" (the form without a process id that older versions left) once it is a
+// minute old, far longer than any save takes.
+void RuimRestenOp(const std::filesystem::path& doel, bool ookZonderProces);
 
 }  // namespace velvik

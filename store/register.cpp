@@ -135,6 +135,8 @@ std::int32_t SchrijfBoom(const RegBoom& boom) {
   std::error_code fout;
   fs::create_directories(doel->parent_path(), fout);
   if (fout) return FoutCode(fout.value());
+  // Earlier versions named their temporary files without a process id.
+  RuimRestenOp(*doel, true);
   const std::string tekst = SchrijfRegTekst(boom);
   const int r = VervangBestand(
       *doel, [&](int fd) { return SchrijfAlles(fd, tekst.data(), tekst.size(), 0); });

@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -376,13 +377,17 @@ TEST_F(SpelBestand, FullDiskLosesNothing) {
 
 
 // Saving over a file keeps what the file relies on: the bytes of a longer file after the
-// fields, its rights, and a link stays a link to the file that now holds the game.
+// fields, its rights, and a link stays a link to the file that now holds the game. A file of
+// the player's that only looks like a temporary file stays.
 TEST_F(SpelBestand, SavingKeepsTheFilesRightsTailAndLink) {
   fs::create_directory(map_ / "echt");
   const fs::path echt = map_ / "echt" / "spel.dam";
   SchrijfRuw(echt, Bytes(300, 0xEE));
   fs::permissions(echt, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
   fs::create_symlink("echt/spel.dam", Pad("link.dam"));
+  const fs::path kopie = map_ / "echt" / ".spel.dam.backup";
+  SchrijfRuw(kopie, Bytes(3, 1));
+  fs::last_write_time(kopie, fs::file_time_type::clock::now() - std::chrono::hours(2));
 
   const OpgeslagenSpel spel = VoorbeeldSpel();
   ASSERT_EQ(SchrijfSpel(Pad("link.dam"), spel), "");
@@ -394,7 +399,7 @@ TEST_F(SpelBestand, SavingKeepsTheFilesRightsTailAndLink) {
   EXPECT_EQ(Bytes(b.begin() + 159, b.end()), Bytes(141, 0xEE));
   EXPECT_EQ(fs::status(echt).permissions(),
             fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-  EXPECT_EQ(Namen(map_ / "echt"), std::vector<std::string>{"spel.dam"});
+  EXPECT_EQ(Namen(map_ / "echt"), (std::vector<std::string>{".spel.dam.backup", "spel.dam"}));
 }
 
 // A disk that fails at one step of the save, and keeps failing.
