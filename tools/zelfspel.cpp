@@ -59,8 +59,8 @@ Stelling ZonderVenster(Stelling p) {
   return p;
 }
 
-std::vector<Zet> LegaleZetten(const Stelling& p) {
-  ZettenLijst lijst;
+// The legal moves of p, generated into a list of the soak's own (not the game's).
+std::vector<Zet> LegaleZetten(ZettenLijst& lijst, const Stelling& p) {
   Stelling q = p;
   std::vector<Zet> zetten;
   if (lijst.GenereerBord(q))
@@ -100,7 +100,7 @@ class Partij {
       }
       if (++gezien[Stand(p)] == 3) return "remise: derde herhaling";
       if (Zetten >= ZettenGrens) return "zettengrens bereikt";
-      const std::vector<Zet> legaal = LegaleZetten(p);
+      const std::vector<Zet> legaal = LegaleZetten(*controleLijst_, p);
       const Stelling voor = p;
       const int kant = p.AanZet;
 
@@ -166,6 +166,7 @@ class Partij {
 
   int nummer_;
   std::array<int, 3> diepte_;
+  std::unique_ptr<ZettenLijst> controleLijst_ = std::make_unique<ZettenLijst>();
   std::mt19937& toeval_;
   Spelregels& regels_;
   StilVenster& venster_;
