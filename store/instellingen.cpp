@@ -159,6 +159,8 @@ std::int16_t LeesRegWaarde(RegGreep Root, const std::string& SubSleutel, const s
 }
 
 void BewaarInstellingen(Instellingen& instellingen) {
+  // The six values go to the store in one write.
+  const RegGroep groep;
   SchrijfGetal(NaamVertraging, instellingen.Vertraging);
   SchrijfGetal(NaamAantalSpelers, instellingen.AantalSpelers);
   SchrijfGetal(NaamBedenktijd, instellingen.Bedenktijd);
@@ -168,6 +170,14 @@ void BewaarInstellingen(Instellingen& instellingen) {
 }
 
 void LeesInstellingen(Instellingen& instellingen) {
+  // One reading of the store for all six. What stands at the store's place cannot be used
+  // (and will not be written over): this run plays with the first-use settings.
+  const RegGroep groep;
+  if (!groep.Leesbaar()) {
+    ZetStandaardInstellingen(instellingen);
+    instellingen.BordOmdraaien = StandaardBordOmdraaien;
+    return;
+  }
   LeesGetal(NaamVertraging, instellingen.Vertraging);
   LeesGetal(NaamAantalSpelers, instellingen.AantalSpelers);
   LeesGetal(NaamBedenktijd, instellingen.Bedenktijd);

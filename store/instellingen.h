@@ -56,11 +56,12 @@ std::int16_t SchrijfRegWaarde(RegGreep Root, const std::string& SubSleutel,
 std::int16_t LeesRegWaarde(RegGreep Root, const std::string& SubSleutel, const std::string& Naam,
                            std::int32_t& Getal, std::string& Tekst);
 
-// Writes all six values in their order. An empty name is stored as "0" and becomes "0" in
+// Writes all six values in their order, in one write of the store. An empty name is stored as "0" and becomes "0" in
 // memory as well.
 void BewaarInstellingen(Instellingen& instellingen);
 
-// Reads all six values in their order. A stored number the game cannot use (a delay other than
+// Reads all six values in their order, reading the store once. When the store cannot be used
+// (see register.h) all six take their first-use values instead. A stored number the game cannot use (a delay other than
 // 400, 200 or 50, a think time other than 1, 2, 3 or 5, players other than 1 or 2, board turning
 // other than 0 or 1) is replaced by its first-use value; the names are left as read.
 void LeesInstellingen(Instellingen& instellingen);

@@ -2,7 +2,10 @@
 
 #include <array>
 #include <cstdio>
+#include <algorithm>
 #include <optional>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace velvik {
 
@@ -23,6 +26,12 @@ constexpr std::array<Root, 5> Roots = {{
 }};
 
 char Klein(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+std::string KleinGeschreven(std::string_view s) {
+  std::string uit(s);
+  for (char& c : uit) c = Klein(c);
+  return uit;
+}
 
 bool Gelijk(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
@@ -367,20 +376,29 @@ RegSleutel& RegBoom::Maak(std::string_view pad) {
 RegBoom LeesRegTekst(std::string_view ruw) {
   const std::string tekst = NaarUtf8(ruw);
   RegBoom boom;
-  RegSleutel* huidige = nullptr;  // the section the value lines belong to; none at first
+  // Keys and their values by name in lower case, so that each line finds its key and value
+  // at once however many there are: reading takes time in proportion to the text.
+  std::unordered_map<std::string, std::size_t> sleutelPlek;
+  std::vector<std::unordered_map<std::string, std::size_t>> waardePlek;
+  std::optional<std::size_t> huidige;  // the section the value lines belong to; none at first
 
   std::size_t pos = 0;
+  std::string regel;
   while (pos < tekst.size()) {
     // One logical line: a line ending in a backslash goes on in the next one.
-    std::string regel;
+    regel.clear();
+    bool hex = false;  // "hex" seen so far in this logical line
     while (pos < tekst.size()) {
       std::size_t eind = tekst.find('\n', pos);
       if (eind == std::string::npos) eind = tekst.size();
       std::string_view stuk = Trim(std::string_view(tekst).substr(pos, eind - pos));
       pos = eind + 1;
+      // "hex" may run over the joint with the part before.
+      std::string naad = regel.substr(regel.size() - std::min<std::size_t>(regel.size(), 2));
+      naad += stuk;
+      hex = hex || naad.find("hex") != std::string::npos;
       // Only byte lists are continued; a stray backslash elsewhere ends its line.
-      if (!stuk.empty() && stuk.back() == '\\' && !stuk.starts_with("[") &&
-          (regel + std::string(stuk)).find("hex") != std::string::npos) {
+      if (!stuk.empty() && stuk.back() == '\\' && !stuk.starts_with("[") && hex) {
         regel += stuk.substr(0, stuk.size() - 1);
         continue;
       }
@@ -391,28 +409,49 @@ RegBoom LeesRegTekst(std::string_view ruw) {
     if (r.empty() || r.front() == ';') continue;
 
     if (r.front() == '[') {
-      huidige = nullptr;  // values after an unusable header belong to nothing
+      huidige.reset();  // values after an unusable header belong to nothing
       const std::size_t sluit = r.rfind(']');
       if (sluit == std::string_view::npos || r.starts_with("[-")) continue;
-      if (const auto pad = NormaalPad(r.substr(1, sluit - 1))) huidige = &boom.Maak(*pad);
+      const auto pad = NormaalPad(r.substr(1, sluit - 1));
+      if (!pad) continue;
+      const auto [plek, nieuw] = sleutelPlek.try_emplace(KleinGeschreven(*pad), boom.Sleutels.size());
+      if (nieuw) {
+        boom.Sleutels.push_back(RegSleutel{*pad, {}});
+        waardePlek.emplace_back();
+      }
+      huidige = plek->second;
       continue;
     }
-    if (huidige == nullptr || (r.front() != '"' && r.front() != '@')) continue;
-    if (auto w = LeesWaardeRegel(r)) huidige->ZetWaarde(std::move(*w));
+    if (!huidige || (r.front() != '"' && r.front() != '@')) continue;
+    auto w = LeesWaardeRegel(r);
+    if (!w) continue;
+    // A value named twice keeps its first place and takes the last data.
+    RegSleutel& sleutel = boom.Sleutels[*huidige];
+    const auto [plek, nieuw] =
+        waardePlek[*huidige].try_emplace(KleinGeschreven(w->Naam), sleutel.Waarden.size());
+    if (nieuw) {
+      sleutel.Waarden.push_back(std::move(*w));
+    } else {
+      sleutel.Waarden[plek->second].Type = w->Type;
+      sleutel.Waarden[plek->second].Gegevens = std::move(w->Gegevens);
+    }
   }
   return boom;
 }
 
 std::string SchrijfRegTekst(const RegBoom& boom) {
+  // Every key that has a key below it.
+  std::unordered_set<std::string> ouders;
+  for (const RegSleutel& s : boom.Sleutels) {
+    const std::string pad = KleinGeschreven(s.Pad);
+    for (std::size_t i = pad.find('\\'); i != std::string::npos; i = pad.find('\\', i + 1))
+      ouders.insert(pad.substr(0, i));
+  }
   std::string uit(Kopregel);
   uit += "\n\n";
   for (const RegSleutel& s : boom.Sleutels) {
     // An empty key with subkeys needs no section: its subkeys' sections imply it.
-    if (s.Waarden.empty()) {
-      bool heeftKind = false;
-      for (const RegSleutel& t : boom.Sleutels) heeftKind = heeftKind || LigtOnder(t.Pad, s.Pad);
-      if (heeftKind) continue;
-    }
+    if (s.Waarden.empty() && ouders.contains(KleinGeschreven(s.Pad))) continue;
     uit += '[' + s.Pad + "]\n";
     for (const RegWaarde& w : s.Waarden) SchrijfWaarde(uit, w);
     uit += '\n';

@@ -5,15 +5,17 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <system_error>
+#include <vector>
+
+#include "store/bestandstoegang.h"
 
 namespace velvik {
 
@@ -56,20 +58,65 @@ RegGreep NieuweGreep(std::string pad, std::uint32_t toegang) {
   return greep;
 }
 
-// The store as it stands on disk: empty when there is no file yet, nullopt when the file is
-// there but cannot be read.
-std::optional<RegBoom> LeesBoom() {
+// The store as it stands on disk: an empty tree when there is no file yet; no tree, and the
+// reason in words, when what stands there cannot be used as the store.
+struct Inhoud {
+  std::optional<RegBoom> Boom;
+  std::string Probleem;
+};
+
+Inhoud LeesBestand() {
+  Inhoud uit;
   const fs::path pad = RegisterBestandPad();
-  if (pad.empty()) return std::nullopt;
-  std::ifstream in(pad, std::ios::binary);
-  if (!in) {
-    std::error_code fout;
-    if (!fs::exists(pad, fout) && !fout) return RegBoom{};
-    return std::nullopt;
+  if (pad.empty()) {
+    uit.Probleem = "er is geen map voor de instellingen (HOME is niet gezet)";
+    return uit;
   }
-  const std::string tekst((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
-  return LeesRegTekst(tekst);
+  // Opened without waiting, so that a named pipe (or anything else that would wait for a
+  // writer) is found out by its type instead of stopping the program.
+  const int fd = Bestanden().Open(pad.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY, 0);
+  if (fd < 0) {
+    if (errno == ENOENT) {
+      uit.Boom.emplace();
+      return uit;
+    }
+    uit.Probleem = pad.string() + " kan niet gelezen worden (" + std::strerror(errno) + ")";
+    return uit;
+  }
+  struct stat st {};
+  std::vector<std::uint8_t> bytes;
+  int fout = ::fstat(fd, &st) != 0 ? errno : 0;
+  if (fout == 0 && S_ISDIR(st.st_mode)) {
+    uit.Probleem = pad.string() + " is een map, geen bestand";
+  } else if (fout == 0 && !S_ISREG(st.st_mode)) {
+    uit.Probleem = pad.string() + " is geen gewoon bestand";
+  } else if (fout == 0 && st.st_size > static_cast<off_t>(MaxRegisterGrootte)) {
+    uit.Probleem = pad.string() + " is te groot voor een instellingenbestand";
+  } else if (fout == 0) {
+    // One byte more than allowed shows a file that grew after the look at its size.
+    fout = LeesAlles(fd, bytes, MaxRegisterGrootte + 1);
+    if (fout == 0 && bytes.size() > MaxRegisterGrootte)
+      uit.Probleem = pad.string() + " is te groot voor een instellingenbestand";
+  }
+  if (fout != 0)
+    uit.Probleem = pad.string() + " kan niet gelezen worden (" + std::strerror(fout) + ")";
+  ::close(fd);
+  if (uit.Probleem.empty()) {
+    uit.Boom = LeesRegTekst(
+        std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+  }
+  return uit;
+}
+
+// Tells once on stderr why the store is not used; again only when the reason changes.
+void MeldProbleem(const std::string& probleem) {
+  static std::string gemeld;
+  if (probleem == gemeld) return;
+  gemeld = probleem;
+  std::fprintf(stderr,
+               "Velvik: %s; de instellingen gelden alleen voor deze keer en worden niet "
+               "bewaard.\n",
+               probleem.c_str());
 }
 
 std::int32_t FoutCode(int fout) {
@@ -77,60 +124,23 @@ std::int32_t FoutCode(int fout) {
                                                             : ERROR_WRITE_FAULT;
 }
 
-bool SchrijfAlles(int fd, const std::string& tekst) {
-  std::size_t gedaan = 0;
-  while (gedaan < tekst.size()) {
-    const ssize_t n = ::write(fd, tekst.data() + gedaan, tekst.size() - gedaan);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    gedaan += static_cast<std::size_t>(n);
-  }
-  return true;
-}
-
 // Writes the store to a temporary file beside it and renames that over the old file.
 std::int32_t SchrijfBoom(const RegBoom& boom) {
-  fs::path pad = RegisterBestandPad();
+  const fs::path pad = RegisterBestandPad();
   if (pad.empty()) return ERROR_ACCESS_DENIED;
-  std::error_code fout;
   // A store kept elsewhere through a symbolic link stays a link: the file it points to is
   // replaced.
-  if (fs::is_symlink(pad, fout)) {
-    const fs::path doel = fs::canonical(pad, fout);
-    if (!fout) pad = doel;
-  }
-  fs::create_directories(pad.parent_path(), fout);
+  const auto doel = SchrijfDoel(pad);
+  if (!doel) return FoutCode(errno);
+  std::error_code fout;
+  fs::create_directories(doel->parent_path(), fout);
   if (fout) return FoutCode(fout.value());
-
-  std::string sjabloon = (pad.parent_path() / ("." + pad.filename().string() + ".XXXXXX"));
-  const int fd = ::mkstemp(sjabloon.data());
-  if (fd < 0) return FoutCode(errno);
-  // The file keeps the rights of the one it replaces; a new store gets the usual ones.
-  struct stat oud {};
-  mode_t rechten = 0;
-  if (::stat(pad.c_str(), &oud) == 0) {
-    rechten = oud.st_mode & 07777;
-  } else {
-    rechten = ::umask(0);
-    ::umask(rechten);
-    rechten = 0666 & ~rechten;
-  }
+  // Earlier versions named their temporary files without a process id.
+  RuimRestenOp(*doel, true);
   const std::string tekst = SchrijfRegTekst(boom);
-  bool goed = ::fchmod(fd, rechten) == 0 && SchrijfAlles(fd, tekst) && ::fsync(fd) == 0;
-  int fout2 = goed ? 0 : errno;
-  if (::close(fd) != 0 && goed) {
-    goed = false;
-    fout2 = errno;
-  }
-  if (goed && ::rename(sjabloon.c_str(), pad.c_str()) != 0) {
-    goed = false;
-    fout2 = errno;
-  }
-  if (!goed) {
-    ::unlink(sjabloon.c_str());
-    return FoutCode(fout2);
-  }
-  return ERROR_SUCCESS;
+  const int r = VervangBestand(
+      *doel, [&](int fd) { return SchrijfAlles(fd, tekst.data(), tekst.size(), 0); });
+  return r == 0 ? ERROR_SUCCESS : FoutCode(r);
 }
 
 // Whether a write of the store could succeed: the file (or the nearest folder that exists on
@@ -151,6 +161,52 @@ bool KanSchrijven() {
   return false;
 }
 
+// What a group of calls on this thread shares: the store read once, whether a call changed
+// it, and whether it may be written.
+struct Groep {
+  int Diepte = 0;
+  bool Gelezen = false;
+  Inhoud Store;
+  bool Gewijzigd = false;
+  std::optional<bool> Schrijfbaar;
+};
+thread_local Groep DezeGroep;
+
+// The store as one call sees it: the group's copy, or a fresh read of the file. An unusable
+// store is reported here.
+class Store {
+ public:
+  Store() {
+    if (DezeGroep.Diepte > 0) {
+      if (!DezeGroep.Gelezen) {
+        DezeGroep.Store = LeesBestand();
+        DezeGroep.Gelezen = true;
+      }
+      store_ = &DezeGroep.Store;
+    } else {
+      eigen_ = LeesBestand();
+      store_ = &eigen_;
+    }
+    if (!store_->Boom) MeldProbleem(store_->Probleem);
+  }
+  std::optional<RegBoom>& Boom() { return store_->Boom; }
+  // After a change of the tree: written now, or once when the group ends.
+  std::int32_t Bewaar() {
+    if (DezeGroep.Diepte == 0) return SchrijfBoom(*store_->Boom);
+    DezeGroep.Gewijzigd = true;
+    return ERROR_SUCCESS;
+  }
+  bool Schrijfbaar() {
+    if (DezeGroep.Diepte == 0) return KanSchrijven();
+    if (!DezeGroep.Schrijfbaar) DezeGroep.Schrijfbaar = KanSchrijven();
+    return *DezeGroep.Schrijfbaar;
+  }
+
+ private:
+  Inhoud eigen_;
+  Inhoud* store_ = nullptr;
+};
+
 }  // namespace
 
 fs::path RegisterBestandPad() {
@@ -165,16 +221,37 @@ fs::path RegisterBestandPad() {
   return basis / "VORLAK" / "Velvik.reg";
 }
 
+RegGroep::RegGroep() { ++DezeGroep.Diepte; }
+
+RegGroep::~RegGroep() {
+  if (--DezeGroep.Diepte > 0) return;
+  try {
+    if (DezeGroep.Gewijzigd && DezeGroep.Store.Boom) {
+      const std::lock_guard slot(Slot);
+      SchrijfBoom(*DezeGroep.Store.Boom);
+    }
+  } catch (const std::exception&) {
+    // Out of memory while writing: the store stays as it was.
+  }
+  DezeGroep = Groep{};
+}
+
+bool RegGroep::Leesbaar() const {
+  const std::lock_guard slot(Slot);
+  return Store().Boom().has_value();
+}
+
 std::int32_t RegOpenKeyEx(RegGreep Root, std::string_view SubSleutel, std::uint32_t Toegang,
                           RegGreep& Sleutel) {
   const std::lock_guard slot(Slot);
   if (!IsGeldigSubPad(SubSleutel)) return ERROR_INVALID_PARAMETER;
   auto pad = VolledigPad(Root, SubSleutel);
   if (!pad) return ERROR_INVALID_HANDLE;
-  const auto boom = LeesBoom();
+  Store store;
+  const auto& boom = store.Boom();
   if (!boom) return ERROR_ACCESS_DENIED;
   if (!SubSleutel.empty() && !boom->Bestaat(*pad)) return ERROR_FILE_NOT_FOUND;
-  if ((Toegang & Schrijfrechten) != 0 && !KanSchrijven()) return ERROR_ACCESS_DENIED;
+  if ((Toegang & Schrijfrechten) != 0 && !store.Schrijfbaar()) return ERROR_ACCESS_DENIED;
   Sleutel = NieuweGreep(std::move(*pad), Toegang);
   return ERROR_SUCCESS;
 }
@@ -184,11 +261,13 @@ std::int32_t RegCreateKey(RegGreep Root, std::string_view SubSleutel, RegGreep& 
   if (!IsGeldigSubPad(SubSleutel)) return ERROR_INVALID_PARAMETER;
   auto pad = VolledigPad(Root, SubSleutel);
   if (!pad) return ERROR_INVALID_HANDLE;
-  auto boom = LeesBoom();
+  Store store;
+  auto& boom = store.Boom();
   if (!boom) return ERROR_ACCESS_DENIED;
   if (!boom->Bestaat(*pad)) {
+    if (!store.Schrijfbaar()) return ERROR_ACCESS_DENIED;
     boom->Maak(*pad);
-    if (const std::int32_t fout = SchrijfBoom(*boom); fout != ERROR_SUCCESS) return fout;
+    if (const std::int32_t fout = store.Bewaar(); fout != ERROR_SUCCESS) return fout;
   }
   Sleutel = NieuweGreep(std::move(*pad), KEY_ALL_ACCESS);
   return ERROR_SUCCESS;
@@ -201,11 +280,12 @@ std::int32_t RegSetValueEx(RegGreep Sleutel, std::string_view Naam, std::uint32_
   if (it == OpenSleutels.end()) return ERROR_INVALID_HANDLE;
   if ((it->second.Toegang & KEY_SET_VALUE) == 0) return ERROR_ACCESS_DENIED;
   if (!IsGeldigeNaam(Naam)) return ERROR_INVALID_PARAMETER;
-  auto boom = LeesBoom();
+  Store store;
+  auto& boom = store.Boom();
   if (!boom) return ERROR_ACCESS_DENIED;
   boom->Maak(it->second.Pad)
       .ZetWaarde(RegWaarde{std::string(Naam), Type, {Gegevens.begin(), Gegevens.end()}});
-  return SchrijfBoom(*boom);
+  return store.Bewaar();
 }
 
 std::int32_t RegQueryValueEx(RegGreep Sleutel, std::string_view Naam, std::uint32_t& Type,
@@ -214,7 +294,8 @@ std::int32_t RegQueryValueEx(RegGreep Sleutel, std::string_view Naam, std::uint3
   const auto it = OpenSleutels.find(Sleutel);
   if (it == OpenSleutels.end()) return ERROR_INVALID_HANDLE;
   if ((it->second.Toegang & KEY_QUERY_VALUE) == 0) return ERROR_ACCESS_DENIED;
-  const auto boom = LeesBoom();
+  Store store;
+  const auto& boom = store.Boom();
   if (!boom) return ERROR_ACCESS_DENIED;
   const RegSleutel* sleutel = boom->Zoek(it->second.Pad);
   const RegWaarde* waarde = sleutel != nullptr ? sleutel->ZoekWaarde(Naam) : nullptr;

@@ -3,9 +3,15 @@
 // create a key with its missing parents, set a value, query a value into a buffer, close.
 //
 // The store is the file $XDG_CONFIG_HOME/VORLAK/Velvik.reg (~/.config when XDG_CONFIG_HOME is
-// unset or not absolute), read afresh by every call, so a test can point the variable at a
-// temporary folder. Every change rewrites the file through a temporary file and a rename: a crash
-// leaves either the old store or the new one, never half of one.
+// unset or not absolute), read afresh by every call (or once by a group of calls, RegGroep),
+// so a test can point the variable at a temporary folder. Every change rewrites the file
+// through a temporary file and a rename: a crash leaves either the old store or the new one,
+// never half of one.
+//
+// Only a regular file of at most MaxRegisterGrootte bytes is read as the store. Anything else
+// standing at its place (a folder, a named pipe, a device, a file too big or unreadable) makes
+// every call fail with ERROR_ACCESS_DENIED, so nothing is written over it; one line on stderr
+// tells why. Opening never waits, so nothing there can stop the program.
 //
 // Handles are small numbers private to this process; the roots (HKEY_LOCAL_MACHINE and the
 // others of regbestand.h) are always open. Every call returns one of the result codes below.
@@ -44,6 +50,27 @@ inline constexpr std::int32_t ERROR_INVALID_PARAMETER = 87;
 inline constexpr std::int32_t ERROR_MORE_DATA = 234;  // the buffer is too small
 
 std::filesystem::path RegisterBestandPad();
+
+// The largest store file that is read. The game's own store is a few hundred bytes, and even
+// six values of the longest data that is still read (1024 bytes, over 3 KB each as a hex
+// list) fit many times over; the cap keeps a stray large file (or an endless one) from being
+// read into memory at every start.
+inline constexpr std::size_t MaxRegisterGrootte = 64 * 1024;
+
+// While it lives, the calls made on this thread share one reading of the store file, and
+// their changes are written once, when the outermost group ends (a failure of that write is
+// not reported: the store simply keeps what it held). A call made while one key is being
+// changed sees the change at once, as it would on disk.
+class RegGroep {
+ public:
+  RegGroep();
+  ~RegGroep();
+  RegGroep(const RegGroep&) = delete;
+  RegGroep& operator=(const RegGroep&) = delete;
+  // Whether the store can be used: a regular file of allowed size that could be read, or no
+  // file yet.
+  bool Leesbaar() const;
+};
 
 // Opens an existing key below Root (a root or an open key). Asking for any right to change the
 // key fails with ERROR_ACCESS_DENIED when the store file cannot be written.

@@ -4,10 +4,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <limits>
 #include <utility>
+
+#include "store/bestandstoegang.h"
 
 namespace velvik {
 
@@ -114,39 +117,6 @@ class Bestand {
   int fd_;
 };
 
-// Reads up to max bytes from offset 0; returns 0 or an errno.
-int LeesBegin(int fd, std::vector<std::uint8_t>& uit, std::size_t max) {
-  uit.assign(max, 0);
-  std::size_t gelezen = 0;
-  while (gelezen < max) {
-    const ssize_t n = ::pread(fd, uit.data() + gelezen, max - gelezen, static_cast<off_t>(gelezen));
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return errno;
-    }
-    if (n == 0) break;
-    gelezen += static_cast<std::size_t>(n);
-  }
-  uit.resize(gelezen);
-  return 0;
-}
-
-// Writes all bytes from offset 0; returns 0 or an errno.
-int SchrijfBegin(int fd, const std::vector<std::uint8_t>& b) {
-  std::size_t geschreven = 0;
-  while (geschreven < b.size()) {
-    const ssize_t n =
-        ::pwrite(fd, b.data() + geschreven, b.size() - geschreven, static_cast<off_t>(geschreven));
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return errno;
-    }
-    if (n == 0) return EIO;
-    geschreven += static_cast<std::size_t>(n);
-  }
-  return 0;
-}
-
 }  // namespace
 
 void GetagdAantal::TelEenBij() {
@@ -224,66 +194,53 @@ std::string SchrijfSpel(const std::filesystem::path& pad, const OpgeslagenSpel& 
     return Bericht(pad, opslaan, reden);
   const std::vector<std::uint8_t> bytes = SpelNaarBytes(spel);
 
-  // 1. Open the file without truncating it, or create it; remember which, so that a failure
-  //    can remove a file made here and otherwise put the old bytes back.
-  bool nieuw = false;
-  Bestand bestand(::open(pad.c_str(), O_RDWR | O_CLOEXEC | O_NONBLOCK));
-  if (!bestand.Open() && errno == EACCES)
-    bestand = Bestand(::open(pad.c_str(), O_WRONLY | O_CLOEXEC | O_NONBLOCK));
-  if (!bestand.Open() && errno == ENOENT) {
-    bestand =
-        Bestand(::open(pad.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NONBLOCK, 0666));
-    nieuw = bestand.Open();
-  }
-  if (!bestand.Open()) return Bericht(pad, opslaan, Reden(errno, true));
+  // A link stays a link: the file it points to is the one replaced.
+  const auto doel = SchrijfDoel(pad);
+  if (!doel) return Bericht(pad, opslaan, Reden(errno, true));
+
+  // 1. The file that is there already: it must be a file the player may change, and its bytes
+  //    after the new fields are kept.
+  bool bestaat = false;
+  Bestand oud(Bestanden().Open(doel->c_str(), O_RDONLY | O_NONBLOCK, 0));
+  if (!oud.Open() && errno != ENOENT) return Bericht(pad, opslaan, Reden(errno, true));
   struct stat st {};
-  if (::fstat(bestand.fd(), &st) != 0) return Bericht(pad, opslaan, Reden(errno, true));
-  if (!S_ISREG(st.st_mode)) return Bericht(pad, opslaan, "dit is geen gewoon bestand");
-
-  const off_t oudeLengte = st.st_size;
-  std::vector<std::uint8_t> oud;
-  if (!nieuw && LeesBegin(bestand.fd(), oud, bytes.size()) != 0) oud.clear();
-  const auto Herstel = [&] {
-    if (nieuw) {
-      ::unlink(pad.c_str());
-      return;
-    }
-    if (!oud.empty()) SchrijfBegin(bestand.fd(), oud);
-    if (::ftruncate(bestand.fd(), oudeLengte) != 0) {
-      // Nothing more can be done; the message already tells that saving failed.
-    }
+  if (oud.Open()) {
+    if (::fstat(oud.fd(), &st) != 0) return Bericht(pad, opslaan, Reden(errno, true));
+    if (S_ISDIR(st.st_mode)) return Bericht(pad, opslaan, Reden(EISDIR, true));
+    if (!S_ISREG(st.st_mode)) return Bericht(pad, opslaan, "dit is geen gewoon bestand");
+    bestaat = true;
+  }
+  const auto Mislukt = [&](const std::string& reden) {
+    std::string bericht = Bericht(pad, opslaan, reden);
+    if (bestaat) bericht += " Het oude spel in dit bestand is niet veranderd.";
+    return bericht;
   };
+  if (bestaat && ::faccessat(AT_FDCWD, doel->c_str(), W_OK, AT_EACCESS) != 0)
+    return Mislukt(Reden(errno, true));
 
-  // 2. A shorter file must grow: claim the room first, so that a full disk is found before
-  //    any old byte is overwritten.
-  if (oudeLengte < static_cast<off_t>(bytes.size())) {
-    const int r =
-        ::posix_fallocate(bestand.fd(), oudeLengte, static_cast<off_t>(bytes.size()) - oudeLengte);
-    if (r != 0 && r != EOPNOTSUPP && r != EINVAL) {
-      Herstel();
-      return Bericht(pad, opslaan, Reden(r, true));
+  // 2. The new file: the fields, then the old file's bytes beyond them; it takes the old
+  //    file's place only once it is whole on the disk.
+  const off_t oudeLengte = bestaat ? st.st_size : 0;
+  const int r = VervangBestand(*doel, [&](int fd) {
+    if (const int f = SchrijfAlles(fd, bytes.data(), bytes.size(), 0); f != 0) return f;
+    std::vector<std::uint8_t> stuk;
+    for (off_t plek = static_cast<off_t>(bytes.size()); plek < oudeLengte;) {
+      const auto n = static_cast<std::size_t>(std::min<off_t>(oudeLengte - plek, 1 << 16));
+      if (const int f = LeesAlles(oud.fd(), stuk, n, plek); f != 0) return f;
+      if (stuk.empty()) break;  // the old file has become shorter meanwhile
+      if (const int f = SchrijfAlles(fd, stuk.data(), stuk.size(), plek); f != 0) return f;
+      plek += static_cast<off_t>(stuk.size());
     }
-  }
-
-  // 3. The fields from the first byte on, forced to the disk so that a late write error is
-  //    reported here rather than lost.
-  int r = SchrijfBegin(bestand.fd(), bytes);
-  if (r == 0 && ::fsync(bestand.fd()) != 0) r = errno;
-  if (r != 0) {
-    Herstel();
-    return Bericht(pad, opslaan, Reden(r, true));
-  }
-  if (const int s = bestand.Sluit(); s != 0) {
-    if (nieuw) ::unlink(pad.c_str());
-    return Bericht(pad, opslaan, Reden(s, true));
-  }
+    return 0;
+  });
+  if (r != 0) return Mislukt(Reden(r, true));
   return "";
 }
 
 std::optional<OpgeslagenSpel> LeesSpel(const std::filesystem::path& pad, std::string& fout) {
   const char* openen = "geopend";
   // Non-blocking, so that a named pipe chosen by mistake is refused instead of hanging.
-  Bestand bestand(::open(pad.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+  Bestand bestand(Bestanden().Open(pad.c_str(), O_RDONLY | O_NONBLOCK, 0));
   if (!bestand.Open()) {
     fout = Bericht(pad, openen, Reden(errno, false));
     return std::nullopt;
@@ -300,7 +257,7 @@ std::optional<OpgeslagenSpel> LeesSpel(const std::filesystem::path& pad, std::st
   }
   // The longest form is all that is needed; anything after it is ignored.
   std::vector<std::uint8_t> bytes;
-  if (const int r = LeesBegin(bestand.fd(), bytes, SpelGrootte32); r != 0) {
+  if (const int r = LeesAlles(bestand.fd(), bytes, SpelGrootte32); r != 0) {
     fout = Bericht(pad, openen, Reden(r, false));
     return std::nullopt;
   }

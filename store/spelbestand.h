@@ -12,9 +12,9 @@
 //      153   2/4  Gewonnen1, in the width its type code gives
 //  157/159     4  Gewonnen2
 //
-// so a file is 159 bytes, or 161 once player 1's wins have passed 32767. Writing goes over an
-// existing file from its first byte without truncating it; bytes after the last field are
-// ignored when reading.
+// so a file is 159 bytes, or 161 once player 1's wins have passed 32767. Saving over an
+// existing file replaces its first bytes and keeps the bytes of a longer file after them; bytes
+// after the last field are ignored when reading.
 //
 // The reader and the writer are a mirrored pair and both check the record the same way: a
 // file is taken only when it is long enough, its position passes IsBruikbaar and every counter
@@ -76,9 +76,11 @@ std::vector<std::uint8_t> SpelNaarBytes(const OpgeslagenSpel& spel);
 // or the record fails the checks.
 std::optional<OpgeslagenSpel> SpelUitBytes(std::span<const std::uint8_t> bytes, std::string& fout);
 
-// Saves a game over the file at pad, created when missing and not truncated when it is longer.
-// Returns "" on success, else a Dutch message for the player; on failure an existing file
-// keeps its content and a file created here is removed.
+// Saves a game over the file at pad, created when missing; a longer file keeps its bytes after
+// the fields, its rights, and (for a link) its being a link. The new content is written beside
+// the old file and takes its place only once it is whole on the disk. Returns "" on success,
+// else a Dutch message for the player, which says so when an existing file was left as it was:
+// on failure an existing file keeps every byte and no new file appears.
 std::string SchrijfSpel(const std::filesystem::path& pad, const OpgeslagenSpel& spel);
 
 // Reads and checks a saved game. On failure returns nullopt and a Dutch message for the player

@@ -5,6 +5,7 @@
 //   velvik-analyse perft D [POS]    move-path counts for depths 1..D
 //   velvik-analyse zoek D [POS]     iterative deepening up to depth D: score, nodes, line
 //   velvik-analyse bench            a fixed set of searches: the node-count fingerprint and speed
+//   velvik-analyse zelfspel N [SEED] N games of the computer against itself, checked move by move
 
 #include <chrono>
 #include <cstdio>
@@ -20,6 +21,7 @@
 #include "rules/stellingtekst.h"
 #include "rules/zettenlijst.h"
 #include "store/spelbestand.h"
+#include "tools/zelfspel.h"
 
 namespace {
 
@@ -32,7 +34,8 @@ int Fout(const std::string& tekst) {
 
 int Gebruik() {
   return Fout(
-      "usage: velvik-analyse zetten [POS] | perft D [POS] | zoek D [POS] | bench\n"
+      "usage: velvik-analyse zetten [POS] | perft D [POS] | zoek D [POS] | bench |\n"
+      "       zelfspel N [SEED]\n"
       "  POS: 'start', <side>:<side-1 pieces>:<side-2 pieces> (e.g. 1:33,35,D13:44,0,66),\n"
       "       or a saved game (*.dam)");
 }
@@ -172,9 +175,10 @@ int main(int argc, char** argv) {
   if (args[0] == "zetten") return Zetten(args);
   if (args[0] == "perft") return PerftCommando(args);
   if (args[0] == "zoek") return ZoekCommando(args);
+  if (args[0] == "zelfspel") return ZelfspelCommando(args);
   if (args[0] == "bench") {
     if (args.size() > 1) return Fout("bench takes no arguments");
     return Bench();
   }
-  return Fout("unknown command '" + args[0] + "' (zetten, perft, zoek, bench)");
+  return Fout("unknown command '" + args[0] + "' (zetten, perft, zoek, bench, zelfspel)");
 }

@@ -1,17 +1,82 @@
 // Velvik: sets up the application (Dutch standard buttons, the application title), the music
-// player and the game window, then starts with the intro screen.
+// player and the game window, then starts with the intro screen. Without a screen to show it
+// on, it says so in one Dutch line on stderr and ends with exit code 1.
 
 #include <QApplication>
+#include <QByteArray>
+#include <QString>
 
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "sound/fluidspeler.h"
 #include "sound/muziek.h"
 #include "ui/frmvelvik.h"
 #include "ui/schermen.h"
 
+namespace {
+
+constexpr const char* GeenScherm = "Velvik heeft een beeldscherm nodig";
+
+bool Gezet(const char* naam) {
+  const char* waarde = std::getenv(naam);
+  return waarde != nullptr && *waarde != '\0';
+}
+
+// The platforms Qt will try, as "-platform NAME" on the command line or QT_QPA_PLATFORM
+// names them ("" for its default); ';' separates alternatives.
+std::string GekozenPlatform(int argc, char* argv[]) {
+  for (int i = 1; i + 1 < argc; ++i)
+    if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0)
+      return argv[i + 1];
+  const char* omgeving = std::getenv("QT_QPA_PLATFORM");
+  return omgeving != nullptr ? omgeving : "";
+}
+
+// Whether one of the platforms can have a screen: the X and Wayland platforms need their
+// display named in the environment; the others (offscreen for tests, vnc, framebuffers) do not.
+bool KanSchermHebben(const std::string& platforms) {
+  const bool x = Gezet("DISPLAY");
+  const bool wayland = Gezet("WAYLAND_DISPLAY");
+  if (platforms.empty()) return x || wayland;
+  std::string_view rest = platforms;
+  while (!rest.empty()) {
+    const std::size_t eind = rest.find(';');
+    std::string_view naam = rest.substr(0, eind);
+    naam = naam.substr(0, naam.find(':'));  // options follow a colon
+    if (naam == "xcb" ? x : naam.starts_with("wayland") ? wayland : !naam.empty()) return true;
+    rest = eind == std::string_view::npos ? std::string_view{} : rest.substr(eind + 1);
+  }
+  return false;
+}
+
+// While the toolkit starts: its warnings wait, and a failure to start (a display that is
+// named but cannot be reached) ends the program with our own message instead of an abort.
+QByteArray StartMeldingen;
+void BijStart(QtMsgType type, const QMessageLogContext& context, const QString& tekst) {
+  if (type == QtFatalMsg) {
+    std::fprintf(stderr, "%s: het scherm kan niet bereikt worden.\n", GeenScherm);
+    std::fflush(stderr);
+    std::_Exit(1);
+  }
+  StartMeldingen += qFormatLogMessage(type, context, tekst).toLocal8Bit() + '\n';
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
+  if (!KanSchermHebben(GekozenPlatform(argc, argv))) {
+    std::fprintf(stderr, "%s: er is geen scherm gevonden (DISPLAY is niet gezet).\n", GeenScherm);
+    return 1;
+  }
+  const QtMessageHandler gewoon = qInstallMessageHandler(BijStart);
   QApplication app(argc, argv);
+  qInstallMessageHandler(gewoon);
+  std::fputs(StartMeldingen.constData(), stderr);
   QApplication::setApplicationName(QStringLiteral("Velvik"));
 
   velvik::LaadNederlandseKnoppen();

@@ -5,6 +5,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +19,7 @@
 #include <vector>
 
 #include "rules/stellingtekst.h"
+#include "store/bestandstoegang.h"
 #include "store/spelbestand.h"
 #include "tests/hulp/testhulp.h"
 
@@ -71,6 +75,14 @@ class SpelBestand : public ::testing::Test {
 
   fs::path map_;
 };
+
+// The names in a folder, sorted.
+std::vector<std::string> Namen(const fs::path& map) {
+  std::vector<std::string> namen;
+  for (const auto& e : fs::directory_iterator(map)) namen.push_back(e.path().filename());
+  std::sort(namen.begin(), namen.end());
+  return namen;
+}
 
 // The saved game is the position's 135-byte file form followed by the counters, little-endian,
 // 159 bytes in all.
@@ -356,7 +368,128 @@ TEST_F(SpelBestand, FullDiskLosesNothing) {
   EXPECT_FALSE(fs::exists(Pad("nieuw.dam")));
   EXPECT_NE(kortFout.find("ruimte"), std::string::npos) << kortFout;
   EXPECT_EQ(LeesRuw(Pad("kort.dam")), oud);
+  EXPECT_EQ(Namen(map_), std::vector<std::string>{"kort.dam"});
 }
+
+
+// Saving over a file keeps what the file relies on: the bytes of a longer file after the
+// fields, its rights, and a link stays a link to the file that now holds the game. A file of
+// the player's that only looks like a temporary file stays.
+TEST_F(SpelBestand, SavingKeepsTheFilesRightsTailAndLink) {
+  fs::create_directory(map_ / "echt");
+  const fs::path echt = map_ / "echt" / "spel.dam";
+  SchrijfRuw(echt, Bytes(300, 0xEE));
+  fs::permissions(echt, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  fs::create_symlink("echt/spel.dam", Pad("link.dam"));
+  const fs::path kopie = map_ / "echt" / ".spel.dam.backup";
+  SchrijfRuw(kopie, Bytes(3, 1));
+  fs::last_write_time(kopie, fs::file_time_type::clock::now() - std::chrono::hours(2));
+
+  const OpgeslagenSpel spel = VoorbeeldSpel();
+  ASSERT_EQ(SchrijfSpel(Pad("link.dam"), spel), "");
+  EXPECT_TRUE(fs::is_symlink(Pad("link.dam")));
+  EXPECT_EQ(fs::read_symlink(Pad("link.dam")), "echt/spel.dam");
+  const Bytes b = LeesRuw(echt);
+  ASSERT_EQ(b.size(), 300u);
+  EXPECT_EQ(Bytes(b.begin(), b.begin() + 159), SpelNaarBytes(spel));
+  EXPECT_EQ(Bytes(b.begin() + 159, b.end()), Bytes(141, 0xEE));
+  EXPECT_EQ(fs::status(echt).permissions(),
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  EXPECT_EQ(Namen(map_ / "echt"), (std::vector<std::string>{".spel.dam.backup", "spel.dam"}));
+}
+
+// A disk that fails at one step of the save, and keeps failing.
+enum class Stap { Schrijven, OudLezen, Wegschrijven, Hernoemen };
+
+class KapotteSchijf : public BestandsToegang {
+ public:
+  explicit KapotteSchijf(Stap stap) : stap_(stap) {}
+  // The first write gets half its bytes onto the disk; after that the disk is full.
+  ssize_t Schrijf(int fd, const void* b, std::size_t n, off_t plek) override {
+    if (stap_ != Stap::Schrijven) return BestandsToegang::Schrijf(fd, b, n, plek);
+    if (!begonnen_) {
+      begonnen_ = true;
+      return BestandsToegang::Schrijf(fd, b, n / 2, plek);
+    }
+    errno = ENOSPC;
+    return -1;
+  }
+  // The old file's bytes after the fields cannot be read.
+  ssize_t Lees(int fd, void* b, std::size_t n, off_t plek) override {
+    if (stap_ == Stap::OudLezen && plek >= 159) {
+      errno = EIO;
+      return -1;
+    }
+    return BestandsToegang::Lees(fd, b, n, plek);
+  }
+  int Synchroniseer(int fd) override {
+    if (stap_ != Stap::Wegschrijven) return BestandsToegang::Synchroniseer(fd);
+    errno = EIO;
+    return -1;
+  }
+  int Hernoem(const char* van, const char* naar) override {
+    if (stap_ != Stap::Hernoemen) return BestandsToegang::Hernoem(van, naar);
+    errno = EIO;
+    return -1;
+  }
+
+ private:
+  Stap stap_;
+  bool begonnen_ = false;
+};
+
+struct Schijffout {
+  const char* Naam;
+  Stap Waar;
+  const char* Reden;
+};
+
+void PrintTo(const Schijffout& f, std::ostream* os) { *os << f.Naam; }
+
+class SchijffoutBijOpslaan : public SpelBestand, public ::testing::WithParamInterface<Schijffout> {};
+
+// A save that fails half-way leaves an existing game byte for byte as it was (and says so),
+// creates no new file and leaves no temporary file, whichever step of the save fails.
+TEST_P(SchijffoutBijOpslaan, LosesNothing) {
+  const Bytes oud(300, 0xEE);
+  SchrijfRuw(Pad("oud.dam"), oud);
+  fs::permissions(Pad("oud.dam"), fs::perms::owner_read | fs::perms::owner_write);
+  std::string oudFout, nieuwFout;
+  {
+    KapotteSchijf schijf(GetParam().Waar);
+    AndereBestandsToegang toegang(schijf);
+    oudFout = SchrijfSpel(Pad("oud.dam"), VoorbeeldSpel());
+  }
+  {
+    KapotteSchijf schijf(GetParam().Waar);
+    AndereBestandsToegang toegang(schijf);
+    nieuwFout = SchrijfSpel(Pad("nieuw.dam"), VoorbeeldSpel());
+  }
+  EXPECT_EQ(LeesRuw(Pad("oud.dam")), oud);
+  EXPECT_EQ(fs::status(Pad("oud.dam")).permissions(),
+            fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(oudFout, "\"oud.dam\" kan niet opgeslagen worden: " + std::string(GetParam().Reden) +
+                         ". Het oude spel in dit bestand is niet veranderd.");
+  if (GetParam().Waar == Stap::OudLezen) {
+    // A new file has no old bytes to read: it is saved.
+    EXPECT_EQ(nieuwFout, "");
+    EXPECT_EQ(Namen(map_), (std::vector<std::string>{"nieuw.dam", "oud.dam"}));
+    return;
+  }
+  EXPECT_EQ(nieuwFout, "\"nieuw.dam\" kan niet opgeslagen worden: " +
+                           std::string(GetParam().Reden) + ".");
+  EXPECT_EQ(Namen(map_), std::vector<std::string>{"oud.dam"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabel, SchijffoutBijOpslaan,
+    ::testing::Values(
+        Schijffout{"HalverwegeVol", Stap::Schrijven, "er is niet genoeg ruimte op de schijf"},
+        Schijffout{"OudeStaartOnleesbaar", Stap::OudLezen, "de schijf gaf een lees- of schrijffout"},
+        Schijffout{"WegschrijvenFaalt", Stap::Wegschrijven,
+                   "de schijf gaf een lees- of schrijffout"},
+        Schijffout{"HernoemenFaalt", Stap::Hernoemen, "de schijf gaf een lees- of schrijffout"}),
+    [](const auto& info) { return std::string(info.param.Naam); });
 
 }  // namespace
 }  // namespace velvik

@@ -1,0 +1,256 @@
+#include "tools/zelfspel.h"
+
+#include <algorithm>
+#include <array>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <optional>
+#include <random>
+#include <string_view>
+
+#include "ai/iteratie.h"
+#include "ai/zoek.h"
+#include "rules/stellingtekst.h"
+#include "rules/zettenlijst.h"
+
+namespace velvik {
+
+namespace {
+
+// A game ends at the latest after this many moves (of both sides together).
+constexpr int ZettenGrens = 300;
+// Out of a hundred moves, about this many are a random legal move instead of the search's.
+constexpr int KansWillekeurig = 10;
+constexpr int MinDiepte = 1;
+constexpr int MaxDiepte = 6;
+
+// The only place that knows how the search is asked: the computer's iterative deepening, with
+// a depth instead of the clock. The search works on p itself, as the game's turn does.
+struct Keuze {
+  Zet Beste;
+  int Waarde;
+};
+Keuze ZoekZet(Zoeker& zoeker, Stelling& p, int diepte) {
+  const int waarde = ZoekIteratief(zoeker, p, diepte, {});
+  return {zoeker.HoofdVariant(0, 0), waarde};
+}
+
+// A searcher of its own: a move list and a principal-variation table of its own.
+struct VerseZoeker {
+  ZettenLijst Lijst;
+  Zoeker Zoeken{Lijst};
+};
+
+// The rules' window: nothing to show, but a message or a new game during a move is a fault.
+class StilVenster : public SpelregelsVenster {
+ public:
+  void Melding(const std::string&) override { ++Meldingen; }
+  void ToonOngedaan() override {}
+  void NieuwSpel() override { ++NieuweSpellen; }
+  int Meldingen = 0;
+  int NieuweSpellen = 0;
+};
+
+// The position without its move-list window, which every search of it sets afresh.
+Stelling ZonderVenster(Stelling p) {
+  p.EersteZet = 0;
+  p.LaatsteZet = 0;
+  return p;
+}
+
+// The legal moves of p, generated into a list of the soak's own (not the game's).
+std::vector<Zet> LegaleZetten(ZettenLijst& lijst, const Stelling& p) {
+  Stelling q = p;
+  std::vector<Zet> zetten;
+  if (lijst.GenereerBord(q))
+    for (int i = 1; i <= lijst.ZetTeller[0]; ++i) zetten.push_back(lijst(i));
+  return zetten;
+}
+
+// What makes a position the same for a repetition: the board and the side to move.
+std::array<std::uint8_t, 102> Stand(const Stelling& p) {
+  std::array<std::uint8_t, 102> stand{};
+  std::copy(std::begin(p.Bord), std::end(p.Bord), stand.begin());
+  stand[101] = p.AanZet;
+  return stand;
+}
+
+class Partij {
+ public:
+  Partij(int nummer, std::array<int, 3> diepte, std::mt19937& toeval, Spelregels& regels,
+         StilVenster& venster, Zoeker& zoeker, std::ostream& fouten)
+      : nummer_(nummer),
+        diepte_(diepte),
+        toeval_(toeval),
+        regels_(regels),
+        venster_(venster),
+        zoeker_(zoeker),
+        fouten_(fouten) {}
+
+  // Plays the game to its end; returns how it ended.
+  std::string Speel() {
+    regels_.ZetNieuwePositie();
+    std::map<std::array<std::uint8_t, 102>, int> gezien;
+    for (;;) {
+      Stelling& p = regels_.HuidigeStelling;
+      if (!IsBruikbaar(p)) {
+        Fout("de stelling is niet consistent");
+        return "afgebroken";
+      }
+      if (++gezien[Stand(p)] == 3) return "remise: derde herhaling";
+      if (Zetten >= ZettenGrens) return "zettengrens bereikt";
+      const std::vector<Zet> legaal = LegaleZetten(*controleLijst_, p);
+      const Stelling voor = p;
+      const int kant = p.AanZet;
+
+      // The searcher the game keeps from move to move, on the game's own list and position.
+      const Keuze keuze = ZoekZet(zoeker_, p, diepte_[kant]);
+      if (ZonderVenster(p) != ZonderVenster(voor)) {
+        Fout("de zoektocht veranderde de stelling");
+        p = voor;
+      }
+      if (legaal.empty()) {
+        if (keuze.Waarde != -Winst)
+          Fout("geen zet, maar de zoektocht geeft " + std::to_string(keuze.Waarde));
+        return "kant " + std::to_string(3 - kant) + " wint";
+      }
+      if (std::find(legaal.begin(), legaal.end(), keuze.Beste) == legaal.end())
+        Fout("de gekozen zet " + keuze.Beste.Tekst() + " staat niet in de lijst");
+
+      // A fresh searcher on a copy.
+      auto vers = std::make_unique<VerseZoeker>();
+      Stelling kopie = voor;
+      const Keuze versKeuze = ZoekZet(vers->Zoeken, kopie, diepte_[kant]);
+      if (!(versKeuze.Beste == keuze.Beste) || versKeuze.Waarde != keuze.Waarde)
+        Fout("een nieuwe zoeker kiest " + versKeuze.Beste.Tekst() + " (" +
+             std::to_string(versKeuze.Waarde) + "), de oude " + keuze.Beste.Tekst() + " (" +
+             std::to_string(keuze.Waarde) + ")");
+
+      // Now and then a random legal move, so that games do not repeat one another.
+      Zet zet = keuze.Beste;
+      if (std::uniform_int_distribution<int>(0, 99)(toeval_) < KansWillekeurig)
+        zet = legaal[std::uniform_int_distribution<std::size_t>(0, legaal.size() - 1)(toeval_)];
+      if (std::find(legaal.begin(), legaal.end(), zet) == legaal.end()) return "afgebroken";
+
+      // The move played through the player's path, as the game plays every move after the
+      // computer's search (which used the shared list).
+      regels_.ZettenVerouderd = -1;
+      const int meldingen = venster_.Meldingen + venster_.NieuweSpellen;
+      if (const std::string fout = VoerZetIn(regels_, zet); !fout.empty()) {
+        Fout("de zet " + zet.Tekst() + " via de invoer: " + fout);
+        return "afgebroken";
+      }
+      if (venster_.Meldingen + venster_.NieuweSpellen != meldingen)
+        Fout("de zet " + zet.Tekst() + " gaf een melding of een nieuw spel");
+      Stelling verwacht = voor;
+      DoeZet(verwacht, zet, true);
+      verwacht.AanZet = static_cast<std::uint8_t>(3 - kant);
+      if (ZonderVenster(regels_.HuidigeStelling) != ZonderVenster(verwacht)) {
+        Fout("de invoer speelde " + zet.Tekst() + " anders dan DoeZet");
+        return "afgebroken";
+      }
+      ++Zetten;
+    }
+  }
+
+  std::uint64_t Zetten = 0;
+  std::uint64_t Fouten = 0;
+
+ private:
+  void Fout(const std::string& wat) {
+    ++Fouten;
+    fouten_ << "zelfspel: partij " << nummer_ << ", zet " << Zetten + 1 << " ("
+            << StellingTekst(regels_.HuidigeStelling) << "): " << wat << "\n";
+  }
+
+  int nummer_;
+  std::array<int, 3> diepte_;
+  std::unique_ptr<ZettenLijst> controleLijst_ = std::make_unique<ZettenLijst>();
+  std::mt19937& toeval_;
+  Spelregels& regels_;
+  StilVenster& venster_;
+  Zoeker& zoeker_;
+  std::ostream& fouten_;
+};
+
+std::optional<std::uint64_t> LeesGetal(std::string_view tekst, std::uint64_t max) {
+  if (tekst.empty() || tekst.size() > 10) return std::nullopt;
+  std::uint64_t n = 0;
+  for (char c : tekst) {
+    if (c < '0' || c > '9') return std::nullopt;
+    n = n * 10 + static_cast<std::uint64_t>(c - '0');
+  }
+  if (n > max) return std::nullopt;
+  return n;
+}
+
+}  // namespace
+
+std::string VoerZetIn(Spelregels& regels, const Zet& zet) {
+  if (zet.Lengte() != 2 && (zet.Lengte() < 3 || zet.Lengte() % 3 != 0))
+    return "een zet van " + std::to_string(zet.Lengte()) + " velden";
+  if (const int r = regels.ControleerZet(zet.Links(1)); r != ZetBegint)
+    return "het beginveld geeft " + std::to_string(r);
+  // A plain move in one step; a capture one leg (from, landing, captured) at a time.
+  const int stap = zet.Lengte() == 2 ? 2 : 3;
+  for (int lengte = stap; lengte <= zet.Lengte(); lengte += stap) {
+    const int r = regels.ControleerZet(zet.Links(lengte));
+    const int verwacht = lengte == zet.Lengte() ? ZetGespeeld : ZetBegint;
+    if (r != verwacht)
+      return "na " + std::to_string(lengte) + " velden " + std::to_string(r) + " in plaats van " +
+             std::to_string(verwacht);
+  }
+  return "";
+}
+
+ZelfspelTelling Zelfspel(int partijen, std::uint32_t zaad, std::ostream& uit,
+                         std::ostream& fouten) {
+  std::mt19937 toeval(zaad);
+  // One list, one searcher and one set of rules for the whole run, as in the game.
+  auto lijst = std::make_unique<ZettenLijst>();
+  Zoeker zoeker(*lijst);
+  StilVenster venster;
+  Spelregels regels(*lijst, venster);
+  ZelfspelTelling telling;
+  std::uniform_int_distribution<int> diepte(MinDiepte, MaxDiepte);
+  for (int n = 1; n <= partijen; ++n) {
+    std::array<int, 3> diepten{0, 0, 0};
+    diepten[1] = diepte(toeval);
+    diepten[2] = diepte(toeval);
+    Partij partij(n, diepten, toeval, regels, venster, zoeker, fouten);
+    const std::string einde = partij.Speel();
+    uit << "partij " << n << ": diepte " << diepten[1] << "-" << diepten[2] << ", "
+        << partij.Zetten << " zetten, " << einde;
+    if (partij.Fouten > 0) uit << ", " << partij.Fouten << " fouten";
+    uit << std::endl;
+    ++telling.Partijen;
+    telling.Zetten += partij.Zetten;
+    telling.Fouten += partij.Fouten;
+  }
+  uit << "zelfspel: " << telling.Partijen << " partijen, " << telling.Zetten << " zetten, "
+      << telling.Fouten << " fouten" << std::endl;
+  return telling;
+}
+
+int ZelfspelCommando(const std::vector<std::string>& args) {
+  const auto fout = [](const std::string& tekst) {
+    std::cerr << "velvik-analyse: " << tekst << "\n";
+    return 2;
+  };
+  if (args.size() < 2 || args.size() > 3) return fout("usage: velvik-analyse zelfspel N [SEED]");
+  const auto partijen = LeesGetal(args[1], 1000000);
+  if (!partijen || *partijen == 0)
+    return fout("the number of games must be 1..1000000, not '" + args[1] + "'");
+  std::uint64_t zaad = 1;
+  if (args.size() == 3) {
+    const auto z = LeesGetal(args[2], 0xFFFFFFFFu);
+    if (!z) return fout("the seed must be a number 0..4294967295, not '" + args[2] + "'");
+    zaad = *z;
+  }
+  const ZelfspelTelling telling = Zelfspel(static_cast<int>(*partijen),
+                                           static_cast<std::uint32_t>(zaad), std::cout, std::cerr);
+  return telling.Fouten > 0 ? 1 : 0;
+}
+
+}  // namespace velvik
