@@ -51,11 +51,12 @@ inline constexpr std::int32_t ERROR_MORE_DATA = 234;  // the buffer is too small
 
 std::filesystem::path RegisterBestandPad();
 
-// The largest store file that is read. The game's own store is a few hundred bytes, and even
-// six values of the longest data that is still read (1024 bytes, over 3 KB each as a hex
-// list) fit many times over; the cap keeps a stray large file (or an endless one) from being
-// read into memory at every start.
-inline constexpr std::size_t MaxRegisterGrootte = 64 * 1024;
+// The largest store file that is read. The game's own store is a few hundred bytes, but a
+// user may have imported long values with a registry editor (a megabyte of continued hex lines
+// parses in a few hundredths of a second); beyond 4 MiB a file is no store the game could have
+// written, and the cap keeps a stray large file (or an endless one) from being read into
+// memory at every start and every change of a setting.
+inline constexpr std::size_t MaxRegisterGrootte = 4 * 1024 * 1024;
 
 // While it lives, the calls made on this thread share one reading of the store file, and
 // their changes are written once, when the outermost group ends (a failure of that write is

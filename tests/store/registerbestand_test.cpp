@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -15,7 +16,8 @@
 
 #include "store/bestandstoegang.h"
 #include "store/instellingen.h"
-#include "tijdelijkestore.h"
+#include "store/register.h"
+#include "tests/hulp/tijdelijkestore.h"
 
 namespace velvik {
 namespace {
@@ -189,6 +191,48 @@ TEST_F(OnbruikbareStore, SettingsReadAndWriteTheStoreOnce) {
   EXPECT_EQ(teller.Gelezen, 4);
   EXPECT_EQ(teller.Geschreven, 2);
   EXPECT_EQ(s.Namen[1], "Anna");
+}
+
+// A store of about a megabyte, as a registry editor writes a long binary value (continued hex
+// lines), is no stray file: the six settings read from it, and the next write keeps the long
+// value byte for byte.
+TEST_F(OnbruikbareStore, LongContinuedHexValueIsReadAndKept) {
+  std::string hex = "\"Extra\"=hex:";
+  std::string regel;
+  for (int i = 0; i < 330000; ++i) {
+    char byte[4];
+    std::snprintf(byte, sizeof byte, "%02x", i % 251);
+    regel += byte;
+    if (i + 1 < 330000) regel += ",";
+    if (regel.size() >= 75) {
+      hex += regel + "\\\n  ";
+      regel.clear();
+    }
+  }
+  hex += regel + "\n";
+  std::string tekst = GoedeStore;
+  tekst.insert(tekst.size() - 1, hex);
+  ASSERT_GT(tekst.size(), 1000000u);
+  SchrijfStore(tekst);
+
+  Instellingen s;
+  LeesInstellingen(s);
+  EXPECT_EQ(s.Vertraging, 50);
+  EXPECT_EQ(s.Namen[2], "Bert");
+  s.Namen[2] = "Carla";
+  BewaarInstellingen(s);
+
+  LeesInstellingen(s);
+  EXPECT_EQ(s.Namen[2], "Carla");
+  RegGreep k = 0;
+  ASSERT_EQ(RegOpenKeyEx(HKEY_LOCAL_MACHINE, "Software\\VORLAK\\Velvik", KEY_READ, k), 0);
+  std::vector<std::uint8_t> buffer(400000);
+  std::uint32_t type = 0;
+  std::uint32_t grootte = static_cast<std::uint32_t>(buffer.size());
+  ASSERT_EQ(RegQueryValueEx(k, "Extra", type, buffer, grootte), 0);
+  RegCloseKey(k);
+  ASSERT_EQ(grootte, 330000u);
+  for (std::uint32_t i = 0; i < grootte; ++i) ASSERT_EQ(buffer[i], i % 251) << i;
 }
 
 // File calls whose flush to the disk never returns: the save stands still with its temporary
