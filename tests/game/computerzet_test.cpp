@@ -78,7 +78,7 @@ TEST_F(ComputerZetTest, GeeftHetOp) {
   EXPECT_EQ(spel->HuidigeStelling().Materiaal, 0);
   EXPECT_EQ(spel->AantalBeurten, 0);
   EXPECT_EQ(spel->Tijd2, 0);
-  EXPECT_EQ(spel->Regels().Geschiedenis.size(), 1u);
+  EXPECT_EQ(spel->Geschiedenis.size(), 1u);
 }
 
 // Without a legal move the computer loses: player 1's win is announced (not counted) and a new
@@ -131,7 +131,7 @@ TEST_F(ComputerZetTest, BoekhoudingNaEenZet) {
   EXPECT_GT(spel->Tijd2, 0);
   EXPECT_EQ(spel->HuidigeStelling().AanZet, 1);
   EXPECT_EQ(spel->Regels().ZettenVerouderd, -1);
-  EXPECT_EQ(spel->Regels().Geschiedenis.back(), spel->HuidigeStelling());
+  EXPECT_EQ(spel->Geschiedenis.back(), spel->HuidigeStelling());
   EXPECT_TRUE(venster.knoppen[Knop::Ongedaan].zichtbaar);
   EXPECT_TRUE(venster.knoppen[Knop::Ongedaan].ingeschakeld);
   EXPECT_EQ(spel->AantalBeurten, 2);
