@@ -28,7 +28,7 @@ double KlokVerschil(double a, double b) {
 }
 
 Spel::Spel(Venster& venster, Muziek& muziek)
-    : venster_(venster), muziek_(muziek), regels_(zetten_), zoeker_(zetten_) {}
+    : venster_(venster), muziek_(muziek), regels_(zetten_) {}
 
 // The window's start state; "Opnieuw spelen" runs it again. The game on the board is left as
 // it is and stays playable.

@@ -4,12 +4,13 @@
 // holds the game state for the whole run and shows everything through Venster, so it runs
 // the same under the Qt window and under the tests' recording fake.
 
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include "ai/zoek.h"
+#include "ai/iteratie.h"
 #include "rules/spelregels.h"
 #include "rules/zettenlijst.h"
 #include "store/instellingen.h"
@@ -88,12 +89,16 @@ class Spel {
   void ToonStatus();
   void TekenBord(const Stelling& stelling);
   void ComputerZet();
+  // The window is closing: the computer's thinking stops at once and for good, and a turn
+  // under way plays nothing. May be called while the search runs on another thread.
+  void StopDenken() { stoppen_.store(true); }
 
   Spelregels& Regels() { return regels_; }
   Stelling& HuidigeStelling() { return regels_.HuidigeStelling; }
   Instellingen& Settings() { return instellingen_; }
   const Selectie& HuidigeSelectie() const { return selectie_; }
-  Zoeker& Zoeken() { return zoeker_; }
+  // The computer's latest search, as it ended.
+  const ZoekUitkomst& LaatsteZoektocht() const { return laatsteZoektocht_; }
 
   std::int16_t SpelBezig = 0;
   std::int32_t AantalBeurten = 0;
@@ -138,7 +143,9 @@ class Spel {
   Muziek& muziek_;
   ZettenLijst zetten_;
   Spelregels regels_;
-  Zoeker zoeker_;
+  Denker denker_;
+  ZoekUitkomst laatsteZoektocht_;
+  std::atomic<bool> stoppen_{false};
   Instellingen instellingen_;
   Selectie selectie_;
   bool startenZichtbaar_ = false;
