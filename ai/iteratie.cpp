@@ -5,28 +5,57 @@
 
 namespace velvik {
 
-int ZoekIteratief(Zoeker& z, Stelling& p, int maxDiepte, const std::function<bool()>& tijdOp,
-                  const std::function<void(const Iteratie&)>& naIteratie) {
-  ZettenLijst& lijst = z.Lijst();
-  lijst.VolgHoofdVariant = 0;
-  z.StopZoeken = 0;
+ZoekUitkomst Denker::Zoek(Stelling p, const ZoekOpdracht& opdracht) {
+  const auto gestopt = [&opdracht] {
+    return opdracht.Stop != nullptr && opdracht.Stop->load(std::memory_order_relaxed);
+  };
+  lijst_.VolgHoofdVariant = 0;
+  zoeker_.StopZoeken = 0;
+  zoeker_.Stop = opdracht.Stop;
   // No node lies deeper than ply 48, so a deeper iteration could find nothing new.
-  const int laatsteDiepte = std::min(maxDiepte, MaxNiveau);
-  int waarde = 0;
+  const int laatsteDiepte = std::min(opdracht.MaxDiepte, MaxNiveau);
+  ZoekUitkomst uitkomst;
+  Iteratie iteratie;
   for (int diepte = 1;; ++diepte) {
+    if (gestopt()) {
+      uitkomst.Gestopt = true;
+      break;
+    }
     p.EersteZet = 1;
     p.LaatsteZet = 0;
-    const std::uint64_t voor = z.Knopen;
-    waarde = z.Zoek(p, 0, diepte, -Winst, Winst);
+    const std::uint64_t voor = zoeker_.Knopen;
+    const int waarde = zoeker_.Zoek(p, 0, diepte, -Winst, Winst);
+    // A stop that came during the iteration leaves its score and line unfinished.
+    if (gestopt()) {
+      uitkomst.Gestopt = true;
+      break;
+    }
     // The next iteration tries this one's line first.
-    lijst.VolgHoofdVariant = 1;
-    if (naIteratie) naIteratie(Iteratie{diepte, waarde, z.Knopen - voor});
-    if (tijdOp && tijdOp()) break;
+    lijst_.VolgHoofdVariant = 1;
+    iteratie.Diepte = diepte;
+    iteratie.Waarde = waarde;
+    iteratie.Knopen = zoeker_.Knopen - voor;
+    Lijn& lijn = iteratie.Variant;
+    lijn.Lengte = 0;
+    while (lijn.Lengte <= MaxNiveau && !zoeker_.HoofdVariant(0, lijn.Lengte).Leeg()) {
+      lijn.Zetten[lijn.Lengte] = zoeker_.HoofdVariant(0, lijn.Lengte);
+      ++lijn.Lengte;
+    }
+    uitkomst.Waarde = waarde;
+    uitkomst.BesteZet = zoeker_.HoofdVariant(0, 0);
+    uitkomst.Variant = lijn;
+    uitkomst.Knopen += iteratie.Knopen;
+    uitkomst.Diepte = diepte;
+    uitkomst.EnigeZet = zoeker_.StopZoeken != 0;
+    uitkomst.LaatsteZet = p.LaatsteZet;
+    if (opdracht.NaIteratie) opdracht.NaIteratie(iteratie);
+    if (opdracht.TijdOp && opdracht.TijdOp()) break;
     if (diepte >= laatsteDiepte) break;
-    if (z.StopZoeken) break;
+    if (zoeker_.StopZoeken) break;
     if (std::abs(waarde) > MaxMateriaal) break;
   }
-  return waarde;
+  zoeker_.Stop = nullptr;
+  return uitkomst;
 }
 
 }  // namespace velvik

@@ -4,11 +4,6 @@ namespace velvik {
 
 Zoeker::Zoeker(ZettenLijst& lijst) : lijst_(lijst), hoofdVariant_(std::make_unique<Tabel>()) {}
 
-void Zoeker::WisHoofdVariant() {
-  for (auto& rij : *hoofdVariant_)
-    for (Zet& z : rij) z.Wis();
-}
-
 int Zoeker::Zoek(Stelling& p, int niveau, int diepte, int alfa, int beta) {
   const BordSets sets = BordSets::Van(p);
   return Knoop(p, sets, sets.Soort(p.AanZet), niveau, diepte, alfa, beta, true);
@@ -20,6 +15,7 @@ int Zoeker::Zoek(Stelling& p, int niveau, int diepte, int alfa, int beta) {
 // receives its LaatsteZet; deeper leaves skip the generation, whose list nobody reads.
 int Zoeker::Knoop(Stelling& p, const BordSets& sets, int soort, int niveau, int diepte, int alfa,
                   int beta, bool ingang) {
+  if (Stop != nullptr && Stop->load(std::memory_order_relaxed)) return 0;
   ++Knopen;
   ZettenLijst& lijst = lijst_;
   Tabel& hv = *hoofdVariant_;

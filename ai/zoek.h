@@ -22,6 +22,7 @@
 // are those of generating at every node.
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <memory>
 
@@ -39,7 +40,7 @@ inline constexpr int MaxNiveau = 48;
 
 class Zoeker {
  public:
-  // lijst is the game's one shared move list; the search writes its nodes' moves into it and
+  // lijst is the searcher's own move list; the search writes its nodes' moves into it and
   // reads and clears its VolgHoofdVariant flag.
   explicit Zoeker(ZettenLijst& lijst);
 
@@ -58,11 +59,9 @@ class Zoeker {
   std::int16_t StopZoeken = 0;
   // Calls of Zoek since the last reset, the root included.
   std::uint64_t Knopen = 0;
-
-  // Empties the whole table: a fresh search state.
-  void WisHoofdVariant();
-
-  ZettenLijst& Lijst() const { return lijst_; }
+  // While it points to a true flag, every node returns at once with a score that means
+  // nothing; set from another thread to end a search. Null: the search runs to its end.
+  const std::atomic<bool>* Stop = nullptr;
 
  private:
   using Tabel = std::array<std::array<Zet, MaxNiveau + 1>, MaxNiveau + 1>;

@@ -19,41 +19,51 @@ void Spel::ComputerZet() {
   venster_.ZetTekst(Label::Info, "De computer denkt na ...");
   venster_.LaatGebeurtenissenLopen();
 
-  // 2. Iterative deepening until the budget is spent (tested between iterations only).
-  int waarde = 0;
-  venster_.Reken([&] {
-    waarde = ZoekIteratief(zoeker_, p, 48,
-                           [&] { return KlokVerschil(venster_.Klok(), eindtijd) >= 0; });
-  });
+  // 2. Iterative deepening on a copy of the position until the budget is spent (tested
+  //    between iterations only), off the window's thread. Closing the window stops it.
+  ZoekOpdracht opdracht;
+  opdracht.MaxDiepte = MaxNiveau;
+  opdracht.TijdOp = [&] { return KlokVerschil(venster_.Klok(), eindtijd) >= 0; };
+  opdracht.Stop = &stoppen_;
+  venster_.Reken([&] { laatsteZoektocht_ = denker_.Zoek(p, opdracht); });
+  const ZoekUitkomst& uitkomst = laatsteZoektocht_;
+  if (uitkomst.Gestopt) {
+    // The window is going: nothing is played, only the pointer comes back.
+    venster_.ZetPijl(Pijl::Standaard);
+    return;
+  }
+  // The position record keeps the move-list window the search gave its root, as a saved game
+  // stores it.
+  p.EersteZet = 1;
+  p.LaatsteZet = uitkomst.LaatsteZet;
+  const int waarde = uitkomst.Waarde;
 
-  // 3.
+  // 3. The turn is counted with its move (SpeelZet); a turn without one starts a new game.
   venster_.ZetPijl(Pijl::Standaard);
   venster_.ZetTekst(Label::Info, "Het is nu weer jouw beurt.");
-  ++AantalBeurten;
 
   // 4. The outcome.
-  if (waarde == -10000) {
+  if (waarde == -Winst) {
     // 7. The computer has no legal move: player 1 wins and a new game starts.
-    regels_.ControleerEinde();
+    if (!regels_.HeeftZet()) BeeindigSpel(1, Einde::GeenZetMeer);
     return;
   }
-  if (waarde < -360) {
-    venster_.Melding("De computer geeft het op !", Pictogram::Uitroep);
-    Gewonnen1.TelEenBij();
-    ToonScore1();
-    NieuwSpel();
+  if (waarde < -MaxMateriaal) {
+    BeeindigSpel(1, Einde::Opgegeven);
     return;
   }
-  if (waarde > 360) {
-    const int n = 10000 - waarde;
+  if (waarde > MaxMateriaal) {
+    const int n = Winst - waarde;
     venster_.ZetTekst(Label::Info, "Speler 2 (of de computer) wint in " + std::to_string(n) +
                                        " beurt" + (n > 1 ? "en" : "") + "!!");
   }
 
-  // 5. Play the move.
-  const Zet zet = zoeker_.HoofdVariant(0, 0);
+  // 5. The move. The board position takes it with the bookkeeping once it has been shown;
+  // the animation shows the position it leads to.
+  const Zet zet = uitkomst.BesteZet;
   ToonVakje(zet[0], 5);
-  DoeZet(p, zet, true);
+  Stelling na = p;
+  DoeZet(na, zet, true);
   venster_.LaatGebeurtenissenLopen();
   venster_.Slaap(vertraging);
 
@@ -68,7 +78,7 @@ void Spel::ComputerZet() {
     if (rest.Lengte() > 3) {
       ToonVakje(naar, 5);
     } else {
-      ToonVakje(naar, StukBeeld(p.Bord[naar]));
+      ToonVakje(naar, StukBeeld(na.Bord[naar]));
       if (zet.Lengte() < 4 && geslagenVakje != 0) venster_.ZetVakje(geslagenVakje, 0);
     }
     rest = rest.Zonder(3);
@@ -85,14 +95,9 @@ void Spel::ComputerZet() {
   // the side to move is still side 2 here, and a computer that is blocked right after its own
   // move has not lost a game that goes on.
 
-  // 8. Thinking time of side 2, from the rounded start of the turn to now.
-  const double verstreken = KlokVerschil(venster_.Klok(), eindtijd - bedenktijd);
-  Tijd2 = RondAf(verstreken + Tijd2);
-  // 9, 10, 11.
-  p.AanZet = static_cast<std::uint8_t>(3 - p.AanZet);
-  regels_.ZettenVerouderd = -1;
-  regels_.Geschiedenis.push_back(p);
-  ToonOngedaan();
+  // 8.-11. The move on the board with its bookkeeping; side 2's thinking time runs from the
+  // rounded start of the turn to now.
+  SpeelZet(zet, KlokVerschil(venster_.Klok(), eindtijd - bedenktijd));
 }
 
 }  // namespace velvik

@@ -28,7 +28,7 @@ double KlokVerschil(double a, double b) {
 }
 
 Spel::Spel(Venster& venster, Muziek& muziek)
-    : venster_(venster), muziek_(muziek), regels_(zetten_, *this), zoeker_(zetten_) {}
+    : venster_(venster), muziek_(muziek), regels_(zetten_) {}
 
 // The window's start state; "Opnieuw spelen" runs it again. The game on the board is left as
 // it is and stays playable.
@@ -46,7 +46,6 @@ void Spel::Load() {
   venster_.ZetTekst(Label::SpelerBeurt, "");
   // 5.
   PasEersteGebruikToe(instellingen_);
-  regels_.Namen = instellingen_.Namen;
   // 6, 8. "1 zet terug" never stands on top of "Spel starten".
   VerbergOngedaan();
   startenZichtbaar_ = true;
@@ -113,10 +112,10 @@ void Spel::NieuwSpel() {
   // A selection of the previous game means nothing on the new board.
   WisSelectie();
   regels_.ZetNieuwePositie();
+  Geschiedenis.assign(1, regels_.HuidigeStelling);
   ToonStatus();
   TekenBord(regels_.HuidigeStelling);
   LeesInstellingen(instellingen_);
-  regels_.Namen = instellingen_.Namen;
   SpelBezig = -1;
   AantalStukken[1] = AantalStukken[2] = 12;
 }
@@ -141,17 +140,10 @@ void Spel::ToonStatus() {
                     instellingen_.Namen[1] + " - " + std::to_string(12 - AantalStukken[2]));
   venster_.ZetTekst(Label::ScoreSpeler2,
                     instellingen_.Namen[2] + " - " + std::to_string(12 - AantalStukken[1]));
-  if (AantalStukken[1] == 0) {
-    venster_.Melding(instellingen_.Namen[2] + " wint dit spel !", Pictogram::Uitroep);
-    ++Gewonnen2;
-    ToonScore2();
-    NieuwSpel();
-  } else if (AantalStukken[2] == 0) {
-    venster_.Melding(instellingen_.Namen[1] + " wint dit spel !", Pictogram::Uitroep);
-    Gewonnen1.TelEenBij();
-    ToonScore1();
-    NieuwSpel();
-  }
+  if (AantalStukken[1] == 0)
+    BeeindigSpel(2, Einde::AllesGeslagen);
+  else if (AantalStukken[2] == 0)
+    BeeindigSpel(1, Einde::AllesGeslagen);
   venster_.ZetZichtbaar(Label::Score1, true);
   venster_.ZetZichtbaar(Label::Score2, true);
   venster_.ZetTekst(Label::AantalBeurten, std::to_string(AantalBeurten));
@@ -159,20 +151,56 @@ void Spel::ToonStatus() {
 
 void Spel::Ongedaan() {
   const int n = TegenComputer ? 2 : 1;
-  auto& geschiedenis = regels_.Geschiedenis;
-  const int u = static_cast<int>(geschiedenis.size());
+  const int u = static_cast<int>(Geschiedenis.size());
   if (u - n < 1) return;
   WisSelectie();
-  regels_.HuidigeStelling = geschiedenis[u - n - 1];
+  regels_.HuidigeStelling = Geschiedenis[u - n - 1];
   TekenBord(regels_.HuidigeStelling);
   AantalBeurten -= n;
   ToonStatus();
   regels_.ZettenVerouderd = -1;
-  for (int i = 0; i < n && geschiedenis.size() > 1; ++i) geschiedenis.pop_back();
-  if (geschiedenis.size() < 2) VerbergOngedaan();
+  for (int i = 0; i < n && Geschiedenis.size() > 1; ++i) Geschiedenis.pop_back();
+  if (Geschiedenis.size() < 2) VerbergOngedaan();
 }
 
-void Spel::Melding(const std::string& tekst) { venster_.Melding(tekst, Pictogram::Geen); }
+void Spel::SpeelZet(const Zet& zet, double bedacht) {
+  Stelling& p = regels_.HuidigeStelling;
+  DoeZet(p, zet, true);
+  std::int32_t& tijd = p.AanZet == 1 ? Tijd1 : Tijd2;
+  tijd = RondAf(tijd + bedacht);
+  p.AanZet = static_cast<std::uint8_t>(3 - p.AanZet);
+  regels_.ZettenVerouderd = -1;
+  Geschiedenis.push_back(p);
+  ToonOngedaan();
+  ++AantalBeurten;
+}
+
+void Spel::BeeindigSpel(int winnaar, Einde einde) {
+  if (einde == Einde::Opgegeven)
+    venster_.Melding("De computer geeft het op !", Pictogram::Uitroep);
+  else
+    venster_.Melding(instellingen_.Namen[winnaar] + " wint dit spel !",
+                     einde == Einde::AllesGeslagen ? Pictogram::Uitroep : Pictogram::Geen);
+  if (einde != Einde::GeenZetMeer) {
+    // The count changes once the message has been closed.
+    if (winnaar == 1) {
+      Gewonnen1.TelEenBij();
+      ToonScore1();
+    } else {
+      ++Gewonnen2;
+      ToonScore2();
+    }
+  }
+  NieuwSpel();
+}
+
+Oordeel Spel::Controleer(const Zet& z) {
+  const Oordeel oordeel = regels_.ControleerZet(z);
+  if (oordeel != Oordeel::GeenZetMeer) return oordeel;
+  // The side that is not to move wins.
+  BeeindigSpel(3 - regels_.HuidigeStelling.AanZet, Einde::GeenZetMeer);
+  return Oordeel::GeenZet;
+}
 
 void Spel::ToonOngedaan() {
   // While "Spel starten" is shown (after "Opnieuw spelen") the undo button waits hidden.

@@ -4,11 +4,13 @@
 // holds the game state for the whole run and shows everything through Venster, so it runs
 // the same under the Qt window and under the tests' recording fake.
 
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
-#include "ai/zoek.h"
+#include "ai/iteratie.h"
 #include "rules/spelregels.h"
 #include "rules/zettenlijst.h"
 #include "store/instellingen.h"
@@ -40,7 +42,19 @@ double KlokVerschil(double a, double b);
 std::int32_t VakjeNaarVeld(std::int32_t vakje, bool omgedraaid);
 std::int32_t VeldNaarVakje(std::int32_t veld, bool omgedraaid);
 
-class Spel : private SpelregelsVenster {
+// Board picture 1..4 of an occupied square's piece byte: light man, light king, dark man,
+// dark king.
+constexpr int StukBeeld(std::uint8_t stuk) {
+  const bool licht = stuk & Kant1;
+  const bool dame = stuk & DameBit;
+  return licht ? (dame ? 2 : 1) : (dame ? 4 : 3);
+}
+
+// How a game ends. A side taking the last piece and the computer resigning count a win; a side
+// left without a move loses without the win being counted.
+enum class Einde { AllesGeslagen, GeenZetMeer, Opgegeven };
+
+class Spel {
  public:
   Spel(Venster& venster, Muziek& muziek);
 
@@ -71,16 +85,20 @@ class Spel : private SpelregelsVenster {
   void Openen(const std::filesystem::path& pad);
 
   // --- the pieces the window and the tests read ---
-  void NieuwSpel() override;
+  void NieuwSpel();
   void ToonStatus();
   void TekenBord(const Stelling& stelling);
   void ComputerZet();
+  // The window is closing: the computer's thinking stops at once and for good, and a turn
+  // under way plays nothing. May be called while the search runs on another thread.
+  void StopDenken() { stoppen_.store(true); }
 
   Spelregels& Regels() { return regels_; }
   Stelling& HuidigeStelling() { return regels_.HuidigeStelling; }
   Instellingen& Settings() { return instellingen_; }
   const Selectie& HuidigeSelectie() const { return selectie_; }
-  Zoeker& Zoeken() { return zoeker_; }
+  // The computer's latest search, as it ended.
+  const ZoekUitkomst& LaatsteZoektocht() const { return laatsteZoektocht_; }
 
   std::int16_t SpelBezig = 0;
   std::int32_t AantalBeurten = 0;
@@ -91,13 +109,24 @@ class Spel : private SpelregelsVenster {
   std::int32_t Tijd2 = 0;
   std::int32_t BeurtStart = 0;
   std::int16_t Omgedraaid = 0;
+  // The positions of the game: the first one, then one after every move of either side, with
+  // the new side to move. Undo walks back through it.
+  std::vector<Stelling> Geschiedenis;
   // The computer plays side 2 while "1 (JIJ tegen de COMPUTER)" carries its mark; the undo
   // count and the board turning follow the same mark.
   bool TegenComputer = true;
 
  private:
-  void Melding(const std::string& tekst) override;
-  void ToonOngedaan() override;
+  // The one home of a move of either side: played on the board, the mover's thinking time
+  // charged, the turn to the other side, the move list stale, the position appended to the
+  // history, the undo button shown and the move counted.
+  void SpeelZet(const Zet& zet, double bedacht);
+  // The one end of a game: the message box, the win counted when it counts, a new game.
+  void BeeindigSpel(int winnaar, Einde einde);
+  // Judges a move string; a side left without a move ends the game here and the string is
+  // answered as no move.
+  Oordeel Controleer(const Zet& z);
+  void ToonOngedaan();
 
   void SchrijfInstellingen();
   void KiesSpelers(int aantal);
@@ -106,7 +135,6 @@ class Spel : private SpelregelsVenster {
   void ToonVakje(int veld, int beeld);
   void WisSelectie() { selectie_ = Selectie{}; }
   void VerbergOngedaan() { venster_.ZetKnop(Knop::Ongedaan, false, false); }
-  int Controleer(const Zet& z) { return regels_.ControleerZet(z); }
   void ToonScore1();
   void ToonScore2();
   void ZetAfgerond();
@@ -115,7 +143,9 @@ class Spel : private SpelregelsVenster {
   Muziek& muziek_;
   ZettenLijst zetten_;
   Spelregels regels_;
-  Zoeker zoeker_;
+  Denker denker_;
+  ZoekUitkomst laatsteZoektocht_;
+  std::atomic<bool> stoppen_{false};
   Instellingen instellingen_;
   Selectie selectie_;
   bool startenZichtbaar_ = false;

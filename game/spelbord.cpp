@@ -54,7 +54,7 @@ void Spel::KlikVakje(int vakje) {
   // 2. Nothing selected yet: a piece from which a legal move starts.
   if (sel.Van == 0) {
     const int s = VakjeNaarVeld(vakje, omgedraaid);
-    if (Controleer(Veld(s)) != 0) {
+    if (Controleer(Veld(s)) != Oordeel::GeenZet) {
       venster_.ZetVakje(vakje, 5);
       sel.Van = s;
     } else {
@@ -80,7 +80,7 @@ void Spel::KlikVakje(int vakje) {
 
   // 5. Another movable piece of the side to move; never in the middle of a capture.
   if (sel.Reeks.Leeg() && (p.Bord[sel.Van] & KantBit(p.AanZet)) &&
-      Controleer(Veld(sel.Naar)) != 0) {
+      Controleer(Veld(sel.Naar)) != Oordeel::GeenZet) {
     ToonVakje(sel.Van, StukBeeld(p.Bord[sel.Van]));
     venster_.ZetVakje(vakje, 5);
     sel.Van = sel.Naar;
@@ -112,20 +112,27 @@ void Spel::KlikVakje(int vakje) {
   z.Voeg(sel.Van);
   z.Voeg(sel.Naar);
   if (sel.Geslagen != 0) z.Voeg(sel.Geslagen);
-  const int r = Controleer(z);
+  const Oordeel r = Controleer(z);
 
   // 8. No legal move goes this way: nothing changes.
-  if (r == 0) {
+  if (r == Oordeel::GeenZet) {
     sel.Naar = 0;
     sel.Geslagen = 0;
     return;
+  }
+  // A whole move is played, with the thinking time of the side that moved, before the board
+  // shows it.
+  if (r == Oordeel::HeleZet) {
+    const double klok = venster_.Klok();
+    SpeelZet(z, KlokVerschil(klok, BeurtStart));
+    BeurtStart = RondAf(klok);
   }
 
   // 9.
   if (sel.Geslagen != 0) ToonVakje(sel.Geslagen, 0);
   ToonVakje(sel.Van, 0);
 
-  if (r == ZetGespeeld) {
+  if (r == Oordeel::HeleZet) {
     ZetAfgerond();
     return;
   }
@@ -140,7 +147,7 @@ void Spel::KlikVakje(int vakje) {
   ToonStatus();
 }
 
-// The bookkeeping of a move the player has completed, then the computer's answer.
+// The board after a move the player has completed, then the computer's answer.
 void Spel::ZetAfgerond() {
   Selectie& sel = selectie_;
   Stelling& p = regels_.HuidigeStelling;
@@ -149,17 +156,8 @@ void Spel::ZetAfgerond() {
   // 10.2
   sel.Reeks.Wis();
   sel.Van = 0;
-  // 10.3 The thinking time of the side that moved.
-  const double klok = venster_.Klok();
-  const double bedacht = KlokVerschil(klok, BeurtStart);
-  if (p.AanZet == 1)
-    Tijd2 = RondAf(Tijd2 + bedacht);
-  else
-    Tijd1 = RondAf(Tijd1 + bedacht);
-  // 10.4
-  regels_.ZettenVerouderd = -1;
-  ++AantalBeurten;
-  BeurtStart = RondAf(klok);
+  // 10.3, 10.4 The thinking time, the stale list, the count and the next turn's start came
+  // with the move (SpeelZet).
   // 10.5 In a two-player game the side to move may come to the bottom.
   if (!TegenComputer && instellingen_.BordOmdraaien != 0) {
     Omgedraaid = p.AanZet == 1 ? -1 : 0;
@@ -190,7 +188,7 @@ void Spel::BeweegVakje(int vakje) {
   std::string tekst = (b & DameBit) ? "  Dame van " : "  Blokje van ";
   tekst += " ";
   tekst += (b & Kant1) ? instellingen_.Namen[1] : instellingen_.Namen[2];
-  if (Controleer(Veld(s)) == 0) tekst += "     (Kan niet verplaatst worden !)";
+  if (Controleer(Veld(s)) == Oordeel::GeenZet) tekst += "     (Kan niet verplaatst worden !)";
   venster_.ZetTekst(Label::Info, tekst);
 }
 

@@ -5,10 +5,7 @@
 
 namespace velvik {
 
-void Spel::SchrijfInstellingen() {
-  BewaarInstellingen(instellingen_);
-  regels_.Namen = instellingen_.Namen;
-}
+void Spel::SchrijfInstellingen() { BewaarInstellingen(instellingen_); }
 
 // The player items: chosen once per load. Two players may turn the board; one player while
 // side 2 is to move hands the move to the computer at once, and the panel counts a win its
@@ -138,7 +135,7 @@ void Spel::Openen(const std::filesystem::path& pad) {
   regels_.ZettenVerouderd = -1;
   // The opened game's history starts with its own position: undo never walks back into the
   // game that was on the board before.
-  regels_.Geschiedenis.assign(1, regels_.HuidigeStelling);
+  Geschiedenis.assign(1, regels_.HuidigeStelling);
   VerbergOngedaan();
   ToonStatus();
   TekenBord(regels_.HuidigeStelling);

@@ -7,7 +7,6 @@
 
 #include <array>
 #include <cstdint>
-#include <span>
 
 namespace velvik {
 
@@ -42,13 +41,6 @@ struct Stelling {
 // are left as they were.
 void ZetBeginStelling(Stelling& s);
 
-// Picture number 1..4 of an occupied square's piece byte.
-constexpr int StukBeeld(std::uint8_t stuk) {
-  const bool licht = stuk & Kant1;
-  const bool dame = stuk & DameBit;
-  return licht ? (dame ? 2 : 1) : (dame ? 4 : 3);
-}
-
 // A board square is 12..89 with units digit 2..9; a dark square has an even digit sum.
 constexpr bool IsBordVeld(int veld) {
   return veld >= 12 && veld <= 89 && veld % 10 >= 2;
@@ -56,12 +48,6 @@ constexpr bool IsBordVeld(int veld) {
 constexpr bool IsDonkerVeld(int veld) {
   return IsBordVeld(veld) && (veld / 10 + veld % 10) % 2 == 0;
 }
-
-// The fixed 135-byte file form of a position (little-endian, no gaps).
-inline constexpr std::size_t BestandsGrootte = 135;
-std::array<std::uint8_t, BestandsGrootte> NaarBestand(const Stelling& s);
-// Reads any 135 bytes back into a record; nothing is validated here (see IsBruikbaar).
-Stelling UitBestand(std::span<const std::uint8_t, BestandsGrootte> bytes);
 
 // True when the record is a position the engine can safely work on: frame and light squares
 // as they must be, every piece byte well-formed and referenced by exactly its Stukken entry,

@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "rules/stelling.h"
+#include "store/stellingvorm.h"
 
 namespace velvik {
 

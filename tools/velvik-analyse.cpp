@@ -94,13 +94,11 @@ int PerftCommando(const std::vector<std::string>& args) {
   return 0;
 }
 
-// Row 0 of the principal-variation table up to its first empty entry, each move preceded by a
-// blank.
-std::string Lijn(const Zoeker& z) {
-  std::string lijn;
-  for (int k = 0; k <= MaxNiveau && !z.HoofdVariant(0, k).Leeg(); ++k)
-    lijn += " " + z.HoofdVariant(0, k).Tekst();
-  return lijn;
+// The moves of a line, each preceded by a blank.
+std::string LijnTekst(const Lijn& lijn) {
+  std::string tekst;
+  for (int k = 0; k < lijn.Lengte; ++k) tekst += " " + lijn.Zetten[k].Tekst();
+  return tekst;
 }
 
 int ZoekCommando(const std::vector<std::string>& args) {
@@ -110,11 +108,14 @@ int ZoekCommando(const std::vector<std::string>& args) {
   std::string fout;
   auto p = LeesPositie(args, 2, fout);
   if (!p) return Fout(fout);
-  ZettenLijst zetten;
-  Zoeker z(zetten);
-  ZoekIteratief(z, *p, *diepte, {}, [&z](const Iteratie& it) {
-    std::cout << it.Diepte << " " << it.Waarde << " " << it.Knopen << Lijn(z) << std::endl;
-  });
+  ZoekOpdracht opdracht;
+  opdracht.MaxDiepte = *diepte;
+  opdracht.NaIteratie = [](const Iteratie& it) {
+    std::cout << it.Diepte << " " << it.Waarde << " " << it.Knopen << LijnTekst(it.Variant)
+              << std::endl;
+  };
+  Denker denker;
+  denker.Zoek(*p, opdracht);
   return 0;
 }
 
@@ -151,13 +152,14 @@ int Bench() {
     std::string fout;
     auto p = LeesStellingTekst(b.positie, fout);
     if (!p) return Fout(std::string("bench position ") + b.positie + ": " + fout);
-    ZettenLijst zetten;
-    Zoeker z(zetten);
-    const int waarde = ZoekIteratief(z, *p, b.diepte, {});
-    totaal += z.Knopen;
+    ZoekOpdracht opdracht;
+    opdracht.MaxDiepte = b.diepte;
+    Denker denker;
+    const ZoekUitkomst uitkomst = denker.Zoek(*p, opdracht);
+    totaal += uitkomst.Knopen;
     // <n> <depth> <score> <nodes> <move> <position>
-    std::cout << ++n << " " << b.diepte << " " << waarde << " " << z.Knopen << " "
-              << z.HoofdVariant(0, 0).Tekst() << " " << b.positie << std::endl;
+    std::cout << ++n << " " << b.diepte << " " << uitkomst.Waarde << " " << uitkomst.Knopen << " "
+              << uitkomst.BesteZet.Tekst() << " " << b.positie << std::endl;
   }
   const double ms =
       std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();

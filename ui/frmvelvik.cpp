@@ -531,6 +531,8 @@ void FrmVelvik::showEvent(QShowEvent* event) {
 }
 
 void FrmVelvik::closeEvent(QCloseEvent* event) {
+  // A computer still thinking stops at once and plays nothing into the hidden window.
+  if (spel_) spel_->StopDenken();
   emit Gesloten();
   event->accept();
 }

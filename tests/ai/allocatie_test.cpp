@@ -29,21 +29,24 @@ void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 namespace velvik {
 namespace {
 
-// A whole iterative search, with a progress report, allocates nothing once the list and the
-// table exist.
+// A whole iterative search, with a progress report and a stop flag, allocates nothing once the
+// searcher's list and table exist.
 TEST(Allocatie, NoneDuringASearch) {
   std::string fout;
   Stelling p = *LeesStellingTekst("1:13,15,17,19,22,24,26,28,D44:53,55,57,59,62,64,D66,68", fout);
-  ZettenLijst lijst;
-  Zoeker z(lijst);
+  Denker denker;
   int iteraties = 0;
-  const std::function<void(const Iteratie&)> naIteratie = [&iteraties](const Iteratie&) { ++iteraties; };
+  std::atomic<bool> stop{false};
+  ZoekOpdracht opdracht;
+  opdracht.MaxDiepte = 7;
+  opdracht.NaIteratie = [&iteraties](const Iteratie&) { ++iteraties; };
+  opdracht.Stop = &stop;
   toewijzingen = 0;
   tellen = true;
-  ZoekIteratief(z, p, 7, {}, naIteratie);
+  const ZoekUitkomst uitkomst = denker.Zoek(p, opdracht);
   tellen = false;
   EXPECT_EQ(iteraties, 7);
-  EXPECT_GT(z.Knopen, 1000u);
+  EXPECT_GT(uitkomst.Knopen, 1000u);
   EXPECT_EQ(toewijzingen.load(), 0);
 
   // The counter does count: a vector that grows is seen.

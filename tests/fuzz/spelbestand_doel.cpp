@@ -29,16 +29,6 @@ namespace {
   std::abort();
 }
 
-// A window that only counts what the rules ask of it.
-class StilVenster : public SpelregelsVenster {
- public:
-  void Melding(const std::string&) override { ++meldingen; }
-  void ToonOngedaan() override {}
-  void NieuwSpel() override { ++nieuweSpellen; }
-  int meldingen = 0;
-  int nieuweSpellen = 0;
-};
-
 // One scratch file per process through which the file reader is driven: an in-memory file
 // reached by its /proc path where the system has them (no disk traffic per input), else a
 // temporary file removed at exit.
@@ -109,14 +99,13 @@ void ProbeerSpel(std::span<const std::uint8_t> bytes) {
   //    the bytes after the record choose, each through the click check, as a player would.
   ZettenLijst zetten;
   Perft(zetten, spel->Positie, 2);
-  StilVenster venster;
-  Spelregels regels(zetten, venster);
+  Spelregels regels(zetten);
   regels.HuidigeStelling = spel->Positie;
-  regels.Geschiedenis.assign(1, spel->Positie);
   regels.ZettenVerouderd = -1;
   const auto rest = bytes.subspan(terug.size());
-  for (std::size_t i = 0; i < rest.size() && i < 64 && venster.nieuweSpellen == 0; ++i) {
-    if (regels.ControleerZet(Zet{}) != ZetBegint) break;  // refreshes the list; nothing to play
+  for (std::size_t i = 0; i < rest.size() && i < 64; ++i) {
+    // Refreshes the list; a side without a move has lost and the game is over.
+    if (regels.ControleerZet(Zet{}) != Oordeel::Begin) break;
     const int n = zetten.ZetTeller[0];
     if (n < 1) break;
     const Zet keuze = zetten(1 + static_cast<int>(rest[i]) % n);
@@ -124,7 +113,10 @@ void ProbeerSpel(std::span<const std::uint8_t> bytes) {
     Zet stray;
     stray.Voeg(Veld(rest[i]));
     regels.ControleerZet(stray);
-    if (regels.ControleerZet(keuze) != ZetGespeeld) Faal("a listed move was not played");
+    if (regels.ControleerZet(keuze) != Oordeel::HeleZet) Faal("a listed move was not accepted");
+    // Played as the game plays it.
+    DoeZet(regels.HuidigeStelling, keuze, true);
+    regels.HuidigeStelling.AanZet = static_cast<std::uint8_t>(3 - regels.HuidigeStelling.AanZet);
     regels.ZettenVerouderd = -1;
     if (!IsBruikbaar(regels.HuidigeStelling)) Faal("a legal move left an unusable position");
   }

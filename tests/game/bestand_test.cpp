@@ -48,7 +48,7 @@ TEST_F(BestandTest, HeenEnTerug) {
   EXPECT_FALSE(tweedeVenster.menu[Menu::Speler2].vinkje);
   EXPECT_EQ(tweedeVenster.teksten[Label::Score1], "Speler 1 - 4");
   EXPECT_EQ(tweedeVenster.teksten[Label::AantalBeurten], "2");
-  EXPECT_EQ(tweede.Regels().Geschiedenis.size(), 1u);
+  EXPECT_EQ(tweede.Geschiedenis.size(), 1u);
   EXPECT_FALSE(tweedeVenster.knoppen[Knop::Ongedaan].zichtbaar);
   tweede.Ongedaan();
   EXPECT_EQ(tweede.HuidigeStelling(), bewaard);
@@ -81,7 +81,7 @@ TEST_F(BestandTest, FoutenVeranderenNiets) {
   Klik(33);
   Klik(44);
   const Stelling voor = spel->HuidigeStelling();
-  const auto geschiedenis = spel->Regels().Geschiedenis.size();
+  const auto geschiedenis = spel->Geschiedenis.size();
 
   spel->Openen(Pad("weg.dam"));
   ASSERT_EQ(venster.meldingen.size(), 1u);
@@ -98,7 +98,7 @@ TEST_F(BestandTest, FoutenVeranderenNiets) {
   EXPECT_FALSE(venster.meldingen[2].empty());
 
   EXPECT_EQ(spel->HuidigeStelling(), voor);
-  EXPECT_EQ(spel->Regels().Geschiedenis.size(), geschiedenis);
+  EXPECT_EQ(spel->Geschiedenis.size(), geschiedenis);
   EXPECT_EQ(spel->AantalBeurten, 2);
 }
 
@@ -122,7 +122,7 @@ TEST_F(BestandTest, ComputerZetNaOpenen) {
   EXPECT_FALSE(venster.menu[Menu::Speler2].vinkje);
   EXPECT_EQ(spel->HuidigeStelling().AanZet, 1);
   EXPECT_EQ(spel->AantalBeurten, 2);
-  EXPECT_EQ(spel->Regels().Geschiedenis.size(), 2u);
+  EXPECT_EQ(spel->Geschiedenis.size(), 2u);
 }
 
 }  // namespace

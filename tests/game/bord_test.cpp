@@ -28,6 +28,14 @@ TEST(BordConversie, Hoeken) {
   }
 }
 
+// The picture number depends only on the side-1 bit and the king bit.
+TEST(StukBeeld, SideAndKingBitsChooseThePicture) {
+  EXPECT_EQ(StukBeeld(0x2C), 1);
+  EXPECT_EQ(StukBeeld(0xAC), 2);
+  EXPECT_EQ(StukBeeld(0x1C), 3);
+  EXPECT_EQ(StukBeeld(0x9C), 4);
+}
+
 // After "Spel starten" side 1 stands on the three bottom rows and side 2 on the top three,
 // every piece on a dark square; turning the board turns the picture by half a turn.
 TEST_F(SpelTest, BeginStellingEnOmdraaien) {
@@ -166,6 +174,62 @@ TEST_F(SpelTest, GeenAnderStukTijdensEenSlag) {
   EXPECT_NE(p.Bord[17] & Kant1, 0);
   for (int veld : {46, 66, 64, 44, 26}) EXPECT_EQ(p.Bord[veld], 0) << veld;
   EXPECT_NE(p.Bord[28] & DameBit, 0);
+}
+
+// A move the player completes is played with its bookkeeping: the turn passes, the list goes
+// stale, the history ends with the new position, the undo button shows, the move counts and
+// the mover's thinking time is charged.
+TEST_F(SpelTest, ZetVanDeSpelerMetBoekhouding) {
+  spel->Load();
+  spel->KiesSpeler2();
+  spel->Starten();
+  venster.klokStap = 0;
+  venster.klok += 3;
+  Klik(33);
+  Klik(44);
+  EXPECT_EQ(spel->HuidigeStelling().AanZet, 2);
+  EXPECT_EQ(spel->HuidigeStelling().Bord[44] & Kant1, Kant1);
+  EXPECT_EQ(spel->Regels().ZettenVerouderd, -1);
+  ASSERT_EQ(spel->Geschiedenis.size(), 2u);
+  EXPECT_EQ(spel->Geschiedenis.back(), spel->HuidigeStelling());
+  EXPECT_TRUE(venster.knoppen[Knop::Ongedaan].zichtbaar);
+  EXPECT_EQ(spel->AantalBeurten, 1);
+  EXPECT_EQ(spel->Tijd1, 3);
+  EXPECT_EQ(spel->Tijd2, 0);
+  EXPECT_EQ(Tekst(Label::AantalBeurten), "1");
+}
+
+// A side left without a move loses at the next click or hover: the other player's win is
+// announced without an icon and without being counted, and a new game starts.
+TEST_F(SpelTest, GeblokkeerdeKantVerliestBijDeVolgendeKlik) {
+  for (bool klik : {true, false}) {
+    SCOPED_TRACE(klik ? "klik" : "zweven");
+    venster.meldingen.clear();
+    venster.pictogrammen.clear();
+    spel->Load();
+    spel->KiesSpeler2();
+    spel->Starten();
+    ZetStelling("2:33,35:13");  // side 2's only man stands on its crowning row
+    if (klik)
+      Klik(13);
+    else
+      spel->BeweegVakje(Vakje(13));
+    ASSERT_EQ(venster.meldingen.size(), 1u);
+    EXPECT_EQ(venster.meldingen[0], "Speler 1 wint dit spel !");
+    EXPECT_EQ(venster.pictogrammen[0], Pictogram::Geen);
+    EXPECT_EQ(spel->Gewonnen1.Waarde, 0);
+    EXPECT_EQ(spel->HuidigeStelling().AanZet, 1);
+    EXPECT_EQ(spel->HuidigeStelling().Materiaal, 0);
+    EXPECT_EQ(spel->Geschiedenis.size(), 1u);
+    EXPECT_EQ(spel->HuidigeSelectie().Van, 0);
+    // The click itself is answered as a piece that cannot move.
+    if (klik) {
+      EXPECT_EQ(Tekst(Label::Info), "Dit blokje kan of mag nu niet verplaatst worden !");
+    }
+    // The new game's moves are there at the next click.
+    Klik(33);
+    EXPECT_EQ(spel->HuidigeSelectie().Van, 33);
+  }
 }
 
 // A man reaching the far row is shown as a king at once.

@@ -59,9 +59,47 @@ TEST_F(ComputerZetTest, EnigeZetMetEenIteratie) {
   spel->Settings().Bedenktijd = 5;
   venster.klokStap = 0;  // a clock that stands still would never end a longer search
   spel->ComputerZet();
-  EXPECT_EQ(spel->Zoeken().StopZoeken, -1);
+  EXPECT_TRUE(spel->LaatsteZoektocht().EnigeZet);
+  EXPECT_EQ(spel->LaatsteZoektocht().Diepte, 1);
   EXPECT_EQ(spel->HuidigeStelling().Bord[44], 0);
   EXPECT_NE(spel->HuidigeStelling().Bord[33] & Kant2, 0);
+}
+
+// Closing the window while the computer thinks: the search stops, nothing is played, counted
+// or charged, and only the pointer comes back; a later turn stops at once too.
+TEST_F(ComputerZetTest, Gesloten) {
+  // A window that is closed while the work runs, as a close request handled during the search.
+  struct SluitendVenster : NepVenster {
+    Spel* spel = nullptr;
+    void Reken(const std::function<void()>& werk) override {
+      spel->StopDenken();
+      werk();
+    }
+  };
+  SluitendVenster sluitend;
+  Spel eigen(sluitend, *muziek);
+  sluitend.spel = &eigen;
+  eigen.Load();
+  eigen.Starten();
+  eigen.KlikVakje(VeldNaarVakje(33, true));
+  eigen.KlikVakje(VeldNaarVakje(44, true));  // the computer's turn begins and is stopped
+  const Stelling naSpeler = eigen.Geschiedenis.back();
+  EXPECT_TRUE(eigen.LaatsteZoektocht().Gestopt);
+  EXPECT_EQ(eigen.LaatsteZoektocht().Diepte, 0);
+  EXPECT_EQ(eigen.HuidigeStelling(), naSpeler);
+  EXPECT_EQ(eigen.HuidigeStelling().AanZet, 2);
+  EXPECT_EQ(eigen.Geschiedenis.size(), 2u);
+  EXPECT_EQ(eigen.AantalBeurten, 1);
+  EXPECT_EQ(eigen.Tijd2, 0);
+  EXPECT_TRUE(sluitend.meldingen.empty());
+  EXPECT_EQ(sluitend.pijl, Pijl::Standaard);
+  // Nothing was drawn once the computer began to think.
+  EXPECT_EQ(sluitend.LogVanaf("pijl:zandloper"),
+            (std::vector<std::string>{"pijl:zandloper", "gebeurtenissen", "pijl:standaard"}));
+
+  eigen.ComputerZet();
+  EXPECT_TRUE(eigen.LaatsteZoektocht().Gestopt);
+  EXPECT_EQ(eigen.HuidigeStelling(), naSpeler);
 }
 
 // A forced loss: the computer resigns, player 1 gets the win, no move is played and no time or
@@ -78,7 +116,7 @@ TEST_F(ComputerZetTest, GeeftHetOp) {
   EXPECT_EQ(spel->HuidigeStelling().Materiaal, 0);
   EXPECT_EQ(spel->AantalBeurten, 0);
   EXPECT_EQ(spel->Tijd2, 0);
-  EXPECT_EQ(spel->Regels().Geschiedenis.size(), 1u);
+  EXPECT_EQ(spel->Geschiedenis.size(), 1u);
 }
 
 // Without a legal move the computer loses: player 1's win is announced (not counted) and a new
@@ -131,7 +169,7 @@ TEST_F(ComputerZetTest, BoekhoudingNaEenZet) {
   EXPECT_GT(spel->Tijd2, 0);
   EXPECT_EQ(spel->HuidigeStelling().AanZet, 1);
   EXPECT_EQ(spel->Regels().ZettenVerouderd, -1);
-  EXPECT_EQ(spel->Regels().Geschiedenis.back(), spel->HuidigeStelling());
+  EXPECT_EQ(spel->Geschiedenis.back(), spel->HuidigeStelling());
   EXPECT_TRUE(venster.knoppen[Knop::Ongedaan].zichtbaar);
   EXPECT_TRUE(venster.knoppen[Knop::Ongedaan].ingeschakeld);
   EXPECT_EQ(spel->AantalBeurten, 2);
@@ -258,15 +296,14 @@ TEST_F(HeleSpellen, TweeSpelers) {
   spel->KlikOmdraaien(true);
   spel->Starten();
   std::mt19937 toeval(7);
-  ZettenLijst lijst;
-  Zoeker zoeker(lijst);
+  Denker denker;
+  ZoekOpdracht opdracht;
+  opdracht.MaxDiepte = 4;
   const int zetten = Speel(400, [&](const Stelling& p) -> Zet {
     auto zetten = LegaleZetten(p);
     if (zetten.empty()) return {};
     if (p.AanZet == 2) return zetten[toeval() % zetten.size()];
-    Stelling kopie = p;
-    ZoekIteratief(zoeker, kopie, 4, {});
-    return zoeker.HoofdVariant(0, 0);
+    return denker.Zoek(p, opdracht).BesteZet;
   });
   EXPECT_GE(zetten, 10);
   ASSERT_FALSE(venster.meldingen.empty());

@@ -86,7 +86,7 @@ TEST_F(SpelTest, WinstDoorAllesTeSlaan) {
   EXPECT_EQ(spel->AantalBeurten, 0);
   EXPECT_EQ(spel->HuidigeStelling().AanZet, 1);
   EXPECT_EQ(spel->HuidigeStelling().Materiaal, 0);
-  EXPECT_EQ(spel->Regels().Geschiedenis.size(), 1u);
+  EXPECT_EQ(spel->Geschiedenis.size(), 1u);
 }
 
 // Points count the opponent's pieces taken.
@@ -105,7 +105,7 @@ TEST_F(SpelTest, ZetTerug) {
   venster.klokStap = 0.6;
   Klik(33);
   Klik(44);  // the computer answers
-  ASSERT_EQ(spel->Regels().Geschiedenis.size(), 3u);
+  ASSERT_EQ(spel->Geschiedenis.size(), 3u);
   EXPECT_TRUE(venster.knoppen[Knop::Ongedaan].zichtbaar);
   spel->Ongedaan();
   Stelling begin{};
@@ -114,9 +114,9 @@ TEST_F(SpelTest, ZetTerug) {
                          std::begin(spel->HuidigeStelling().Bord)));
   EXPECT_EQ(spel->AantalBeurten, 0);
   EXPECT_FALSE(venster.knoppen[Knop::Ongedaan].zichtbaar);
-  EXPECT_EQ(spel->Regels().Geschiedenis.size(), 1u);
+  EXPECT_EQ(spel->Geschiedenis.size(), 1u);
   spel->Ongedaan();  // nothing left to take back
-  EXPECT_EQ(spel->Regels().Geschiedenis.size(), 1u);
+  EXPECT_EQ(spel->Geschiedenis.size(), 1u);
   EXPECT_EQ(spel->AantalBeurten, 0);
 
   spel->Load();
@@ -188,7 +188,7 @@ TEST_F(SpelTest, AantalSpelers) {
   EXPECT_TRUE(venster.menu[Menu::Speler1].vinkje);
   EXPECT_EQ(spel->HuidigeStelling().AanZet, 1);  // the computer has moved
   EXPECT_EQ(spel->AantalBeurten, 2);
-  EXPECT_EQ(spel->Regels().Geschiedenis.size(), 3u);
+  EXPECT_EQ(spel->Geschiedenis.size(), 3u);
 }
 
 // The names: a cancelled first box changes nothing; a cancelled second box keeps the new

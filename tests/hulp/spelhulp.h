@@ -41,7 +41,7 @@ class SpelTest : public TijdelijkeStore {
     auto s = LeesStellingTekst(tekst, fout);
     ASSERT_TRUE(s.has_value()) << fout;
     spel->HuidigeStelling() = *s;
-    spel->Regels().Geschiedenis.assign(1, *s);
+    spel->Geschiedenis.assign(1, *s);
     spel->Regels().ZettenVerouderd = -1;
     spel->TekenBord(*s);
   }

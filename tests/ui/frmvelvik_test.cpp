@@ -28,7 +28,9 @@
 
 #include "sound/muziek.h"
 #include "tests/hulp/nepspeler.h"
+#include "ui/frmeinde.h"
 #include "ui/frmvelvik.h"
+#include "ui/schermen.h"
 
 using namespace velvik;
 
@@ -272,6 +274,58 @@ class VensterTest : public QObject {
     QCOMPARE(venster_->VakjeOp(40)->Beeld(), 1);
     QCOMPARE(venster_->VakjeOp(33)->Beeld(), 0);
     QCOMPARE(Label("lblAantalBeurten")->text(), QStringLiteral("0"));
+  }
+
+  // Closing the window while the computer thinks, at the longest think time, stops its search
+  // at once: nothing is played into the hidden window, the hourglass goes, and the closing
+  // screen follows as after any other close, ending the run when its timer fires.
+  void sluitenTerwijlDeComputerDenkt() {
+    int beeindigd = 0;
+    Schermen schermen(venster_.get(), [&beeindigd] { ++beeindigd; });
+    connect(venster_.get(), &FrmVelvik::Gesloten, &schermen, [&schermen] { schermen.Stoppen(); });
+    Actie("mnuDenktijd4")->trigger();
+    QCOMPARE(venster_->Flow().Settings().Bedenktijd, 5);
+    Start();
+    Klik(40);
+
+    // A few ticks after the hourglass shows, the search is running on its worker thread.
+    int tikken = 0;
+    bool gesloten = false;
+    QTimer tijdens;
+    connect(&tijdens, &QTimer::timeout, this, [&] {
+      const bool zandloper = QApplication::overrideCursor() != nullptr &&
+                             QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+      if (!zandloper || !venster_->Bezig() || ++tikken < 3) return;
+      tijdens.stop();
+      gesloten = venster_->close();
+    });
+    tijdens.start(20);
+    Klik(33);
+    tijdens.stop();
+
+    QVERIFY(gesloten);
+    QVERIFY(!venster_->isVisible());
+    QVERIFY(!venster_->Bezig());
+    QVERIFY(venster_->Flow().LaatsteZoektocht().Gestopt);
+    // Only the player's move stands: side 2 still to move, its men where they started.
+    QCOMPARE(venster_->Flow().HuidigeStelling().AanZet, std::uint8_t(2));
+    QCOMPARE(venster_->Flow().AantalBeurten, 1);
+    QCOMPARE(venster_->Flow().Geschiedenis.size(), std::size_t(2));
+    for (int i = 0; i < 24; ++i)
+      QCOMPARE(venster_->VakjeOp(i)->Beeld(), (i / 8 + i % 8) % 2 == 1 ? 3 : 0);
+    QCOMPARE(venster_->VakjeOp(33)->Beeld(), 1);
+    QCOMPARE(Aantal(5), 0);
+    QVERIFY(QApplication::overrideCursor() == nullptr);
+
+    // What any close brings: the closing screen, and the end once its timer fires.
+    auto* einde = qobject_cast<frmEinde*>(schermen.Venster());
+    QVERIFY(einde != nullptr);
+    QVERIFY(einde->isVisible());
+    QCOMPARE(beeindigd, 0);
+    QVERIFY(einde->Timer1().isActive());
+    QCOMPARE(einde->Timer1().interval(), frmEinde::Wachttijd);
+    einde->Timer1().start(0);
+    QTRY_COMPARE(beeindigd, 1);
   }
 
   // A square changed before a pause is painted when the pause begins, and the window goes on
