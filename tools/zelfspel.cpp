@@ -26,31 +26,17 @@ constexpr int MinDiepte = 1;
 constexpr int MaxDiepte = 6;
 
 // The only place that knows how the search is asked: the computer's iterative deepening, with
-// a depth instead of the clock. The search works on p itself, as the game's turn does.
+// a depth instead of the clock.
 struct Keuze {
   Zet Beste;
   int Waarde;
 };
-Keuze ZoekZet(Zoeker& zoeker, Stelling& p, int diepte) {
-  const int waarde = ZoekIteratief(zoeker, p, diepte, {});
-  return {zoeker.HoofdVariant(0, 0), waarde};
+Keuze ZoekZet(Denker& denker, const Stelling& p, int diepte) {
+  ZoekOpdracht opdracht;
+  opdracht.MaxDiepte = diepte;
+  const ZoekUitkomst uitkomst = denker.Zoek(p, opdracht);
+  return {uitkomst.BesteZet, uitkomst.Waarde};
 }
-
-// A searcher of its own: a move list and a principal-variation table of its own.
-struct VerseZoeker {
-  ZettenLijst Lijst;
-  Zoeker Zoeken{Lijst};
-};
-
-// The rules' window: nothing to show, but a message or a new game during a move is a fault.
-class StilVenster : public SpelregelsVenster {
- public:
-  void Melding(const std::string&) override { ++Meldingen; }
-  void ToonOngedaan() override {}
-  void NieuwSpel() override { ++NieuweSpellen; }
-  int Meldingen = 0;
-  int NieuweSpellen = 0;
-};
 
 // The position without its move-list window, which every search of it sets afresh.
 Stelling ZonderVenster(Stelling p) {
@@ -79,13 +65,12 @@ std::array<std::uint8_t, 102> Stand(const Stelling& p) {
 class Partij {
  public:
   Partij(int nummer, std::array<int, 3> diepte, std::mt19937& toeval, Spelregels& regels,
-         StilVenster& venster, Zoeker& zoeker, std::ostream& fouten)
+         Denker& denker, std::ostream& fouten)
       : nummer_(nummer),
         diepte_(diepte),
         toeval_(toeval),
         regels_(regels),
-        venster_(venster),
-        zoeker_(zoeker),
+        denker_(denker),
         fouten_(fouten) {}
 
   // Plays the game to its end; returns how it ended.
@@ -104,8 +89,8 @@ class Partij {
       const Stelling voor = p;
       const int kant = p.AanZet;
 
-      // The searcher the game keeps from move to move, on the game's own list and position.
-      const Keuze keuze = ZoekZet(zoeker_, p, diepte_[kant]);
+      // The searcher the game keeps from move to move.
+      const Keuze keuze = ZoekZet(denker_, p, diepte_[kant]);
       if (ZonderVenster(p) != ZonderVenster(voor)) {
         Fout("de zoektocht veranderde de stelling");
         p = voor;
@@ -118,10 +103,9 @@ class Partij {
       if (std::find(legaal.begin(), legaal.end(), keuze.Beste) == legaal.end())
         Fout("de gekozen zet " + keuze.Beste.Tekst() + " staat niet in de lijst");
 
-      // A fresh searcher on a copy.
-      auto vers = std::make_unique<VerseZoeker>();
-      Stelling kopie = voor;
-      const Keuze versKeuze = ZoekZet(vers->Zoeken, kopie, diepte_[kant]);
+      // A fresh searcher.
+      auto vers = std::make_unique<Denker>();
+      const Keuze versKeuze = ZoekZet(*vers, voor, diepte_[kant]);
       if (!(versKeuze.Beste == keuze.Beste) || versKeuze.Waarde != keuze.Waarde)
         Fout("een nieuwe zoeker kiest " + versKeuze.Beste.Tekst() + " (" +
              std::to_string(versKeuze.Waarde) + "), de oude " + keuze.Beste.Tekst() + " (" +
@@ -133,16 +117,11 @@ class Partij {
         zet = legaal[std::uniform_int_distribution<std::size_t>(0, legaal.size() - 1)(toeval_)];
       if (std::find(legaal.begin(), legaal.end(), zet) == legaal.end()) return "afgebroken";
 
-      // The move played through the player's path, as the game plays every move after the
-      // computer's search (which used the shared list).
-      regels_.ZettenVerouderd = -1;
-      const int meldingen = venster_.Meldingen + venster_.NieuweSpellen;
+      // The move played through the player's path.
       if (const std::string fout = VoerZetIn(regels_, zet); !fout.empty()) {
         Fout("de zet " + zet.Tekst() + " via de invoer: " + fout);
         return "afgebroken";
       }
-      if (venster_.Meldingen + venster_.NieuweSpellen != meldingen)
-        Fout("de zet " + zet.Tekst() + " gaf een melding of een nieuw spel");
       Stelling verwacht = voor;
       DoeZet(verwacht, zet, true);
       verwacht.AanZet = static_cast<std::uint8_t>(3 - kant);
@@ -169,8 +148,7 @@ class Partij {
   std::unique_ptr<ZettenLijst> controleLijst_ = std::make_unique<ZettenLijst>();
   std::mt19937& toeval_;
   Spelregels& regels_;
-  StilVenster& venster_;
-  Zoeker& zoeker_;
+  Denker& denker_;
   std::ostream& fouten_;
 };
 
@@ -188,37 +166,42 @@ std::optional<std::uint64_t> LeesGetal(std::string_view tekst, std::uint64_t max
 }  // namespace
 
 std::string VoerZetIn(Spelregels& regels, const Zet& zet) {
+  const auto tekst = [](Oordeel o) { return std::to_string(static_cast<int>(o)); };
   if (zet.Lengte() != 2 && (zet.Lengte() < 3 || zet.Lengte() % 3 != 0))
     return "een zet van " + std::to_string(zet.Lengte()) + " velden";
-  if (const int r = regels.ControleerZet(zet.Links(1)); r != ZetBegint)
-    return "het beginveld geeft " + std::to_string(r);
+  if (const Oordeel o = regels.ControleerZet(zet.Links(1)); o != Oordeel::Begin)
+    return "het beginveld geeft " + tekst(o);
   // A plain move in one step; a capture one leg (from, landing, captured) at a time.
   const int stap = zet.Lengte() == 2 ? 2 : 3;
   for (int lengte = stap; lengte <= zet.Lengte(); lengte += stap) {
-    const int r = regels.ControleerZet(zet.Links(lengte));
-    const int verwacht = lengte == zet.Lengte() ? ZetGespeeld : ZetBegint;
-    if (r != verwacht)
-      return "na " + std::to_string(lengte) + " velden " + std::to_string(r) + " in plaats van " +
-             std::to_string(verwacht);
+    const Oordeel o = regels.ControleerZet(zet.Links(lengte));
+    const Oordeel verwacht = lengte == zet.Lengte() ? Oordeel::HeleZet : Oordeel::Begin;
+    if (o != verwacht)
+      return "na " + std::to_string(lengte) + " velden " + tekst(o) + " in plaats van " +
+             tekst(verwacht);
   }
+  // Accepted: played as the game plays a whole move.
+  Stelling& p = regels.HuidigeStelling;
+  DoeZet(p, zet, true);
+  p.AanZet = static_cast<std::uint8_t>(3 - p.AanZet);
+  regels.ZettenVerouderd = -1;
   return "";
 }
 
 ZelfspelTelling Zelfspel(int partijen, std::uint32_t zaad, std::ostream& uit,
                          std::ostream& fouten) {
   std::mt19937 toeval(zaad);
-  // One list, one searcher and one set of rules for the whole run, as in the game.
+  // One searcher and one set of rules for the whole run, as in the game.
   auto lijst = std::make_unique<ZettenLijst>();
-  Zoeker zoeker(*lijst);
-  StilVenster venster;
-  Spelregels regels(*lijst, venster);
+  auto denker = std::make_unique<Denker>();
+  Spelregels regels(*lijst);
   ZelfspelTelling telling;
   std::uniform_int_distribution<int> diepte(MinDiepte, MaxDiepte);
   for (int n = 1; n <= partijen; ++n) {
     std::array<int, 3> diepten{0, 0, 0};
     diepten[1] = diepte(toeval);
     diepten[2] = diepte(toeval);
-    Partij partij(n, diepten, toeval, regels, venster, zoeker, fouten);
+    Partij partij(n, diepten, toeval, regels, *denker, fouten);
     const std::string einde = partij.Speel();
     uit << "partij " << n << ": diepte " << diepten[1] << "-" << diepten[2] << ", "
         << partij.Zetten << " zetten, " << einde;

@@ -30,8 +30,9 @@ ZelfspelTelling Zelfspel(int partijen, std::uint32_t zaad, std::ostream& uit,
                          std::ostream& fouten);
 
 // Enters zet as the player does: a click on its starting square, then leg by leg, every leg but
-// the last answered "a legal move begins with it" and the whole move "played". Returns "" when
-// the rules took it so, else what went wrong.
+// the last answered "a legal move begins with it" and the whole move "a whole legal move",
+// which is then played as the game plays it. Returns "" when the rules took it so (the move is
+// on the board), else what went wrong (the position is as it was).
 std::string VoerZetIn(Spelregels& regels, const Zet& zet);
 
 // The command: args are "zelfspel", N and an optional SEED. Returns the exit code: 0, 1 when a

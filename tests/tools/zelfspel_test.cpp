@@ -11,13 +11,6 @@
 namespace velvik {
 namespace {
 
-class StilVenster : public SpelregelsVenster {
- public:
-  void Melding(const std::string&) override {}
-  void ToonOngedaan() override {}
-  void NieuwSpel() override {}
-};
-
 struct Invoer {
   const char* Positie;
   Zet Gespeeld;
@@ -36,8 +29,7 @@ TEST_P(PlayersPath, AcceptsExactlyTheLegalMoves) {
   const auto p = LeesStellingTekst(GetParam().Positie, fout);
   ASSERT_TRUE(p.has_value()) << fout;
   ZettenLijst lijst;
-  StilVenster venster;
-  Spelregels regels(lijst, venster);
+  Spelregels regels(lijst);
   regels.HuidigeStelling = *p;
   const std::string uitkomst = VoerZetIn(regels, GetParam().Gespeeld);
   EXPECT_EQ(uitkomst.empty(), GetParam().Aanvaard) << uitkomst;
