@@ -3,6 +3,7 @@
 
 #include <QApplication>
 
+#include <cstdio>
 #include <memory>
 
 #include "sound/fluidspeler.h"
@@ -10,7 +11,23 @@
 #include "ui/frmvelvik.h"
 #include "ui/schermen.h"
 
+namespace {
+
+// A normal run says nothing on the console: the toolkit's notes and warnings (a missing
+// runtime folder, a missing sound card under it) mean nothing to a player. Critical errors
+// still show, and VELVIK_DEBUG shows everything.
+void StilleMeldingen(QtMsgType soort, const QMessageLogContext& plaats, const QString& tekst) {
+  if (soort == QtCriticalMsg || soort == QtFatalMsg)
+    std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(soort, plaats, tekst)));
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
+  if (!velvik::Foutzoeken()) qInstallMessageHandler(StilleMeldingen);
+  // The game speaks Dutch whatever the user's locale: the system locale Qt reads from the
+  // environment dates and numbers the toolkit's dialogs (the file dialog's dates).
+  qputenv("LC_ALL", "nl_NL.UTF-8");
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Velvik"));
 
