@@ -138,6 +138,16 @@ TEST_F(FluidSynth, TuneRepeatsAtItsEnd) {
   EXPECT_GT(Render(speler, 0.4), 0.01);
 }
 
+// Our own tune (about 76 seconds) goes on past its end instead of falling silent.
+TEST_F(FluidSynth, OurTuneGoesOnPastItsEnd) {
+  FluidSynthSpeler speler(ZonderGeluidskaart());
+  speler.ZetBestand(VELVIK_DEUNTJE);
+  speler.Speel();
+  Render(speler, 90.0);
+  EXPECT_EQ(speler.Stand(), MuziekStand::Speelt);
+  EXPECT_GT(Render(speler, 4.0), 0.01);
+}
+
 // Whatever is wrong with the tune file, the player stays silent and stopped and nothing hangs.
 TEST_F(FluidSynth, BadTuneFilesStaySilent) {
   // A header that promises five tracks and a track that claims to be two gigabytes long.
