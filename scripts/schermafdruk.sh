@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Takes the README's picture of the game: starts build/ui/velvik on a virtual screen, lets the
-# intro pass, starts a game, plays a move against the computer and saves the screen.
+# Takes the README's picture of the game: starts build/ui/velvik on a virtual 1920 x 1080 screen
+# (no window manager: the game fills the screen itself), lets the intro pass, starts a game,
+# plays a move against the computer and saves the screen.
 #   scripts/schermafdruk.sh [OUT.png]      (needs xvfb, xdotool and imagemagick)
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -10,7 +11,7 @@ for tool in Xvfb xdotool import; do
 done
 
 scherm=:$(( 200 + RANDOM % 100 ))
-Xvfb "$scherm" -screen 0 1280x840x24 -nolisten tcp >/dev/null 2>&1 & xvfb=$!
+Xvfb "$scherm" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 & xvfb=$!
 instellingen=$(mktemp -d)
 trap 'kill $spel $xvfb 2>/dev/null; rm -rf "$instellingen"; wait 2>/dev/null' EXIT
 export DISPLAY=$scherm
@@ -20,15 +21,14 @@ for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; slee
 XDG_CONFIG_HOME=$instellingen "$here/build/ui/velvik" >/dev/null 2>&1 & spel=$!
 sleep 5   # the intro shows for three seconds
 
-# Places inside the game window, in pixels from its top left (the menu bar above the board).
-venster=$(xdotool search --onlyvisible --name "VELVIK" | head -n 1)
-eval "$(xdotool getwindowgeometry --shell "$venster")"
-echo "schermafdruk: venster $venster op $X,$Y" >&2
-klik() { xdotool mousemove $((X + $1)) $((Y + $2)) click 1; sleep "${3:-0.5}"; }
-klik 660 243 1          # "Spel starten"
-klik 424 371            # the light man on square 33 ...
-klik 360 307 6          # ... one step forward to 44; the computer answers
-xdotool mousemove $((X + 104)) $((Y + 179))   # hover over a dark man
+# Places on the 1920 x 1080 screen as the scaled layout puts them: the board's squares are
+# 121.5 pixels from (216, 32), "Spel starten" stands at (1452, 458).
+vak() { echo $((216 + 243 * $1 / 2 + 61)) $((32 + 243 * $2 / 2 + 61)); }   # column, row
+klik() { xdotool mousemove $1 $2 click 1; sleep "${3:-0.5}"; }
+klik 1452 458 1             # "Spel starten"
+klik $(vak 6 5)             # the light man on square 33 ...
+klik $(vak 5 4) 6           # ... one step forward to 44; the computer answers
+xdotool mousemove $(vak 1 2)   # hover over a dark man
 sleep 0.5
 import -window root "$uit"
 echo "schermafdruk: $uit"

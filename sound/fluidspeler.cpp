@@ -1,13 +1,25 @@
 #include "sound/fluidspeler.h"
 
+#include <dlfcn.h>
 #include <fluidsynth.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <iterator>
+#include <vector>
+#include <cstdlib>
+#include <string_view>
 #include <fstream>
 #include <mutex>
 #include <system_error>
 
 namespace velvik {
+
+bool Foutzoeken() {
+  const char* waarde = std::getenv("VELVIK_DEBUG");
+  return waarde != nullptr && *waarde != '\0' && std::string_view(waarde) != "0";
+}
 
 namespace {
 
@@ -24,13 +36,26 @@ using SynthPtr = std::unique_ptr<fluid_synth_t, FluidWisser<delete_fluid_synth>>
 using PlayerPtr = std::unique_ptr<fluid_player_t, FluidWisser<delete_fluid_player>>;
 using DriverPtr = std::unique_ptr<fluid_audio_driver_t, FluidWisser<delete_fluid_audio_driver>>;
 
-// The music fails silently: FluidSynth's own messages (a missing device, a bad file) would
-// only clutter the terminal the game was started from.
+// ALSA's messages go nowhere (its error handler has this shape; the arguments are ignored).
+void StilleAlsa(const char*, int, const char*, int, const char*, ...) {}
+
+// The music fails silently: FluidSynth's own messages and those of the sound library under
+// it (a missing device or card, a bad file) would only clutter the terminal the game was
+// started from. With VELVIK_DEBUG set they are shown.
 void StilleLogboeken() {
   static std::once_flag eenmaal;
   std::call_once(eenmaal, [] {
+    if (Foutzoeken()) return;
     for (int niveau : {FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG})
       fluid_set_log_function(niveau, nullptr, nullptr);
+    // ALSA is FluidSynth's business, not ours: reached through the loader so the game needs
+    // no ALSA headers, and nothing happens where there is no ALSA. The library stays loaded,
+    // so the handler stays in place.
+    if (void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL)) {
+      using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+      if (auto* zet = reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler")))
+        zet(&StilleAlsa);
+    }
   });
 }
 
@@ -41,6 +66,30 @@ bool IsMidiBestand(const std::string& pad) {
   std::ifstream in(pad, std::ios::binary);
   char kop[4] = {};
   return in.read(kop, sizeof kop) && std::string_view(kop, 4) == "MThd";
+}
+
+// A standard MIDI file whose chunks are whole: a header of six bytes, then exactly as many
+// track chunks as it announces, every chunk inside the file. FluidSynth repeats only such a
+// file; a file it cannot load would have it try again and again at every repeat.
+bool HeeftHeleStukken(const std::string& pad) {
+  std::ifstream in(pad, std::ios::binary);
+  std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), {});
+  auto lees32 = [&bytes](std::size_t i) {
+    return (std::uint32_t{bytes[i]} << 24) | (std::uint32_t{bytes[i + 1]} << 16) |
+           (std::uint32_t{bytes[i + 2]} << 8) | std::uint32_t{bytes[i + 3]};
+  };
+  if (bytes.size() < 14 || std::memcmp(bytes.data(), "MThd", 4) != 0 || lees32(4) != 6)
+    return false;
+  const unsigned sporen = (unsigned{bytes[10]} << 8) | bytes[11];
+  unsigned gevonden = 0;
+  std::size_t i = 14;
+  while (i + 8 <= bytes.size()) {
+    const std::uint64_t lengte = lees32(i + 4);
+    if (i + 8 + lengte > bytes.size()) return false;
+    if (std::memcmp(&bytes[i], "MTrk", 4) == 0) ++gevonden;
+    i += 8 + lengte;
+  }
+  return i == bytes.size() && sporen > 0 && gevonden == sporen;
 }
 
 }  // namespace
@@ -63,6 +112,8 @@ struct FluidSynthSpeler::Binnen {
     if (IsMidiBestand(pad)) {
       Player.reset(new_fluid_player(Synth.get()));
       if (Player && fluid_player_add(Player.get(), pad.c_str()) != FLUID_OK) Player.reset();
+      // Background music: at its end the tune starts again, until it is stopped.
+      if (Player && HeeftHeleStukken(pad)) fluid_player_set_loop(Player.get(), -1);
     }
     fluid_synth_system_reset(Synth.get());
     if (Geluidskaart) {

@@ -46,6 +46,10 @@ class FluidSynthSpeler final : public MuziekSpeler {
   std::unique_ptr<Binnen> binnen_;
 };
 
+// True when the environment variable VELVIK_DEBUG is set (and not "0"): the messages of the
+// toolkit and the sound libraries then reach the console, which a normal run keeps quiet.
+bool Foutzoeken();
+
 // The game's player: through the sound device, silent when there is none.
 std::unique_ptr<MuziekSpeler> MaakFluidSynthSpeler();
 

@@ -3,10 +3,13 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QPainter>
 
 #include <mutex>
 
-// The board pictures, the pointer and the logo live in a static library; its resources are
+#include "ui/tekenwerk.h"
+
+// The pointer lives in a static library; its resources are
 // registered on first use, since nothing else would pull them into the program.
 static void RegistreerBeelden() {
   static std::once_flag eenmaal;
@@ -15,10 +18,25 @@ static void RegistreerBeelden() {
 
 namespace velvik {
 
-QPixmap BordBeeld(int nummer) {
-  if (nummer < 1 || nummer > 5) return {};
-  RegistreerBeelden();
-  return QPixmap(QStringLiteral(":/beelden/bord%1.png").arg(nummer));
+namespace {
+
+// An empty transparent pixmap of `grootte` logical pixels at the screen's pixel ratio.
+QPixmap LeegBeeld(QSize grootte, qreal pixelverhouding) {
+  if (pixelverhouding <= 0) pixelverhouding = 1.0;
+  QPixmap beeld((QSizeF(grootte) * pixelverhouding).toSize());
+  beeld.setDevicePixelRatio(pixelverhouding);
+  beeld.fill(Qt::transparent);
+  return beeld;
+}
+
+}  // namespace
+
+QPixmap BordBeeld(int nummer, int grootte, qreal pixelverhouding) {
+  if (nummer < 1 || nummer > 5 || grootte <= 0) return {};
+  QPixmap beeld = LeegBeeld(QSize(grootte, grootte), pixelverhouding);
+  QPainter p(&beeld);
+  TekenBordBeeld(p, QRectF(0, 0, grootte, grootte), nummer);
+  return beeld;
 }
 
 QCursor HandCursor() {
@@ -26,9 +44,13 @@ QCursor HandCursor() {
   return QCursor(QPixmap(QStringLiteral(":/beelden/hand.png")), 13, 5);
 }
 
-QPixmap LogoBeeld() {
-  RegistreerBeelden();
-  return QPixmap(QStringLiteral(":/beelden/logo.png"));
+QPixmap LogoBeeld(QSize grootte, qreal pixelverhouding) {
+  if (grootte.isEmpty()) return {};
+  QPixmap beeld = LeegBeeld(grootte, pixelverhouding);
+  QPainter p(&beeld);
+  p.setRenderHint(QPainter::SmoothPixmapTransform);
+  TekenLogo(p, QRectF(QPointF(0, 0), QSizeF(grootte)));
+  return beeld;
 }
 
 QString BeeldPad(const QString& naam) {

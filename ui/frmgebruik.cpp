@@ -36,10 +36,8 @@ QString frmGebruik::GebruikTekst() {
 frmGebruik::frmGebruik()
     : ZijScherm(QStringLiteral("  VORLAK - Uw partner in educatieve software"), QColor(224, 224, 224)) {
   const QColor blauw(0, 0, 255);
-  imgVorlak = new QLabel(this);
+  imgVorlak = new LogoVak(this);
   imgVorlak->setGeometry(TwipsNaarPixels(360, 240, 3240, 2220));
-  imgVorlak->setScaledContents(true);
-  imgVorlak->setPixmap(LogoBeeld());
 
   // The addresses use the domain set aside for examples: they reach no one.
   lblEmail = MaakLabel(this, QStringLiteral("E-mail : "), TwipsNaarPixels(3840, 240, 1095, 375),

@@ -5,11 +5,16 @@
 #include <QLabel>
 #include <QScreen>
 
+#include <algorithm>
+
 #include "ui/beelden.h"
 
 namespace velvik {
 
 namespace {
+
+// The design size of the game window's content with its menu, whose scale the intro takes.
+constexpr QSize IntroSpelOntwerp(801, 573);
 
 const QColor Grijs(224, 224, 224);
 const QColor Rood(255, 0, 0);
@@ -28,21 +33,25 @@ QLabel* GrootWoord(QWidget* ouder, const QString& woord, QRect plaats, QColor kl
 frmIntro::frmIntro() : ZijScherm(QString(), Grijs) {
   // A splash window: no title bar, no task bar entry, a fixed raised border of its own.
   setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
-  setFixedSize(TwipsNaarPixels(0, 0, 7830, 5085).size());
+  // At the scale the game window will have on this screen, so the two look alike.
+  const QSize ontwerp = TwipsNaarPixels(0, 0, 7830, 5085).size();
+  double factor = 1.0;
+  if (QScreen* scherm = QGuiApplication::primaryScreen())
+    factor = std::min(Schaal::FactorVoor(QSizeF(IntroSpelOntwerp), scherm->availableGeometry().size()),
+                      Schaal::FactorVoor(QSizeF(ontwerp), scherm->availableGeometry().size()));
+  setFixedSize((QSizeF(ontwerp) * factor).toSize());
 
   auto* rand = new QFrame(this);
   rand->setFrameStyle(QFrame::Panel | QFrame::Raised);
   rand->setLineWidth(2);
-  rand->setGeometry(rect());
+  rand->setGeometry(QRect(QPoint(0, 0), ontwerp));
 
   FrameIntro = new QFrame(this);
   FrameIntro->setFrameStyle(QFrame::Box | QFrame::Sunken);
   FrameIntro->setGeometry(TwipsNaarPixels(240, 120, 7305, 4650));
 
-  imgVorlak = new QLabel(FrameIntro);
+  imgVorlak = new LogoVak(FrameIntro);
   imgVorlak->setGeometry(TwipsNaarPixels(120, 240, 3255, 2175));
-  imgVorlak->setScaledContents(true);
-  imgVorlak->setPixmap(LogoBeeld());
 
   Label3 = GrootWoord(FrameIntro, QStringLiteral("Even"), TwipsNaarPixels(4440, 120, 1530, 765), Rood);
   Label1 = GrootWoord(FrameIntro, QStringLiteral("Spelen"), TwipsNaarPixels(4200, 720, 2130, 765), Rood);

@@ -6,10 +6,14 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QEventLoop>
+#include <QFontMetricsF>
 #include <QFile>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QHeaderView>
 #include <QLibraryInfo>
+#include <QLocale>
+#include <QTreeView>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -28,9 +32,14 @@
 
 #include "ui/beelden.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace velvik {
 
 void LaadNederlandseKnoppen() {
+  // Dates, numbers and the toolkit's own dialogs in Dutch whatever the user's locale is.
+  QLocale::setDefault(QLocale(QLocale::Dutch, QLocale::Netherlands));
   auto* vertaling = new QTranslator(QCoreApplication::instance());
   if (vertaling->load(QStringLiteral("qtbase_nl"),
                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
@@ -41,11 +50,23 @@ void LaadNederlandseKnoppen() {
 
 namespace {
 
-// The layout is given in twips at a fixed 15 twips to a pixel, whatever the screen's DPI.
-constexpr int Px(int twips) { return twips / 15; }
+// The layout is given in twips, 15 to a design pixel; the window scales the design pixels.
+constexpr double Px(int twips) { return twips / 15.0; }
+QRectF Ontwerp(int links, int boven, int breed, int hoog) {
+  return QRectF(Px(links), Px(boven), Px(breed), Px(hoog));
+}
 
-// Font sizes in points at 96 dots per inch, as the layout was drawn; pixel sizes keep the
-// panel's texts inside their labels on any screen.
+// The panel's border lines: their x in twips, their height and their width in design pixels.
+constexpr int LijnLinks = 7920;
+constexpr int LijnRechts = 11880;
+constexpr int LijnHoogte = 7800;
+constexpr double LijnDikte = 5;
+
+// The menu bar's height in the design, for the menu's share of the window's scale.
+constexpr double MenuHoogte = 20;
+
+// Font sizes in points at 96 dots per inch, as the layout was drawn, at the design size;
+// the layout scales them with the window.
 QFont Lettertype(double punten, bool vet = true) {
   QFont font(QStringLiteral("Arial"));
   font.setPixelSize(static_cast<int>(punten * 96.0 / 72.0 + 0.5));
@@ -136,24 +157,35 @@ class MenuStijl : public QProxyStyle {
 // over the bare background (not over a control).
 class Vlak : public QWidget {
  public:
-  explicit Vlak(QWidget* ouder) : QWidget(ouder) { setMouseTracking(true); }
+  Vlak(const Schaal& schaal, QWidget* ouder) : QWidget(ouder), schaal_(schaal) {
+    setMouseTracking(true);
+  }
   std::function<void()> BijBeweging;
+  std::function<void()> BijNieuweMaat;
 
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
     QPen pen(Lijnkleur);
-    pen.setWidth(5);
+    pen.setWidth(schaal_.Lengte(LijnDikte));
     pen.setCapStyle(Qt::FlatCap);
     painter.setPen(pen);
-    painter.drawLine(QPointF(Px(7920), 0), QPointF(Px(7920), Px(7800)));
-    painter.drawLine(QPointF(Px(11880), 0), QPointF(Px(11880), Px(7800)));
+    for (int x : {LijnLinks, LijnRechts}) {
+      const QRect lijn = schaal_.Plaats(Ontwerp(x, 0, 0, LijnHoogte));
+      painter.drawLine(QPointF(lijn.left(), lijn.top()), QPointF(lijn.left(), lijn.bottom() + 1));
+    }
+  }
+  void resizeEvent(QResizeEvent*) override {
+    if (BijNieuweMaat) BijNieuweMaat();
   }
   void mouseMoveEvent(QMouseEvent* event) override {
     // Movement that a control did not take is passed up here too; only the bare background
     // has its own hover text.
     if (childAt(event->position().toPoint()) == nullptr && BijBeweging) BijBeweging();
   }
+
+ private:
+  const Schaal& schaal_;
 };
 
 }  // namespace
@@ -168,16 +200,28 @@ Vakje::Vakje(int index, const QColor& kleur, QWidget* ouder)
   setObjectName(QStringLiteral("shpVakje%1").arg(index));
 }
 
-void Vakje::ZetBeeld(int beeld, const QPixmap& plaatje) {
+void Vakje::ZetBeeld(int beeld) {
+  if (beeld == beeld_) return;
   beeld_ = beeld;
-  plaatje_ = plaatje;
+  plaatje_ = QPixmap();
   update();
 }
 
 void Vakje::paintEvent(QPaintEvent*) {
   QPainter painter(this);
+  const QRectF vak(rect());
   painter.fillRect(rect(), kleur_);
-  if (!plaatje_.isNull()) painter.drawPixmap(0, 0, plaatje_);
+  if (beeld_ != 0) {
+    // The picture fills the square as the 65-pixel design places it, drawn afresh whenever
+    // the square's size or the screen's pixel ratio changes.
+    const int zijde = std::min(width(), height());
+    const qreal verhouding = devicePixelRatioF();
+    if (plaatje_.isNull() || plaatje_.deviceIndependentSize().toSize() != QSize(zijde, zijde) ||
+        plaatje_.devicePixelRatio() != verhouding)
+      plaatje_ = BordBeeld(beeld_, zijde, verhouding);
+    painter.drawPixmap(QPointF((width() - zijde) / 2.0, (height() - zijde) / 2.0), plaatje_);
+  }
+  if (Bovenop) Bovenop(painter, vak, index_);
 }
 
 void Vakje::mousePressEvent(QMouseEvent* event) {
@@ -208,12 +252,13 @@ FrmVelvik::FrmVelvik(Muziek& muziek, QWidget* ouder)
   setWindowTitle(QStringLiteral("  VELVIK"));
   ZetKleuren(this, Grijs, Qt::black);
 
-  vlak_ = new Vlak(this);
+  auto* vlak = new Vlak(schaal_, this);
+  vlak->BijNieuweMaat = [this] { Herschaal(); };
+  vlak_ = vlak;
   vlak_->setObjectName(QStringLiteral("vlak"));
   ZetKleuren(vlak_, Grijs, Qt::black);
   setCentralWidget(vlak_);
 
-  for (int n = 1; n <= 5; ++n) bordBeelden_[n] = BordBeeld(n);
   MaakBord();
   MaakPaneel();
   MaakMenu();
@@ -224,11 +269,18 @@ FrmVelvik::FrmVelvik(Muziek& muziek, QWidget* ouder)
   };
   qApp->installEventFilter(this);
 
-  // Design size, centred, for a window manager that does not maximise.
-  resize(Px(18480), Px(11670));
+  menuLetter_ = menuBar()->font();
+
+  // At normal size: the design size, made smaller to fit the screen, centred on it.
+  QSizeF maat(Px(18480), Px(11670));
   if (QScreen* scherm = QGuiApplication::primaryScreen()) {
-    QRect vrij = scherm->availableGeometry();
-    move(vrij.center() - rect().center());
+    const QRect vrij = scherm->availableGeometry();
+    maat *= std::min(1.0, Schaal::FactorVoor(maat, vrij.size()));
+    QRect plaats(QPoint(0, 0), maat.toSize());
+    plaats.moveCenter(vrij.center());
+    setGeometry(plaats);
+  } else {
+    resize(maat.toSize());
   }
   setWindowState(Qt::WindowMaximized);
 }
@@ -251,7 +303,7 @@ void FrmVelvik::MaakBord() {
     const int rij = i / 8;
     const int kolom = i % 8;
     auto* vakje = new Vakje(i, (rij + kolom) % 2 == 1 ? donker : licht, vlak_);
-    vakje->setGeometry(Px(120 + 960 * kolom), Px(960 * rij), Px(975), Px(975));
+    schaal_.Voeg(vakje, Ontwerp(120 + 960 * kolom, 960 * rij, 975, 975));
     vakje->BijKlik = [this](int index) { Stuur([this, index] { spel_->KlikVakje(index); }); };
     vakje->BijBeweging = [this](int index) {
       Stuur([this, index] { spel_->BeweegVakje(index); });
@@ -261,11 +313,12 @@ void FrmVelvik::MaakBord() {
 }
 
 QLabel* FrmVelvik::MaakLabel(const char* naam, const QString& tekst, int links, int boven,
-                             int breed, int hoog, const QColor& tekstKleur, double punten) {
+                             int breed, int hoog, const QColor& tekstKleur, double punten,
+                             bool naarTekst) {
   auto* label = new QLabel(tekst, vlak_);
   label->setObjectName(QString::fromLatin1(naam));
   label->setTextFormat(Qt::PlainText);
-  label->setGeometry(Px(links), Px(boven), Px(breed), Px(hoog));
+  paneelLabels_.push_back({label, {Ontwerp(links, boven, breed, hoog), Lettertype(punten), naarTekst}});
   label->setFont(Lettertype(punten));
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   label->setMouseTracking(true);
@@ -284,7 +337,7 @@ void FrmVelvik::MaakPaneel() {
   MaakLabel("Labels0", QStringLiteral("Het is de beurt aan :"), 8160, 0, 3375, 375, Blauw, 14.25);
   imgBeurt_ = new QLabel(vlak_);
   imgBeurt_->setObjectName(QStringLiteral("imgBeurt"));
-  imgBeurt_->setGeometry(Px(8400), Px(360), Px(615), Px(615));
+  schaal_.Voeg(imgBeurt_, Ontwerp(8400, 360, 615, 615));
   imgBeurt_->setScaledContents(true);
   imgBeurt_->setMouseTracking(true);
 
@@ -297,15 +350,15 @@ void FrmVelvik::MaakPaneel() {
             14.25);
   // These four grow with their text from their left edge.
   label(Label::ScoreSpeler1) =
-      MaakLabel("lblScoreSpeler1", QString(), 9855, 2040, 0, 375, Rood, 15.75);
+      MaakLabel("lblScoreSpeler1", QString(), 9855, 2040, 0, 375, Rood, 15.75, true);
   label(Label::ScoreSpeler2) =
-      MaakLabel("lblScoreSpeler2", QString(), 9855, 2520, 0, 375, Rood, 15.75);
+      MaakLabel("lblScoreSpeler2", QString(), 9855, 2520, 0, 375, Rood, 15.75, true);
 
   auto knop = [this](const char* naam, const QString& tekst, const char* kleur) {
     auto* k = new QPushButton(tekst, vlak_);
     k->setObjectName(QString::fromLatin1(naam));
-    k->setGeometry(Px(8760), Px(3000), Px(2295), Px(735));
     k->setFont(Lettertype(18));
+    schaal_.Voeg(k, Ontwerp(8760, 3000, 2295, 735));
     k->setFocusPolicy(Qt::NoFocus);
     k->setStyleSheet(QStringLiteral(
                          "QPushButton { background-color: %1; color: black;"
@@ -326,20 +379,22 @@ void FrmVelvik::MaakPaneel() {
 
   imgVelvik_ = new QLabel(vlak_);
   imgVelvik_->setObjectName(QStringLiteral("imgVelvik"));
-  imgVelvik_->setGeometry(Px(8760), Px(3840), Px(2295), Px(1935));
+  schaal_.Voeg(imgVelvik_, Ontwerp(8760, 3840, 2295, 1935));
   imgVelvik_->setFrameStyle(QFrame::Box | QFrame::Plain);
   imgVelvik_->setLineWidth(1);
   imgVelvik_->setAlignment(Qt::AlignCenter);
   imgVelvik_->setMouseTracking(true);
 
   MaakLabel("lblScores", QStringLiteral("De scores :"), 9000, 5880, 1695, 375, Blauw, 14.25);
-  label(Label::Score1) = MaakLabel("lblScore1", QString(), 9840, 6360, 0, 375, Rood, 15.75);
-  label(Label::Score2) = MaakLabel("lblScore2", QString(), 9840, 6840, 0, 375, Rood, 15.75);
+  label(Label::Score1) =
+      MaakLabel("lblScore1", QString(), 9840, 6360, 0, 375, Rood, 15.75, true);
+  label(Label::Score2) =
+      MaakLabel("lblScore2", QString(), 9840, 6840, 0, 375, Rood, 15.75, true);
 
   omdraaien_ = new QCheckBox(QStringLiteral("het bord omdraaien"), vlak_);
   omdraaien_->setObjectName(QStringLiteral("chkOmdraaien"));
-  omdraaien_->setGeometry(Px(8160), Px(7440), Px(3615), Px(255));
   omdraaien_->setFont(Lettertype(14.25));
+  schaal_.Voeg(omdraaien_, Ontwerp(8160, 7440, 3615, 255));
   omdraaien_->setFocusPolicy(Qt::NoFocus);
   ZetKleuren(omdraaien_, Grijs, Blauw);
   connect(omdraaien_, &QCheckBox::clicked, this,
@@ -530,11 +585,99 @@ void FrmVelvik::showEvent(QShowEvent* event) {
   }
 }
 
+void FrmVelvik::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  // The menu takes its share of the same scale: its font follows the window's whole size,
+  // which does not depend on the menu, so the client area below settles at once.
+  const QSizeF ontwerp = OntwerpInhoud() + QSizeF(0, MenuHoogte);
+  QFont letter(menuLetter_);
+  letter.setPixelSize(std::max(
+      1, static_cast<int>(std::lround(Schaal::PixelGrootte(menuLetter_) *
+                                      Schaal::FactorVoor(ontwerp, QSizeF(size()))))));
+  if (letter != menuBar()->font()) {
+    menuBar()->setFont(letter);
+    for (QMenu* menu : menuBar()->findChildren<QMenu*>()) menu->setFont(letter);
+  }
+}
+
+void FrmVelvik::Herschaal() {
+  schaal_.Pas(vlak_->size());
+  // The check box's square grows with its text (13 pixels at the design size).
+  omdraaien_->setStyleSheet(QStringLiteral("QCheckBox::indicator { width: %1px; height: %1px; }")
+                                .arg(schaal_.Lengte(13)));
+  for (auto& [label, paneel] : paneelLabels_) PasPaneelLabel(label);
+  TekenVelvikBeeld();
+  vlak_->update();
+}
+
+void FrmVelvik::PasPaneelLabel(QLabel* label) {
+  const auto gevonden =
+      std::find_if(paneelLabels_.begin(), paneelLabels_.end(),
+                   [label](const auto& paar) { return paar.first == label; });
+  if (gevonden == paneelLabels_.end()) return;
+  const PaneelLabel& paneel = gevonden->second;
+  QRect plaats = schaal_.Plaats(paneel.plaats);
+  const QFont letter = schaal_.Letter(paneel.letter);
+  if (label->wordWrap()) {  // the information line keeps its box and wraps inside it
+    label->setFont(letter);
+    label->setGeometry(plaats);
+    return;
+  }
+  // The room up to the border line that closes the panel, a pixel clear of its ink.
+  const double lijn = schaal_.Oorsprong().x() + Px(LijnRechts) * schaal_.Factor() -
+                      schaal_.Lengte(LijnDikte) / 2.0;
+  const int ruimte = std::max(1, static_cast<int>(std::floor(lijn)) - 1 - plaats.left());
+  const QString tekst = label->text();
+  const int nodig = static_cast<int>(std::ceil(QFontMetricsF(letter).horizontalAdvance(tekst)));
+  // A label sized to its text, or a fixed one whose text outgrows it, takes the width it needs
+  // up to the line; beyond that its font shrinks, and the text stays whole.
+  if (paneel.naarTekst || nodig > plaats.width())
+    plaats.setWidth(std::min(std::max(paneel.naarTekst ? 0 : plaats.width(), nodig), ruimte));
+  PasLetterIn(label, tekst, letter, plaats.width());
+  label->setGeometry(plaats);
+}
+
+void FrmVelvik::TekenVelvikBeeld() {
+  if (velvikBestand_.isEmpty()) return;
+  const qreal verhouding = imgVelvik_->devicePixelRatioF();
+  QImage beeld = WmfBeeld(velvikBestand_,
+                          (QSizeF(imgVelvik_->contentsRect().size()) * verhouding).toSize());
+  if (beeld.isNull()) {
+    imgVelvik_->clear();
+    return;
+  }
+  beeld.setDevicePixelRatio(verhouding);
+  imgVelvik_->setPixmap(QPixmap::fromImage(beeld));
+}
+
 void FrmVelvik::closeEvent(QCloseEvent* event) {
   // A computer still thinking stops at once and plays nothing into the hidden window.
   if (spel_) spel_->StopDenken();
   emit Gesloten();
   event->accept();
+}
+
+QFont FrmVelvik::DialoogLetter() const {
+  // Never smaller than the desktop's own, larger with a window drawn larger.
+  QFont letter = QApplication::font();
+  letter.setPixelSize(std::max(1, static_cast<int>(std::lround(
+                                      Schaal::PixelGrootte(letter) * std::max(1.0, schaal_.Factor())))));
+  return letter;
+}
+
+void FrmVelvik::RichtDialoogIn(QFileDialog& dialoog) const {
+  dialoog.setFont(DialoogLetter());
+  // Every column as wide as its title and contents, and the dialog wide enough to show them.
+  if (auto* lijst = dialoog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+    lijst->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    lijst->header()->setStretchLastSection(false);
+    lijst->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+  }
+  const QFontMetrics maat(dialoog.font());
+  QSize grootte(maat.averageCharWidth() * 100, maat.height() * 28);
+  if (QScreen* scherm = screen())
+    grootte = grootte.boundedTo(scherm->availableGeometry().size());
+  dialoog.resize(grootte);
 }
 
 void FrmVelvik::KiesOpslaan() {
@@ -546,6 +689,7 @@ void FrmVelvik::KiesOpslaan() {
   dialoog.setOption(QFileDialog::DontConfirmOverwrite);
   dialoog.setAcceptMode(QFileDialog::AcceptSave);
   dialoog.setFileMode(QFileDialog::AnyFile);
+  RichtDialoogIn(dialoog);
   if (dialoog.exec() != QDialog::Accepted) return;
   const QString pad = dialoog.selectedFiles().value(0);
   if (pad.isEmpty()) return;
@@ -565,6 +709,7 @@ void FrmVelvik::KiesOpenen() {
   dialoog.setAcceptMode(QFileDialog::AcceptOpen);
   // A typed name of a missing file comes back too; the game tells the player it is not there.
   dialoog.setFileMode(QFileDialog::AnyFile);
+  RichtDialoogIn(dialoog);
   if (dialoog.exec() != QDialog::Accepted) return;
   const QString pad = dialoog.selectedFiles().value(0);
   if (pad.isEmpty()) return;
@@ -591,6 +736,7 @@ void FrmVelvik::Melding(const std::string& tekst, Pictogram pictogram) {
   QMessageBox box(Icoon(pictogram), QStringLiteral("Velvik"), QString::fromStdString(tekst),
                   QMessageBox::Ok, this);
   box.setTextFormat(Qt::PlainText);
+  box.setFont(DialoogLetter());
   PijlVoorDialoog pijl(zandloper_);
   box.exec();
 }
@@ -611,6 +757,7 @@ std::string FrmVelvik::Invoer(const std::string& vraag, const std::string& titel
   dialoog.setWindowTitle(QString::fromStdString(titel));
   dialoog.setLabelText(QString::fromStdString(vraag));
   dialoog.setTextValue(QString::fromStdString(standaard));
+  dialoog.setFont(DialoogLetter());
   PijlVoorDialoog pijl(zandloper_);
   if (dialoog.exec() != QDialog::Accepted) return {};
   return dialoog.textValue().toStdString();
@@ -618,24 +765,14 @@ std::string FrmVelvik::Invoer(const std::string& vraag, const std::string& titel
 
 void FrmVelvik::ZetVakje(int vakje, int beeld) {
   if (vakje < 0 || vakje >= 64) return;
-  const bool bekend = beeld >= 1 && beeld <= 5;
-  vakjes_[vakje]->ZetBeeld(bekend ? beeld : 0, bekend ? bordBeelden_[beeld] : QPixmap());
+  vakjes_[vakje]->ZetBeeld(beeld >= 1 && beeld <= 5 ? beeld : 0);
 }
 
 void FrmVelvik::ZetTekst(Label label, const std::string& tekst) {
   QLabel* l = labels_[static_cast<int>(label)];
   if (l == nullptr) return;
   l->setText(QString::fromStdString(tekst));
-  switch (label) {
-    case Label::ScoreSpeler1:
-    case Label::ScoreSpeler2:
-    case Label::Score1:
-    case Label::Score2:
-      l->adjustSize();
-      break;
-    default:
-      break;
-  }
+  PasPaneelLabel(l);
 }
 
 void FrmVelvik::ZetZichtbaar(Label label, bool zichtbaar) {
@@ -673,12 +810,9 @@ void FrmVelvik::ZetBeurtBeeld(const std::string& bestand) {
 }
 
 void FrmVelvik::ZetVelvikBeeld(const std::string& bestand) {
-  const QImage beeld =
-      WmfBeeld(BeeldPad(QString::fromStdString(bestand)), imgVelvik_->contentsRect().size());
-  if (beeld.isNull())
-    imgVelvik_->clear();
-  else
-    imgVelvik_->setPixmap(QPixmap::fromImage(beeld));
+  // The metafile is drawn at the size shown, and again whenever that size changes.
+  velvikBestand_ = BeeldPad(QString::fromStdString(bestand));
+  TekenVelvikBeeld();
 }
 
 void FrmVelvik::ZetPijl(Pijl pijl) {

@@ -1,6 +1,8 @@
 #pragma once
 // The game window: the board of 64 squares, the status panel, the information line and the
-// menu, laid out at 15 twips to a pixel. It is a thin skin over the game flow (game/spel.h): every
+// menu. The controls have their design places in twips (15 to a pixel); the window lays them
+// out at one factor that fits the design into the space it gets, centred, with fonts and
+// pictures drawn at that size. It is a thin skin over the game flow (game/spel.h): every
 // click, hover and menu command is handed to Spel, and everything Spel wants shown arrives
 // through the Venster interface.
 //
@@ -16,12 +18,16 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "game/spel.h"
 #include "game/venster.h"
+#include "ui/schaal.h"
 
 class QAction;
 class QCheckBox;
+class QFileDialog;
 class QLabel;
 class QMenu;
 class QPushButton;
@@ -31,17 +37,21 @@ namespace velvik {
 class Muziek;
 
 // One square of the board: its fixed colour and at most one board picture, the hand pointer,
-// and click and mouse-move reports carrying its screen index.
+// and click and mouse-move reports carrying its screen index. The picture is drawn at the
+// square's size as shown (and the screen's pixel ratio), whatever the window's scale.
 class Vakje : public QWidget {
  public:
   Vakje(int index, const QColor& kleur, QWidget* ouder);
 
   int Index() const { return index_; }
   int Beeld() const { return beeld_; }  // board picture 1..5, 0 for none
-  void ZetBeeld(int beeld, const QPixmap& plaatje);
+  void ZetBeeld(int beeld);
 
   std::function<void(int)> BijKlik;
   std::function<void(int)> BijBeweging;
+  // Painted over the square's colour and picture, in the square's own coordinates (`vak` is
+  // the whole square at its current size): the place for marks drawn on top of the board.
+  std::function<void(QPainter&, const QRectF& vak, int index)> Bovenop;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -54,7 +64,7 @@ class Vakje : public QWidget {
   int index_;
   QColor kleur_;
   int beeld_ = 0;
-  QPixmap plaatje_;
+  QPixmap plaatje_;  // beeld_ drawn at the size it was last shown
   bool ingedrukt_ = false;  // a press on this square waits for its release
 };
 
@@ -83,6 +93,11 @@ class FrmVelvik : public QMainWindow, public Venster {
   // True while a call into the flow runs and input is held back.
   bool Bezig() const { return bezig_ > 0; }
   Vakje* VakjeOp(int index) const;
+  // The layout of the window's controls at its current size.
+  const Schaal& Opmaak() const { return schaal_; }
+  // The design size of the area the controls fill, in pixels: the board, the panel and the
+  // information line with the board's margin around them.
+  static QSizeF OntwerpInhoud() { return QSizeF(12015 / 15.0, 8295 / 15.0); }
 
   // --- Venster ---
   void Melding(const std::string& tekst, Pictogram pictogram) override;
@@ -109,6 +124,7 @@ class FrmVelvik : public QMainWindow, public Venster {
  protected:
   bool eventFilter(QObject* object, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
@@ -116,12 +132,20 @@ class FrmVelvik : public QMainWindow, public Venster {
   void MaakPaneel();
   void MaakMenu();
   QLabel* MaakLabel(const char* naam, const QString& tekst, int links, int boven, int breed,
-                    int hoog, const QColor& tekstKleur, double punten);
+                    int hoog, const QColor& tekstKleur, double punten, bool naarTekst = false);
+  // Lays out the controls for the client area's current size; redraws the pictures.
+  void Herschaal();
+  // Fits a panel label between its left edge and the panel's border line.
+  void PasPaneelLabel(QLabel* label);
+  void TekenVelvikBeeld();
   void VolgBeweging(QWidget* widget, Spel::Element element);
 
   // Hands an event to the flow, unless a call into it is already running.
   void Stuur(const std::function<void()>& opdracht);
   bool HoortBijVenster(QObject* object) const;
+  // The toolkit's dialogs at the window's scale; the file dialog with room for its columns.
+  QFont DialoogLetter() const;
+  void RichtDialoogIn(QFileDialog& dialoog) const;
   void KiesOpslaan();
   void KiesOpenen();
   void KiesMenu(Menu item, const std::function<void()>& opdracht);
@@ -129,8 +153,18 @@ class FrmVelvik : public QMainWindow, public Venster {
   std::unique_ptr<Spel> spel_;
   Zijschermen schermen_;
   QWidget* vlak_ = nullptr;  // the client area that holds every control
+  Schaal schaal_{OntwerpInhoud()};
   std::array<Vakje*, 64> vakjes_{};
-  std::array<QPixmap, 6> bordBeelden_;
+  // The panel's labels: their design place (twips) and font, and whether they grow with
+  // their text; they are fitted after every layout and every new text.
+  struct PaneelLabel {
+    QRectF plaats;
+    QFont letter;
+    bool naarTekst;
+  };
+  std::vector<std::pair<QLabel*, PaneelLabel>> paneelLabels_;
+  QFont menuLetter_;  // the menu's font at the design size
+  QString velvikBestand_;  // the decoration's file, drawn again at every new size
   std::array<QLabel*, static_cast<int>(Label::Aantal)> labels_{};
   std::array<QPushButton*, static_cast<int>(Knop::Aantal)> knoppen_{};
   std::array<QAction*, static_cast<int>(Menu::Aantal)> menu_{};

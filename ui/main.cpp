@@ -54,16 +54,26 @@ bool KanSchermHebben(const std::string& platforms) {
   return false;
 }
 
-// While the toolkit starts: its warnings wait, and a failure to start (a display that is
-// named but cannot be reached) ends the program with our own message instead of an abort.
+// A normal run says nothing on the console: the toolkit's notes and warnings (a missing
+// runtime folder, a missing sound card under it) mean nothing to a player. Critical errors
+// still show, and VELVIK_DEBUG shows everything.
+bool Toon(QtMsgType soort) {
+  return soort == QtCriticalMsg || soort == QtFatalMsg || velvik::Foutzoeken();
+}
+void StilleMeldingen(QtMsgType soort, const QMessageLogContext& plaats, const QString& tekst) {
+  if (Toon(soort)) std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(soort, plaats, tekst)));
+}
+
+// While the toolkit starts: what it would show waits, and a failure to start (a display that
+// is named but cannot be reached) ends the program with our own message instead of an abort.
 QByteArray StartMeldingen;
-void BijStart(QtMsgType type, const QMessageLogContext& context, const QString& tekst) {
-  if (type == QtFatalMsg) {
+void BijStart(QtMsgType soort, const QMessageLogContext& plaats, const QString& tekst) {
+  if (soort == QtFatalMsg) {
     std::fprintf(stderr, "%s: het scherm kan niet bereikt worden.\n", GeenScherm);
     std::fflush(stderr);
     std::_Exit(1);
   }
-  StartMeldingen += qFormatLogMessage(type, context, tekst).toLocal8Bit() + '\n';
+  if (Toon(soort)) StartMeldingen += qFormatLogMessage(soort, plaats, tekst).toLocal8Bit() + '\n';
 }
 
 }  // namespace
@@ -73,9 +83,12 @@ int main(int argc, char* argv[]) {
     std::fprintf(stderr, "%s: er is geen scherm gevonden (DISPLAY is niet gezet).\n", GeenScherm);
     return 1;
   }
-  const QtMessageHandler gewoon = qInstallMessageHandler(BijStart);
+  // The game speaks Dutch whatever the user's locale: the system locale Qt reads from the
+  // environment dates and numbers the toolkit's dialogs (the file dialog's dates).
+  qputenv("LC_ALL", "nl_NL.UTF-8");
+  qInstallMessageHandler(BijStart);
   QApplication app(argc, argv);
-  qInstallMessageHandler(gewoon);
+  qInstallMessageHandler(velvik::Foutzoeken() ? nullptr : StilleMeldingen);
   std::fputs(StartMeldingen.constData(), stderr);
   QApplication::setApplicationName(QStringLiteral("Velvik"));
 

@@ -29,7 +29,7 @@ void Schermen::StartIntro() {
   intro->setAttribute(Qt::WA_DeleteOnClose);
   intro_ = intro;
   connect(intro, &frmIntro::TijdOm, this, [this, intro] {
-    spel_->showMaximized();
+    ToonGemaximaliseerd(spel_);
     intro->Sluit();
   });
   intro->show();

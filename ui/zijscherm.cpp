@@ -1,6 +1,7 @@
 #include "ui/zijscherm.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
@@ -12,7 +13,16 @@
 
 #include <cmath>
 
+#include "ui/beelden.h"
+
 namespace velvik {
+
+void ToonGemaximaliseerd(QWidget* venster) {
+  QScreen* scherm = venster->screen();
+  if (scherm == nullptr) scherm = QGuiApplication::primaryScreen();
+  if (scherm != nullptr) venster->setGeometry(scherm->availableGeometry());
+  venster->showMaximized();
+}
 
 QRect TwipsNaarPixels(int links, int boven, int breedte, int hoogte) {
   return QRect(links / 15, boven / 15, breedte / 15, hoogte / 15);
@@ -111,9 +121,32 @@ ZijScherm::ZijScherm(const QString& titel, QColor achtergrond)
   setAttribute(Qt::WA_QuitOnClose, false);
 }
 
-void ZijScherm::ToonGemaximaliseerd() {
-  if (QScreen* scherm = screen()) setGeometry(scherm->availableGeometry());
-  showMaximized();
+void LogoVak::paintEvent(QPaintEvent*) {
+  const qreal verhouding = devicePixelRatioF();
+  if (beeld_.isNull() || beeld_.deviceIndependentSize().toSize() != size() ||
+      beeld_.devicePixelRatio() != verhouding)
+    beeld_ = LogoBeeld(size(), verhouding);
+  QPainter painter(this);
+  painter.drawPixmap(0, 0, beeld_);
+}
+
+ZijScherm::~ZijScherm() = default;
+
+void ZijScherm::ToonGemaximaliseerd() { velvik::ToonGemaximaliseerd(this); }
+
+void ZijScherm::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (!schaal_) {
+    // The design: the controls with the same margin right and below as left and above.
+    QRect inhoud;
+    for (QWidget* kind : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      if (!kind->isWindow()) inhoud = inhoud.united(kind->geometry());
+    if (inhoud.isEmpty()) return;
+    schaal_ = std::make_unique<Schaal>(
+        QSizeF(inhoud.right() + 1 + inhoud.left(), inhoud.bottom() + 1 + inhoud.top()));
+    schaal_->VoegKinderen(this);
+  }
+  schaal_->Pas(size());
 }
 
 void ZijScherm::Sluit() {

@@ -6,17 +6,25 @@
 
 #include <QColor>
 #include <QFont>
+#include <QLabel>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRect>
 #include <QWidget>
 
 #include <initializer_list>
+#include <memory>
+
+#include "ui/schaal.h"
 
 class QCloseEvent;
-class QLabel;
 class QPlainTextEdit;
 
 namespace velvik {
+
+// Shows a window maximised. Without a window manager to honour that, it still takes the
+// screen's whole available area.
+void ToonGemaximaliseerd(QWidget* venster);
 
 // Places and sizes of the screens are in twips, 15 to a pixel.
 QRect TwipsNaarPixels(int links, int boven, int breedte, int hoogte);
@@ -56,9 +64,22 @@ class TerugloopKnop : public QPushButton {
   void paintEvent(QPaintEvent* event) override;
 };
 
+// The maker's logo, drawn at the size the control has, never a bitmap stretched.
+class LogoVak : public QLabel {
+ public:
+  using QLabel::QLabel;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QPixmap beeld_;
+};
+
 class ZijScherm : public QWidget {
   Q_OBJECT
  public:
+  ~ZijScherm() override;
   // Shows the screen maximised; without a window manager to honour that, it still covers the
   // screen.
   void ToonGemaximaliseerd();
@@ -77,9 +98,13 @@ class ZijScherm : public QWidget {
   void ZetStandaardKnop(QPushButton* knop);
 
   void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   bool eventFilter(QObject* object, QEvent* event) override;
 
  private:
+  // The screen's controls at one factor of their design places, centred; made at the first
+  // layout, when every control stands at its design place.
+  std::unique_ptr<Schaal> schaal_;
   bool doorProgramma_ = false;  // set while Sluit closes the screen
   QPushButton* standaardKnop_ = nullptr;
 };

@@ -8,7 +8,7 @@ endif()
 
 # The install folders come from the build's configuration.
 foreach(bestand
-    ${CMAKE_INSTALL_BINDIR}/velvik
+    ${VELVIK_SPELMAP}/velvik
     ${CMAKE_INSTALL_BINDIR}/velvik-analyse
     ${CMAKE_INSTALL_LIBDIR}/velvik/velvik
     ${CMAKE_INSTALL_LIBDIR}/velvik/Beeld/Pwit.gif
@@ -17,17 +17,19 @@ foreach(bestand
     ${CMAKE_INSTALL_LIBDIR}/velvik/Beeld/clown.gif
     ${CMAKE_INSTALL_LIBDIR}/velvik/Geluid/daysof49.mid
     ${CMAKE_INSTALL_DATADIR}/applications/velvik.desktop
-    ${CMAKE_INSTALL_DATADIR}/pixmaps/velvik.png)
+    ${CMAKE_INSTALL_DATADIR}/icons/hicolor/48x48/apps/velvik.png
+    ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps/velvik.svg
+    ${CMAKE_INSTALL_DATADIR}/metainfo/nl.vorlak.velvik.metainfo.xml)
   if(NOT EXISTS ${DOEL}/${bestand})
     message(FATAL_ERROR "not installed: ${bestand}")
   endif()
 endforeach()
 
-# bin/velvik leads to the game in its own folder, where Beeld/ and Geluid/ stand beside it.
-file(REAL_PATH ${DOEL}/${CMAKE_INSTALL_BINDIR}/velvik echt)
+# games/velvik leads to the game in its own folder, where Beeld/ and Geluid/ stand beside it.
+file(REAL_PATH ${DOEL}/${VELVIK_SPELMAP}/velvik echt)
 file(REAL_PATH ${DOEL}/${CMAKE_INSTALL_LIBDIR}/velvik/velvik verwacht)
 if(NOT echt STREQUAL verwacht)
-  message(FATAL_ERROR "bin/velvik resolves to ${echt}, not ${verwacht}")
+  message(FATAL_ERROR "games/velvik resolves to ${echt}, not ${verwacht}")
 endif()
 
 file(READ ${DOEL}/${CMAKE_INSTALL_DATADIR}/applications/velvik.desktop entry)

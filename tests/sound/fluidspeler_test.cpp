@@ -116,18 +116,36 @@ TEST_F(FluidSynth, StartSequencePlaysTheTune) {
   EXPECT_GT(Render(speler, 1.0), 0.01);
 }
 
-// A tune that has played to its end reports stopped, and playing it again starts it from the
-// beginning.
-TEST_F(FluidSynth, TuneAtItsEndStopsAndPlaysAgain) {
+// Background music repeats: a tune that reaches its end starts again and goes on sounding,
+// and stopping and playing (the menu's toggle) still silence it and bring it back.
+TEST_F(FluidSynth, TuneRepeatsAtItsEnd) {
   FluidSynthSpeler speler(ZonderGeluidskaart());
   speler.ZetBestand(KortDeuntje().string());
   speler.Speel();
   EXPECT_GT(Render(speler, 0.4), 0.01);
-  Render(speler, 6.0);  // the player reports its end once the last notes have died away
+  // Ten times the half-second tune: still playing, and audible in its last stretch.
+  double staart = 0;
+  Render(speler, 5.0, &staart);
+  EXPECT_EQ(speler.Stand(), MuziekStand::Speelt);
+  EXPECT_GT(staart, 0.01);
+
+  speler.Stop();
   EXPECT_EQ(speler.Stand(), MuziekStand::Gestopt);
+  Render(speler, 2.0, &staart);
+  EXPECT_LT(staart, 0.002);
   speler.Speel();
   EXPECT_EQ(speler.Stand(), MuziekStand::Speelt);
   EXPECT_GT(Render(speler, 0.4), 0.01);
+}
+
+// Our own tune (about 76 seconds) goes on past its end instead of falling silent.
+TEST_F(FluidSynth, OurTuneGoesOnPastItsEnd) {
+  FluidSynthSpeler speler(ZonderGeluidskaart());
+  speler.ZetBestand(VELVIK_DEUNTJE);
+  speler.Speel();
+  Render(speler, 90.0);
+  EXPECT_EQ(speler.Stand(), MuziekStand::Speelt);
+  EXPECT_GT(Render(speler, 4.0), 0.01);
 }
 
 // Whatever is wrong with the tune file, the player stays silent and stopped and nothing hangs.

@@ -106,6 +106,33 @@ TEST(Beelden, SelectietekenHeeftGestreepteRingen) {
   EXPECT_TRUE(BordBeeld(6).isNull());
 }
 
+// Pictures are drawn at the size shown: at a device pixel ratio of 2 a square of 65 holds the
+// same pixels as the picture drawn for a square of 130, and a piece four times as large keeps
+// sharp edges (its rim goes from the square's colour to the disc within a few pixels).
+TEST(Beelden, GetekendOpDeGrootteDieGetoondWordt) {
+  for (int nummer = 1; nummer <= 5; ++nummer) {
+    const QPixmap dubbel = BordBeeld(nummer, 65, 2.0);
+    EXPECT_EQ(dubbel.devicePixelRatio(), 2.0);
+    EXPECT_EQ(dubbel.deviceIndependentSize().toSize(), QSize(65, 65));
+    EXPECT_EQ(Argb(dubbel.toImage()), Argb(BordBeeld(nummer, 130).toImage())) << nummer;
+  }
+  const QImage groot = Argb(BordBeeld(1, 260).toImage());
+  ASSERT_EQ(groot.size(), QSize(260, 260));
+  // Along the middle row from the left: transparent outside, opaque disc inside, and the
+  // step between them narrow, as a drawn edge is and a stretched 65-pixel one is not.
+  int buiten = -1, binnen = -1;
+  for (int x = 0; x < 130; ++x) {
+    const int alfa = groot.pixelColor(x, 126).alpha();
+    if (alfa < 10) buiten = x;
+    if (alfa > 245 && binnen < 0) binnen = x;
+  }
+  ASSERT_GE(buiten, 0);
+  ASSERT_GT(binnen, buiten);
+  EXPECT_LE(binnen - buiten, 3);
+  const QPixmap logo = LogoBeeld(QSize(868, 580), 2.0);
+  EXPECT_EQ(logo.size(), QSize(1736, 1160));
+}
+
 // The hand pointer is 32 x 32 with its hot spot on the fingertip, which is drawn there.
 TEST(Beelden, HandCursorWijstMetDeVinger) {
   const QCursor c = HandCursor();

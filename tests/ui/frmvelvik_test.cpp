@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
+#include <QTreeView>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -164,18 +166,21 @@ class VensterTest : public QObject {
     QCOMPARE(Label("lblInfo")->text(),
              QStringLiteral("Mededelingen verschijnen hier !  Speler 1 (JIJ ) begint met de "
                             "ONDERSTE blokjes.  Klik op 'Starten'."));
-    QCOMPARE(Label("lblInfo")->geometry(), QRect(8, 520, 785, 25));
+    // Places are the design's (pixels at 15 twips each) at the window's one scale.
+    const Schaal& opmaak = venster_->Opmaak();
+    QCOMPARE(Label("lblInfo")->geometry(), opmaak.Plaats(QRectF(8, 520, 785, 25)));
     QCOMPARE(venster_->findChild<QCheckBox*>("chkOmdraaien")->text(),
              QStringLiteral("het bord omdraaien"));
     QVERIFY(Knop("cmdStarten")->isVisible());
     QCOMPARE(Knop("cmdStarten")->text(), QStringLiteral("Spel starten"));
     QVERIFY(!Knop("cmdOngedaan")->isVisible());
     QCOMPARE(Knop("cmdOngedaan")->geometry(), Knop("cmdStarten")->geometry());
-    QCOMPARE(Knop("cmdStarten")->geometry(), QRect(584, 200, 153, 49));
+    QCOMPARE(Knop("cmdStarten")->geometry(), opmaak.Plaats(QRectF(584, 200, 153, 49)));
 
     // Squares: 65 pixels with a pitch of 64, dark where row + column is odd, hand pointer.
-    QCOMPARE(venster_->VakjeOp(0)->geometry(), QRect(8, 0, 65, 65));
-    QCOMPARE(venster_->VakjeOp(63)->geometry(), QRect(8 + 7 * 64, 7 * 64, 65, 65));
+    QCOMPARE(venster_->VakjeOp(0)->geometry(), opmaak.Plaats(QRectF(8, 0, 65, 65)));
+    QCOMPARE(venster_->VakjeOp(63)->geometry(),
+             opmaak.Plaats(QRectF(8 + 7 * 64, 7 * 64, 65, 65)));
     const QImage licht = venster_->VakjeOp(0)->grab().toImage();
     const QImage donker = venster_->VakjeOp(1)->grab().toImage();
     QCOMPARE(licht.pixelColor(30, 30), QColor(255, 255, 192));
@@ -438,7 +443,7 @@ class VensterTest : public QObject {
   void opslaanEnOpenen() {
     Start();
     QString titel, map, achtervoegsel;
-    QStringList filters;
+    QStringList filters, kolommen, afgekapt;
     bool vraagtZelf = true;
     {
       Antwoorder a({[&](QWidget* w) {
@@ -452,6 +457,16 @@ class VensterTest : public QObject {
         map = d->directory().absolutePath();
         achtervoegsel = d->defaultSuffix();
         vraagtZelf = !d->testOption(QFileDialog::DontConfirmOverwrite);
+        // The detail view's column titles, and whether each title fits its column.
+        if (auto* lijst = d->findChild<QTreeView*>(QStringLiteral("treeView"))) {
+          QHeaderView* kop = lijst->header();
+          for (int k = 0; k < kop->count(); ++k) {
+            const QString tekst = kop->model()->headerData(k, Qt::Horizontal).toString();
+            kolommen << tekst;
+            if (kop->sectionSize(k) < kop->fontMetrics().horizontalAdvance(tekst))
+              afgekapt << tekst;
+          }
+        }
         TypNaam(d, QStringLiteral("partij"));
       }});
       Actie("mnuOpslaan")->trigger();
@@ -463,6 +478,13 @@ class VensterTest : public QObject {
     QVERIFY(achtervoegsel.isEmpty());
     QVERIFY(!vraagtZelf);
     QCOMPARE(QFileInfo(map_->filePath(QStringLiteral("partij"))).size(), 159);
+    // The toolkit's own dialog speaks Dutch, its columns wide enough for their titles.
+    QCOMPARE(kolommen.size(), 4);
+    QCOMPARE(kolommen.value(0), QStringLiteral("Naam"));
+    QVERIFY2(!kolommen.contains(QStringLiteral("Size")) &&
+                 !kolommen.contains(QStringLiteral("Date Modified")),
+             qPrintable(kolommen.join(QLatin1Char('|'))));
+    QVERIFY2(afgekapt.isEmpty(), qPrintable(afgekapt.join(QLatin1Char('|'))));
 
     QStringList gezien;
     {

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Draws the game's pictures again and puts them in place: ui/beelden/*.png (compiled into the
+# Draws the game's pictures again and puts them in place: ui/beelden/hand.png (compiled into the
 # game), Beeld/velvik.wmf, and Beeld/Pwit.gif, Pzwart.gif and clown.gif (through ImageMagick,
 # since Qt writes no GIF). Run by hand after changing beeldmaker.cpp; commit the results.
 #   tools/beeldmaker/maak.sh [WORKFOLDER]     (previews stay in WORKFOLDER)
