@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "ai/iteratie.h"
+#include "ai/niveau.h"
 #include "game/spel.h"
 
 namespace velvik {
@@ -21,7 +22,14 @@ void Spel::ComputerZet() {
 
   // 2. Iterative deepening until the budget is spent (tested between iterations only).
   int waarde = 0;
+  Zet makkelijkeZet;  // the move of an easy level, which takes the search's place
   venster_.Reken([&] {
+    if (instellingen_.Niveau > 0) {
+      const NiveauZet keuze = KiesNiveauZet(zoeker_, p, instellingen_.Niveau, niveauToeval_);
+      waarde = keuze.Waarde;
+      makkelijkeZet = keuze.Keuze;
+      return;
+    }
     waarde = ZoekIteratief(zoeker_, p, 48,
                            [&] { return KlokVerschil(venster_.Klok(), eindtijd) >= 0; });
   });
@@ -51,7 +59,7 @@ void Spel::ComputerZet() {
   }
 
   // 5. Play the move.
-  const Zet zet = zoeker_.HoofdVariant(0, 0);
+  const Zet zet = instellingen_.Niveau > 0 ? makkelijkeZet : zoeker_.HoofdVariant(0, 0);
   ToonVakje(zet[0], 5);
   DoeZet(p, zet, true);
   venster_.LaatGebeurtenissenLopen();

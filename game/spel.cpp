@@ -1,6 +1,7 @@
 #include "game/spel.h"
 
 #include <cmath>
+#include <random>
 
 #include "sound/muziek.h"
 
@@ -28,7 +29,12 @@ double KlokVerschil(double a, double b) {
 }
 
 Spel::Spel(Venster& venster, Muziek& muziek)
-    : venster_(venster), muziek_(muziek), regels_(zetten_, *this), zoeker_(zetten_) {}
+    : venster_(venster),
+      muziek_(muziek),
+      regels_(zetten_, *this),
+      zoeker_(zetten_),
+      niveauToeval_((static_cast<std::uint64_t>(std::random_device{}()) << 32) ^
+                    std::random_device{}()) {}
 
 // The window's start state; "Opnieuw spelen" runs it again. The game on the board is left as
 // it is and stays playable.
@@ -82,9 +88,13 @@ void Spel::ZetVinkjes() {
   for (int i = 0; i < 3; ++i)
     venster_.ZetMenu(static_cast<Menu>(static_cast<int>(Menu::Snelheid1) + i), true,
                      instellingen_.Vertraging == SnelheidVertraging[i]);
+  // One mark in the think-time submenu: an easy level, or else the think time.
   for (int i = 0; i < 4; ++i)
     venster_.ZetMenu(static_cast<Menu>(static_cast<int>(Menu::Denktijd1) + i), true,
-                     instellingen_.Bedenktijd == DenktijdBedenktijd[i]);
+                     instellingen_.Niveau == 0 && instellingen_.Bedenktijd == DenktijdBedenktijd[i]);
+  for (int i = 1; i <= AantalMakkelijk; ++i)
+    venster_.ZetMenu(static_cast<Menu>(static_cast<int>(Menu::Makkelijk1) + i - 1), true,
+                     instellingen_.Niveau == i);
 }
 
 void Spel::ToonScore1() {

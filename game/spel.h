@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "ai/niveau.h"
 #include "ai/zoek.h"
 #include "rules/spelregels.h"
 #include "rules/zettenlijst.h"
@@ -62,6 +63,7 @@ class Spel : private SpelregelsVenster {
   void KiesNamen();
   void KiesSnelheid(int item);   // 1..3
   void KiesDenktijd(int item);   // 1..4
+  void KiesMakkelijk(int item);  // the easy levels 1..AantalMakkelijk
   void KlikOmdraaien(bool aangevinkt);
   void WisselMuziek();
   // The file commands; the window asks for the path with its file dialog. MagOpenen asks,
@@ -81,6 +83,8 @@ class Spel : private SpelregelsVenster {
   Instellingen& Settings() { return instellingen_; }
   const Selectie& HuidigeSelectie() const { return selectie_; }
   Zoeker& Zoeken() { return zoeker_; }
+  // The easy levels' chance; seeded afresh for every run.
+  Toeval& NiveauToeval() { return niveauToeval_; }
 
   std::int16_t SpelBezig = 0;
   std::int32_t AantalBeurten = 0;
@@ -116,6 +120,7 @@ class Spel : private SpelregelsVenster {
   ZettenLijst zetten_;
   Spelregels regels_;
   Zoeker zoeker_;
+  Toeval niveauToeval_;
   Instellingen instellingen_;
   Selectie selectie_;
   bool startenZichtbaar_ = false;

@@ -34,6 +34,10 @@ enum class Menu {
   Denktijd2,
   Denktijd3,
   Denktijd4,
+  Makkelijk1,  // the easy levels, above the think times in the same submenu
+  Makkelijk2,
+  Makkelijk3,
+  Makkelijk4,
   Opslaan,
   Openen,
   Aantal

@@ -430,6 +430,19 @@ void FrmVelvik::MaakMenu() {
   }
   QMenu* denktijd = submenu(instellen, "mnuDenktijd", QStringLiteral("Bedenktijd van computer"));
   vinkStijl(denktijd);
+  // The easy levels first, from the easiest, then a line and the think times.
+  const QString makkelijkTeksten[] = {QStringLiteral("Heel makkelijk"), QStringLiteral("Makkelijk"),
+                                      QStringLiteral("Gemiddeld"), QStringLiteral("Moeilijk")};
+  static_assert(sizeof makkelijkTeksten / sizeof makkelijkTeksten[0] == AantalMakkelijk);
+  for (int n = 0; n < AantalMakkelijk; ++n) {
+    const Menu m = static_cast<Menu>(static_cast<int>(Menu::Makkelijk1) + n);
+    const QByteArray naam = "mnuMakkelijk" + QByteArray::number(n + 1);
+    QAction* actie = item(denktijd, naam.constData(), makkelijkTeksten[n]);
+    vast(m, actie, false);
+    connect(actie, &QAction::triggered, this,
+            [this, m, n] { KiesMenu(m, [this, n] { spel_->KiesMakkelijk(n + 1); }); });
+  }
+  denktijd->addSeparator()->setObjectName(QStringLiteral("tussenlijnNiveau"));
   const char* denktijdNamen[] = {"mnuDenktijd1", "mnuDenktijd2", "mnuDenktijd3", "mnuDenktijd4"};
   const QString denktijdTeksten[] = {QStringLiteral("2 seconden"), QStringLiteral("4 seconden"),
                                      QStringLiteral("6 seconden"), QStringLiteral("10 seconden")};

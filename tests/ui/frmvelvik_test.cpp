@@ -201,6 +201,7 @@ class VensterTest : public QObject {
         "  1 (JIJ tegen de COMPUTER)*", "  2 ( JIJ tegen een VRIENDJE )",
         "Namen van de spelers", "Instellingen aanpassen", "  Snelheid van de zetten",
         "    Langzaam", "    Normaal*", "    Snel", "  Bedenktijd van computer",
+        "    Heel makkelijk", "    Makkelijk", "    Gemiddeld", "    Moeilijk", "    -",
         "    2 seconden", "    4 seconden*", "    6 seconden", "    10 seconden",
         "De spelregels nalezen", "-", "Een spel ... Opslaan", "Een spel ... Openen", "-",
         "Muziek aan / uit", "-", "Over VORLAK", "-", "Stoppen"};
@@ -272,6 +273,23 @@ class VensterTest : public QObject {
     QCOMPARE(venster_->VakjeOp(40)->Beeld(), 1);
     QCOMPARE(venster_->VakjeOp(33)->Beeld(), 0);
     QCOMPARE(Label("lblAantalBeurten")->text(), QStringLiteral("0"));
+  }
+
+  // An easy level is ticked alone in the think-time submenu, and the computer answers at it.
+  void makkelijkNiveauUitHetMenu() {
+    Actie("mnuMakkelijk1")->trigger();
+    QVERIFY(Actie("mnuMakkelijk1")->isChecked());
+    for (const char* naam : {"mnuMakkelijk2", "mnuDenktijd1", "mnuDenktijd2", "mnuDenktijd4"})
+      QVERIFY2(!Actie(naam)->isChecked(), naam);
+    QCOMPARE(venster_->Flow().Settings().Niveau, 1);
+    Start();
+    Klik(40);
+    Klik(33);
+    QCOMPARE(venster_->Flow().AantalBeurten, 2);
+    QCOMPARE(venster_->Flow().HuidigeStelling().AanZet, std::uint8_t(1));
+    Actie("mnuDenktijd3")->trigger();
+    QVERIFY(Actie("mnuDenktijd3")->isChecked());
+    QVERIFY(!Actie("mnuMakkelijk1")->isChecked());
   }
 
   // A square changed before a pause is painted when the pause begins, and the window goes on
