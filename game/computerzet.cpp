@@ -60,6 +60,7 @@ void Spel::ComputerZet() {
 
   // 5. Play the move.
   const Zet zet = instellingen_.Niveau > 0 ? makkelijkeZet : zoeker_.HoofdVariant(0, 0);
+  WisZetMarkering();  // the player's move gives way to the computer's
   ToonVakje(zet[0], 5);
   DoeZet(p, zet, true);
   venster_.LaatGebeurtenissenLopen();
@@ -88,6 +89,8 @@ void Spel::ComputerZet() {
       venster_.Slaap(180);
     }
   }
+  // The computer's move stays marked once it has been shown.
+  MarkeerZet(zet);
 
   // 7. The end check runs when the computer had no move (above), not after a move it played:
   // the side to move is still side 2 here, and a computer that is blocked right after its own

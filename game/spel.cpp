@@ -120,8 +120,9 @@ void Spel::NieuwSpel() {
   venster_.ZetTekst(Label::AantalBeurten, "0");
   VerbergOngedaan();
   Tijd1 = Tijd2 = AantalBeurten = 0;
-  // A selection of the previous game means nothing on the new board.
+  // A selection of the previous game means nothing on the new board, nor do its marks.
   WisSelectie();
+  WisMarkeringen();
   regels_.ZetNieuwePositie();
   ToonStatus();
   TekenBord(regels_.HuidigeStelling);
@@ -173,6 +174,7 @@ void Spel::Ongedaan() {
   const int u = static_cast<int>(geschiedenis.size());
   if (u - n < 1) return;
   WisSelectie();
+  WisMarkeringen();
   regels_.HuidigeStelling = geschiedenis[u - n - 1];
   TekenBord(regels_.HuidigeStelling);
   AantalBeurten -= n;

@@ -4,9 +4,11 @@
 // holds the game state for the whole run and shows everything through Venster, so it runs
 // the same under the Qt window and under the tests' recording fake.
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "ai/niveau.h"
 #include "ai/zoek.h"
@@ -108,7 +110,18 @@ class Spel : private SpelregelsVenster {
   void LaatComputerZetten();
   void ZetVinkjes();
   void ToonVakje(int veld, int beeld);
-  void WisSelectie() { selectie_ = Selectie{}; }
+  // Drops the move being entered, and the marks of where it could go.
+  void WisSelectie();
+
+  // The marks over the board (markeringen.cpp). They are kept as mailbox squares, so they
+  // follow the board when it turns.
+  void Markeer(Markering soort, std::vector<int> velden);
+  void StuurMarkeringen();
+  void MarkeerZet(const Zet& zet);
+  void WisZetMarkering();
+  void WisMarkeringen();
+  void MarkeerBestemmingen();
+  void ToonMagZetten(int veld);
   void VerbergOngedaan() { venster_.ZetKnop(Knop::Ongedaan, false, false); }
   int Controleer(const Zet& z) { return regels_.ControleerZet(z); }
   void ToonScore1();
@@ -123,6 +136,7 @@ class Spel : private SpelregelsVenster {
   Toeval niveauToeval_;
   Instellingen instellingen_;
   Selectie selectie_;
+  std::array<std::vector<int>, static_cast<int>(Markering::Aantal)> markeringen_;
   bool startenZichtbaar_ = false;
   bool spelersKiesbaar_ = true;
 };

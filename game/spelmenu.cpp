@@ -147,6 +147,7 @@ void Spel::Openen(const std::filesystem::path& pad) {
   Gewonnen2 = spel->Gewonnen2;
   SpelBezig = -1;
   WisSelectie();
+  WisMarkeringen();
   // The file's play mode, ticked alone.
   TegenComputer = spel->EenSpeler != 0;
   ZetVinkjes();

@@ -702,6 +702,10 @@ void FrmVelvik::ZetPijl(Pijl pijl) {
     QApplication::restoreOverrideCursor();
 }
 
+void FrmVelvik::ZetMarkering(Markering soort, std::uint64_t vakjes, int) {
+  markeringen_[static_cast<int>(soort)] = vakjes;
+}
+
 void FrmVelvik::LaatGebeurtenissenLopen() { QCoreApplication::processEvents(); }
 
 void FrmVelvik::Slaap(int ms) {

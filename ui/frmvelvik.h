@@ -98,6 +98,7 @@ class FrmVelvik : public QMainWindow, public Venster {
   void ZetBeurtBeeld(const std::string& bestand) override;
   void ZetVelvikBeeld(const std::string& bestand) override;
   void ZetPijl(Pijl pijl) override;
+  void ZetMarkering(Markering soort, std::uint64_t vakjes, int duurMs) override;
   void LaatGebeurtenissenLopen() override;
   void Slaap(int ms) override;
   void Reken(const std::function<void()>& werk) override;
@@ -135,6 +136,7 @@ class FrmVelvik : public QMainWindow, public Venster {
   std::array<QPushButton*, static_cast<int>(Knop::Aantal)> knoppen_{};
   std::array<QAction*, static_cast<int>(Menu::Aantal)> menu_{};
   std::array<bool, static_cast<int>(Menu::Aantal)> vinkjes_{};  // marks as the flow set them
+  std::array<std::uint64_t, static_cast<int>(Markering::Aantal)> markeringen_{};
   QMenu* spelersMenu_ = nullptr;
   QCheckBox* omdraaien_ = nullptr;
   QLabel* imgBeurt_ = nullptr;
