@@ -27,6 +27,7 @@
 #include <QTranslator>
 
 #include "ui/beelden.h"
+#include "ui/markeerlaag.h"
 
 namespace velvik {
 
@@ -215,6 +216,7 @@ FrmVelvik::FrmVelvik(Muziek& muziek, QWidget* ouder)
 
   for (int n = 1; n <= 5; ++n) bordBeelden_[n] = BordBeeld(n);
   MaakBord();
+  MaakMarkeerlagen();
   MaakPaneel();
   MaakMenu();
 
@@ -257,6 +259,23 @@ void FrmVelvik::MaakBord() {
       Stuur([this, index] { spel_->BeweegVakje(index); });
     };
     vakjes_[i] = vakje;
+  }
+}
+
+Markeerlaag* FrmVelvik::MarkeringOp(int index) const {
+  return index >= 0 && index < 64 ? markeerlagen_[index] : nullptr;
+}
+
+// A layer over every square for the marks, and a timer per kind of mark that ends a flash.
+void FrmVelvik::MaakMarkeerlagen() {
+  for (int i = 0; i < 64; ++i) markeerlagen_[i] = new Markeerlaag(vakjes_[i]);
+  for (int k = 0; k < static_cast<int>(Markering::Aantal); ++k) {
+    auto* timer = new QTimer(this);
+    timer->setSingleShot(true);
+    connect(timer, &QTimer::timeout, this, [this, k] {
+      for (Markeerlaag* laag : markeerlagen_) laag->Zet(static_cast<Markering>(k), false);
+    });
+    markeringTimers_[k] = timer;
   }
 }
 
@@ -702,8 +721,13 @@ void FrmVelvik::ZetPijl(Pijl pijl) {
     QApplication::restoreOverrideCursor();
 }
 
-void FrmVelvik::ZetMarkering(Markering soort, std::uint64_t vakjes, int) {
-  markeringen_[static_cast<int>(soort)] = vakjes;
+void FrmVelvik::ZetMarkering(Markering soort, std::uint64_t vakjes, int duurMs) {
+  for (int i = 0; i < 64; ++i) markeerlagen_[i]->Zet(soort, vakjes >> i & 1);
+  QTimer* timer = markeringTimers_[static_cast<int>(soort)];
+  if (duurMs > 0)
+    timer->start(duurMs);
+  else
+    timer->stop();
 }
 
 void FrmVelvik::LaatGebeurtenissenLopen() { QCoreApplication::processEvents(); }

@@ -25,9 +25,11 @@ class QCheckBox;
 class QLabel;
 class QMenu;
 class QPushButton;
+class QTimer;
 
 namespace velvik {
 
+class Markeerlaag;
 class Muziek;
 
 // One square of the board: its fixed colour and at most one board picture, the hand pointer,
@@ -83,6 +85,7 @@ class FrmVelvik : public QMainWindow, public Venster {
   // True while a call into the flow runs and input is held back.
   bool Bezig() const { return bezig_ > 0; }
   Vakje* VakjeOp(int index) const;
+  Markeerlaag* MarkeringOp(int index) const;
 
   // --- Venster ---
   void Melding(const std::string& tekst, Pictogram pictogram) override;
@@ -114,6 +117,7 @@ class FrmVelvik : public QMainWindow, public Venster {
 
  private:
   void MaakBord();
+  void MaakMarkeerlagen();
   void MaakPaneel();
   void MaakMenu();
   QLabel* MaakLabel(const char* naam, const QString& tekst, int links, int boven, int breed,
@@ -136,7 +140,8 @@ class FrmVelvik : public QMainWindow, public Venster {
   std::array<QPushButton*, static_cast<int>(Knop::Aantal)> knoppen_{};
   std::array<QAction*, static_cast<int>(Menu::Aantal)> menu_{};
   std::array<bool, static_cast<int>(Menu::Aantal)> vinkjes_{};  // marks as the flow set them
-  std::array<std::uint64_t, static_cast<int>(Markering::Aantal)> markeringen_{};
+  std::array<Markeerlaag*, 64> markeerlagen_{};  // the marks over each square
+  std::array<QTimer*, static_cast<int>(Markering::Aantal)> markeringTimers_{};  // end a flash
   QMenu* spelersMenu_ = nullptr;
   QCheckBox* omdraaien_ = nullptr;
   QLabel* imgBeurt_ = nullptr;
