@@ -65,7 +65,8 @@ NiveauZet KiesNiveauZet(Zoeker& zoeker, Stelling& p, int niveau, Toeval& toeval)
   std::vector<const Kandidaat*> keus;
   for (const Kandidaat& k : zetten)
     if (k.waarde >= ondergrens) keus.push_back(&k);
-  const Kandidaat& gekozen = *keus[static_cast<std::size_t>(toeval.Onder(static_cast<int>(keus.size())))];
+  const int plek = toeval.Onder(static_cast<int>(keus.size()));
+  const Kandidaat& gekozen = *keus[static_cast<std::size_t>(plek)];
   return {gekozen.zet, gekozen.waarde};
 }
 

@@ -81,7 +81,8 @@ void Spel::MarkeerBestemmingen() {
     const int k = sel.Reeks.Lengte();
     for (int i = 1; i <= zetten_.ZetTeller[0]; ++i) {
       const Zet& z = zetten_(i);
-      if (z.Lengte() > k + 1 && z.Links(k) == sel.Reeks && z[k] == sel.Van) VoegToe(velden, z[k + 1]);
+      if (z.Lengte() > k + 1 && z.Links(k) == sel.Reeks && z[k] == sel.Van)
+        VoegToe(velden, z[k + 1]);
     }
   }
   Markeer(Markering::Bestemming, std::move(velden));

@@ -89,9 +89,10 @@ void Spel::ZetVinkjes() {
     venster_.ZetMenu(static_cast<Menu>(static_cast<int>(Menu::Snelheid1) + i), true,
                      instellingen_.Vertraging == SnelheidVertraging[i]);
   // One mark in the think-time submenu: an easy level, or else the think time.
+  const bool denktijd = instellingen_.Niveau == 0;
   for (int i = 0; i < 4; ++i)
     venster_.ZetMenu(static_cast<Menu>(static_cast<int>(Menu::Denktijd1) + i), true,
-                     instellingen_.Niveau == 0 && instellingen_.Bedenktijd == DenktijdBedenktijd[i]);
+                     denktijd && instellingen_.Bedenktijd == DenktijdBedenktijd[i]);
   for (int i = 1; i <= AantalMakkelijk; ++i)
     venster_.ZetMenu(static_cast<Menu>(static_cast<int>(Menu::Makkelijk1) + i - 1), true,
                      instellingen_.Niveau == i);

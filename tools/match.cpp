@@ -182,7 +182,7 @@ double MatchUitslag::Score() const {
 }
 
 MatchUitslag SpeelMatch(const Deelnemer& a, const Deelnemer& b, int n, std::uint64_t zaad,
-                        const std::function<void(int, int, const Partij&)>& naPartij) {
+                        const NaPartij& naPartij) {
   MatchUitslag u;
   for (int i = 0; i < n; ++i) {
     const int kantA = i % 2 == 0 ? 1 : 2;
@@ -220,7 +220,8 @@ int ZetCommando(const std::vector<std::string>& args, const PositieLezer& leesPo
     zaad = *z;
   }
   std::string fout;
-  const std::vector<std::string> positie(args.begin() + 2, args.begin() + std::min<std::size_t>(args.size(), 3));
+  const std::vector<std::string> positie(args.begin() + 2,
+                                         args.begin() + std::min<std::size_t>(args.size(), 3));
   const auto p = leesPositie(positie, 0, fout);
   if (!p) return Fout(fout);
   Speler speler(*wie, zaad);
@@ -244,7 +245,8 @@ int MatchCommando(const std::vector<std::string>& args) {
       return Fout("unknown player '" + args[i] + "' (willekeurig, kind, makkelijk1.." +
                   std::to_string(AantalMakkelijk) + ", 1, 2, 3, 5)");
   const auto n = LeesZaad(args[3]);
-  if (!n || *n < 1 || *n > 100000) return Fout("N must be a number 1..100000, not '" + args[3] + "'");
+  if (!n || *n < 1 || *n > 100000)
+    return Fout("N must be a number 1..100000, not '" + args[3] + "'");
   std::uint64_t zaad = WillekeurigZaad();
   if (args.size() == 5) {
     const auto z = LeesZaad(args[4]);

@@ -25,8 +25,9 @@ NiveauZet Kies(const std::string& positie, int niveau, std::uint64_t zaad) {
 // Every level, whatever its chance brings, plays only moves of the legal-move list: a
 // compulsory capture is always taken in full, the double capture before the single one.
 TEST(MakkelijkNiveau, AlleenWettigeZetten) {
-  const char* posities[] = {"start", "1:33,37:44,64,48", "2:D33,35,D13,22,26:44,D66,75,D88,62",
-                            "1:0,0,37,39,55,46,26,28,13,15,17,19:62,0,0,59,73,75,77,79,82,84,86,88"};
+  const char* posities[] = {
+      "start", "1:33,37:44,64,48", "2:D33,35,D13,22,26:44,D66,75,D88,62",
+      "1:0,0,37,39,55,46,26,28,13,15,17,19:62,0,0,59,73,75,77,79,82,84,86,88"};
   for (const char* positie : posities) {
     const std::vector<std::string> wettig = test::Zetten(positie);
     for (int niveau = 1; niveau <= AantalMakkelijk; ++niveau)
