@@ -15,6 +15,8 @@
 
 namespace velvik {
 
+class Toeval;
+
 // A line of play: row 0 of the principal-variation table up to its first empty entry.
 struct Lijn {
   std::array<Zet, MaxNiveau + 1> Zetten{};
@@ -68,6 +70,11 @@ class Denker {
 
   // Searches a copy of p by iterative deepening (EersteZet 1 at the root of every iteration).
   ZoekUitkomst Zoek(Stelling p, const ZoekOpdracht& opdracht);
+
+  // The move of easy level niveau for a copy of p (ai/niveau.h), as a result of the same form;
+  // its line is the move alone. A set stop flag makes it a stopped search that found nothing.
+  ZoekUitkomst ZoekNiveau(Stelling p, int niveau, Toeval& toeval,
+                          const std::atomic<bool>* stop = nullptr);
 
  private:
   ZettenLijst lijst_;

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "ai/iteratie.h"
+#include "ai/niveau.h"
 #include "game/spel.h"
 
 namespace velvik {
@@ -20,12 +21,17 @@ void Spel::ComputerZet() {
   venster_.LaatGebeurtenissenLopen();
 
   // 2. Iterative deepening on a copy of the position until the budget is spent (tested
-  //    between iterations only), off the window's thread. Closing the window stops it.
+  //    between iterations only), off the window's thread; at an easy level the level's move
+  //    instead. Closing the window stops it.
   ZoekOpdracht opdracht;
   opdracht.MaxDiepte = MaxNiveau;
   opdracht.TijdOp = [&] { return KlokVerschil(venster_.Klok(), eindtijd) >= 0; };
   opdracht.Stop = &stoppen_;
-  venster_.Reken([&] { laatsteZoektocht_ = denker_.Zoek(p, opdracht); });
+  const int niveau = instellingen_.Niveau;
+  venster_.Reken([&] {
+    laatsteZoektocht_ = niveau > 0 ? denker_.ZoekNiveau(p, niveau, niveauToeval_, &stoppen_)
+                                   : denker_.Zoek(p, opdracht);
+  });
   const ZoekUitkomst& uitkomst = laatsteZoektocht_;
   if (uitkomst.Gestopt) {
     // The window is going: nothing is played, only the pointer comes back.
@@ -61,6 +67,7 @@ void Spel::ComputerZet() {
   // 5. The move. The board position takes it with the bookkeeping once it has been shown;
   // the animation shows the position it leads to.
   const Zet zet = uitkomst.BesteZet;
+  WisZetMarkering();  // the player's move gives way to the computer's
   ToonVakje(zet[0], 5);
   Stelling na = p;
   DoeZet(na, zet, true);
@@ -90,6 +97,8 @@ void Spel::ComputerZet() {
       venster_.Slaap(180);
     }
   }
+  // The computer's move stays marked once it has been shown.
+  MarkeerZet(zet);
 
   // 7. The end check runs when the computer had no move (above), not after a move it played:
   // the side to move is still side 2 here, and a computer that is blocked right after its own

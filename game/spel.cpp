@@ -1,6 +1,7 @@
 #include "game/spel.h"
 
 #include <cmath>
+#include <random>
 
 #include "sound/muziek.h"
 
@@ -28,7 +29,11 @@ double KlokVerschil(double a, double b) {
 }
 
 Spel::Spel(Venster& venster, Muziek& muziek)
-    : venster_(venster), muziek_(muziek), regels_(zetten_) {}
+    : venster_(venster),
+      muziek_(muziek),
+      regels_(zetten_),
+      niveauToeval_((static_cast<std::uint64_t>(std::random_device{}()) << 32) ^
+                    std::random_device{}()) {}
 
 // The window's start state; "Opnieuw spelen" runs it again. The game on the board is left as
 // it is and stays playable.
@@ -81,9 +86,14 @@ void Spel::ZetVinkjes() {
   for (int i = 0; i < 3; ++i)
     venster_.ZetMenu(static_cast<Menu>(static_cast<int>(Menu::Snelheid1) + i), true,
                      instellingen_.Vertraging == SnelheidVertraging[i]);
+  // One mark in the think-time submenu: an easy level, or else the think time.
+  const bool denktijd = instellingen_.Niveau == 0;
   for (int i = 0; i < 4; ++i)
     venster_.ZetMenu(static_cast<Menu>(static_cast<int>(Menu::Denktijd1) + i), true,
-                     instellingen_.Bedenktijd == DenktijdBedenktijd[i]);
+                     denktijd && instellingen_.Bedenktijd == DenktijdBedenktijd[i]);
+  for (int i = 1; i <= AantalMakkelijk; ++i)
+    venster_.ZetMenu(static_cast<Menu>(static_cast<int>(Menu::Makkelijk1) + i - 1), true,
+                     instellingen_.Niveau == i);
 }
 
 void Spel::ToonScore1() {
@@ -109,8 +119,9 @@ void Spel::NieuwSpel() {
   venster_.ZetTekst(Label::AantalBeurten, "0");
   VerbergOngedaan();
   Tijd1 = Tijd2 = AantalBeurten = 0;
-  // A selection of the previous game means nothing on the new board.
+  // A selection of the previous game means nothing on the new board, nor do its marks.
   WisSelectie();
+  WisMarkeringen();
   regels_.ZetNieuwePositie();
   Geschiedenis.assign(1, regels_.HuidigeStelling);
   ToonStatus();
@@ -154,6 +165,7 @@ void Spel::Ongedaan() {
   const int u = static_cast<int>(Geschiedenis.size());
   if (u - n < 1) return;
   WisSelectie();
+  WisMarkeringen();
   regels_.HuidigeStelling = Geschiedenis[u - n - 1];
   TekenBord(regels_.HuidigeStelling);
   AantalBeurten -= n;

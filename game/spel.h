@@ -4,6 +4,7 @@
 // holds the game state for the whole run and shows everything through Venster, so it runs
 // the same under the Qt window and under the tests' recording fake.
 
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <filesystem>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "ai/iteratie.h"
+#include "ai/niveau.h"
 #include "rules/spelregels.h"
 #include "rules/zettenlijst.h"
 #include "store/instellingen.h"
@@ -76,6 +78,7 @@ class Spel {
   void KiesNamen();
   void KiesSnelheid(int item);   // 1..3
   void KiesDenktijd(int item);   // 1..4
+  void KiesMakkelijk(int item);  // the easy levels 1..AantalMakkelijk
   void KlikOmdraaien(bool aangevinkt);
   void WisselMuziek();
   // The file commands; the window asks for the path with its file dialog. MagOpenen asks,
@@ -99,6 +102,8 @@ class Spel {
   const Selectie& HuidigeSelectie() const { return selectie_; }
   // The computer's latest search, as it ended.
   const ZoekUitkomst& LaatsteZoektocht() const { return laatsteZoektocht_; }
+  // The easy levels' chance; seeded afresh for every run.
+  Toeval& NiveauToeval() { return niveauToeval_; }
 
   std::int16_t SpelBezig = 0;
   std::int32_t AantalBeurten = 0;
@@ -133,7 +138,18 @@ class Spel {
   void LaatComputerZetten();
   void ZetVinkjes();
   void ToonVakje(int veld, int beeld);
-  void WisSelectie() { selectie_ = Selectie{}; }
+  // Drops the move being entered, and the marks of where it could go.
+  void WisSelectie();
+
+  // The marks over the board (markeringen.cpp). They are kept as mailbox squares, so they
+  // follow the board when it turns.
+  void Markeer(Markering soort, std::vector<int> velden);
+  void StuurMarkeringen();
+  void MarkeerZet(const Zet& zet);
+  void WisZetMarkering();
+  void WisMarkeringen();
+  void MarkeerBestemmingen();
+  void ToonMagZetten(int veld);
   void VerbergOngedaan() { venster_.ZetKnop(Knop::Ongedaan, false, false); }
   void ToonScore1();
   void ToonScore2();
@@ -146,8 +162,10 @@ class Spel {
   Denker denker_;
   ZoekUitkomst laatsteZoektocht_;
   std::atomic<bool> stoppen_{false};
+  Toeval niveauToeval_;
   Instellingen instellingen_;
   Selectie selectie_;
+  std::array<std::vector<int>, static_cast<int>(Markering::Aantal)> markeringen_;
   bool startenZichtbaar_ = false;
   bool spelersKiesbaar_ = true;
 };

@@ -37,6 +37,8 @@ void Spel::TekenBord(const Stelling& stelling) {
     else if (b & (Kant1 | Kant2))
       ToonVakje(s, StukBeeld(b));
   }
+  // The marks over the board follow it when it has turned.
+  StuurMarkeringen();
 }
 
 namespace {
@@ -50,6 +52,9 @@ void Spel::KlikVakje(int vakje) {
   Selectie& sel = selectie_;
   const Stelling& p = regels_.HuidigeStelling;
   const bool omgedraaid = Omgedraaid != 0;
+  // The last move stays marked until this click.
+  WisZetMarkering();
+  Markeer(Markering::MagZetten, {});
 
   // 2. Nothing selected yet: a piece from which a legal move starts.
   if (sel.Van == 0) {
@@ -57,8 +62,10 @@ void Spel::KlikVakje(int vakje) {
     if (Controleer(Veld(s)) != Oordeel::GeenZet) {
       venster_.ZetVakje(vakje, 5);
       sel.Van = s;
+      MarkeerBestemmingen();
     } else {
       venster_.ZetTekst(Label::Info, "Dit blokje kan of mag nu niet verplaatst worden !");
+      ToonMagZetten(s);
     }
     return;
   }
@@ -86,6 +93,7 @@ void Spel::KlikVakje(int vakje) {
     sel.Van = sel.Naar;
     sel.Naar = 0;
     sel.Geslagen = 0;
+    MarkeerBestemmingen();
     return;
   }
 
@@ -144,6 +152,7 @@ void Spel::KlikVakje(int vakje) {
   sel.Reeks.Voeg(sel.Geslagen);
   sel.Van = sel.Naar;
   sel.Geslagen = 0;
+  MarkeerBestemmingen();
   ToonStatus();
 }
 
@@ -153,6 +162,13 @@ void Spel::ZetAfgerond() {
   Stelling& p = regels_.HuidigeStelling;
   // 10.1
   ToonVakje(sel.Naar, StukBeeld(p.Bord[sel.Naar]));
+  // The move just played stays marked; where it could go is no longer of interest.
+  Zet gespeeld = sel.Reeks;
+  gespeeld.Voeg(sel.Van);
+  gespeeld.Voeg(sel.Naar);
+  if (sel.Geslagen != 0) gespeeld.Voeg(sel.Geslagen);
+  Markeer(Markering::Bestemming, {});
+  MarkeerZet(gespeeld);
   // 10.2
   sel.Reeks.Wis();
   sel.Van = 0;

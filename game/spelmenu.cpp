@@ -56,8 +56,24 @@ void Spel::KiesSnelheid(int item) {
 void Spel::KiesDenktijd(int item) {
   if (item < 1 || item > 4) return;
   instellingen_.Bedenktijd = DenktijdBedenktijd[item - 1];
+  instellingen_.Niveau = 0;
   ZetVinkjes();
   SchrijfInstellingen();
+  BewaarNiveau(instellingen_);
+}
+
+static_assert(AantalMakkelijk == AantalMakkelijkeNiveaus, "the store keeps every easy level");
+static_assert(static_cast<int>(Menu::Makkelijk1) + AantalMakkelijk - 1 ==
+                  static_cast<int>(Menu::Makkelijk4),
+              "one menu item per easy level");
+
+// An easy level; the think time stays stored as it was, for when a think time is chosen again.
+void Spel::KiesMakkelijk(int item) {
+  if (item < 1 || item > AantalMakkelijk) return;
+  instellingen_.Niveau = item;
+  ZetVinkjes();
+  SchrijfInstellingen();
+  BewaarNiveau(instellingen_);
 }
 
 void Spel::KlikOmdraaien(bool aangevinkt) {
@@ -128,6 +144,7 @@ void Spel::Openen(const std::filesystem::path& pad) {
   Gewonnen2 = spel->Gewonnen2;
   SpelBezig = -1;
   WisSelectie();
+  WisMarkeringen();
   // The file's play mode, ticked alone.
   TegenComputer = spel->EenSpeler != 0;
   ZetVinkjes();

@@ -3,6 +3,7 @@
 // player sees; the window only shows it. The Qt window (ui/frmvelvik.h) is one implementation,
 // the recording fake of the tests another.
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -34,8 +35,22 @@ enum class Menu {
   Denktijd2,
   Denktijd3,
   Denktijd4,
+  Makkelijk1,  // the easy levels, above the think times in the same submenu
+  Makkelijk2,
+  Makkelijk3,
+  Makkelijk4,
   Opslaan,
   Openen,
+  Aantal
+};
+
+// The marks drawn over the board's squares, beside their pictures, so that a young player can
+// follow the game: what the last move did, and where the selected piece may go.
+enum class Markering {
+  ZetVanNaar,  // the squares the last move started and ended on
+  Geslagen,    // the squares of the pieces the last move captured
+  Bestemming,  // where the next leg of the selected piece may land
+  MagZetten,   // the pieces that may move, for a moment after a refused click
   Aantal
 };
 
@@ -66,6 +81,10 @@ class Venster {
   virtual void ZetBeurtBeeld(const std::string& bestand) = 0;
   virtual void ZetVelvikBeeld(const std::string& bestand) = 0;
   virtual void ZetPijl(Pijl pijl) = 0;
+  // The board squares that carry one kind of mark: bit i for screen square i. The set replaces
+  // that kind's previous one; the squares' pictures stay as they are. With duurMs above 0 the
+  // window clears the set by itself after that many milliseconds.
+  virtual void ZetMarkering(Markering soort, std::uint64_t vakjes, int duurMs) = 0;
 
   // Lets the window handle what is pending (painting); input to the game stays held back.
   virtual void LaatGebeurtenissenLopen() = 0;

@@ -194,7 +194,13 @@ void LeesInstellingen(Instellingen& instellingen) {
   instellingen.Bedenktijd = Bruikbaar(instellingen.Bedenktijd, {1, 2, 3, 5}, StandaardBedenktijd);
   instellingen.BordOmdraaien =
       Bruikbaar(instellingen.BordOmdraaien, {0, 1}, StandaardBordOmdraaien);
+
+  LeesGetal(NaamNiveau, instellingen.Niveau);
+  if (instellingen.Niveau < 0 || instellingen.Niveau > AantalMakkelijkeNiveaus)
+    instellingen.Niveau = 0;
 }
+
+void BewaarNiveau(Instellingen& instellingen) { SchrijfGetal(NaamNiveau, instellingen.Niveau); }
 
 bool IsEersteGebruik(const Instellingen& instellingen) { return instellingen.Namen[1].empty(); }
 

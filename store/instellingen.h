@@ -1,6 +1,8 @@
 #pragma once
 // The six settings that survive from one run to the next, and how they move between memory and
-// the settings store: six text values under HKEY_LOCAL_MACHINE\Software\VORLAK\Velvik.
+// the settings store: six text values under HKEY_LOCAL_MACHINE\Software\VORLAK\Velvik. A
+// seventh value beside them keeps the computer's easy level; the six keep their names, values
+// and reading rules whatever it holds.
 //
 // Nothing here reports a failure: a value that cannot be written is skipped, a value that cannot
 // be read gives 0 and "".
@@ -19,6 +21,9 @@ struct Instellingen {
   std::int32_t Bedenktijd = 0;       // the computer's think-time setting: 1, 2, 3 or 5
   std::array<std::string, 3> Namen;  // Namen[1] and Namen[2], UTF-8; Namen[0] is not used
   std::int32_t BordOmdraaien = 0;    // 0 or 1: turn the board for the side to move (2 players)
+  // The computer's easy level 1..AantalMakkelijkeNiveaus, or 0 when it plays with Bedenktijd.
+  // Bedenktijd keeps its own value meanwhile, so the six values stay as they always are.
+  std::int32_t Niveau = 0;
 
   bool operator==(const Instellingen&) const = default;
 };
@@ -30,6 +35,9 @@ inline constexpr const char* NaamBedenktijd = "Bedenktijd computer";
 inline constexpr const char* NaamNaam1 = "Naam 1";
 inline constexpr const char* NaamNaam2 = "Naam 2";
 inline constexpr const char* NaamBordOmdraaien = "Bord omdraaien (2 spelers)";
+// The seventh value: "0", or the easy level "1" to "4".
+inline constexpr const char* NaamNiveau = "Makkelijk niveau";
+inline constexpr std::int32_t AantalMakkelijkeNiveaus = 4;
 
 // The first-use settings.
 inline constexpr std::int32_t StandaardVertraging = 200;
@@ -60,11 +68,17 @@ std::int16_t LeesRegWaarde(RegGreep Root, const std::string& SubSleutel, const s
 // memory as well.
 void BewaarInstellingen(Instellingen& instellingen);
 
-// Reads all six values in their order, reading the store once. When the store cannot be used
-// (see register.h) all six take their first-use values instead. A stored number the game cannot use (a delay other than
-// 400, 200 or 50, a think time other than 1, 2, 3 or 5, players other than 1 or 2, board turning
-// other than 0 or 1) is replaced by its first-use value; the names are left as read.
+// Reads all six values in their order, then the easy level, reading the store once. When the
+// store cannot be used (see register.h) all six take their first-use values instead. A stored
+// number the game cannot use (a delay other than 400, 200 or 50, a think time other than 1, 2,
+// 3 or 5, players other than 1 or 2, board turning other than 0 or 1) is replaced by its
+// first-use value; the names are left as read. An easy level that is missing or out of range
+// reads as 0.
 void LeesInstellingen(Instellingen& instellingen);
+
+// Writes the easy level alone, as its decimal text. The think-time menu writes it beside the
+// six; nothing else does, so a store that never saw an easy level holds the six values only.
+void BewaarNiveau(Instellingen& instellingen);
 
 // The store holds no settings yet when the first name reads empty.
 bool IsEersteGebruik(const Instellingen& instellingen);

@@ -6,6 +6,8 @@
 //   velvik-analyse zoek D [POS]     iterative deepening up to depth D: score, nodes, line
 //   velvik-analyse bench            a fixed set of searches: the node-count fingerprint and speed
 //   velvik-analyse zelfspel N [SEED] N games of the computer against itself, checked move by move
+//   velvik-analyse zet NIVEAU [POS [SEED]]  the move the computer plays at a level
+//   velvik-analyse match A B N [SEED]       N games between two levels or model players
 
 #include <chrono>
 #include <cstdio>
@@ -21,6 +23,7 @@
 #include "rules/stellingtekst.h"
 #include "rules/zettenlijst.h"
 #include "store/spelbestand.h"
+#include "tools/match.h"
 #include "tools/zelfspel.h"
 
 namespace {
@@ -34,8 +37,9 @@ int Fout(const std::string& tekst) {
 
 int Gebruik() {
   return Fout(
-      "usage: velvik-analyse zetten [POS] | perft D [POS] | zoek D [POS] | bench |\n"
-      "       zelfspel N [SEED]\n"
+      "usage: velvik-analyse zetten [POS] | perft D [POS] | zoek D [POS] | bench\n"
+      "       | zelfspel N [SEED] | zet NIVEAU [POS [SEED]] | match A B N [SEED]\n"
+      "  NIVEAU, A, B: makkelijk1.., 1, 2, 3, 5 (think time), willekeurig, kind\n"
       "  POS: 'start', <side>:<side-1 pieces>:<side-2 pieces> (e.g. 1:33,35,D13:44,0,66),\n"
       "       or a saved game (*.dam)");
 }
@@ -182,5 +186,8 @@ int main(int argc, char** argv) {
     if (args.size() > 1) return Fout("bench takes no arguments");
     return Bench();
   }
-  return Fout("unknown command '" + args[0] + "' (zetten, perft, zoek, bench, zelfspel)");
+  if (args[0] == "zet") return ZetCommando(args, LeesPositie);
+  if (args[0] == "match") return MatchCommando(args);
+  return Fout("unknown command '" + args[0] +
+              "' (zetten, perft, zoek, bench, zelfspel, zet, match)");
 }

@@ -31,6 +31,7 @@
 #include <QTranslator>
 
 #include "ui/beelden.h"
+#include "ui/markeerlaag.h"
 
 #include <algorithm>
 #include <cmath>
@@ -260,6 +261,7 @@ FrmVelvik::FrmVelvik(Muziek& muziek, QWidget* ouder)
   setCentralWidget(vlak_);
 
   MaakBord();
+  MaakMarkeerlagen();
   MaakPaneel();
   MaakMenu();
 
@@ -309,6 +311,23 @@ void FrmVelvik::MaakBord() {
       Stuur([this, index] { spel_->BeweegVakje(index); });
     };
     vakjes_[i] = vakje;
+  }
+}
+
+Markeerlaag* FrmVelvik::MarkeringOp(int index) const {
+  return index >= 0 && index < 64 ? markeerlagen_[index] : nullptr;
+}
+
+// A layer over every square for the marks, and a timer per kind of mark that ends a flash.
+void FrmVelvik::MaakMarkeerlagen() {
+  for (int i = 0; i < 64; ++i) markeerlagen_[i] = new Markeerlaag(vakjes_[i]);
+  for (int k = 0; k < static_cast<int>(Markering::Aantal); ++k) {
+    auto* timer = new QTimer(this);
+    timer->setSingleShot(true);
+    connect(timer, &QTimer::timeout, this, [this, k] {
+      for (Markeerlaag* laag : markeerlagen_) laag->Zet(static_cast<Markering>(k), false);
+    });
+    markeringTimers_[k] = timer;
   }
 }
 
@@ -485,6 +504,19 @@ void FrmVelvik::MaakMenu() {
   }
   QMenu* denktijd = submenu(instellen, "mnuDenktijd", QStringLiteral("Bedenktijd van computer"));
   vinkStijl(denktijd);
+  // The easy levels first, from the easiest, then a line and the think times.
+  const QString makkelijkTeksten[] = {QStringLiteral("Heel makkelijk"), QStringLiteral("Makkelijk"),
+                                      QStringLiteral("Gemiddeld"), QStringLiteral("Moeilijk")};
+  static_assert(sizeof makkelijkTeksten / sizeof makkelijkTeksten[0] == AantalMakkelijk);
+  for (int n = 0; n < AantalMakkelijk; ++n) {
+    const Menu m = static_cast<Menu>(static_cast<int>(Menu::Makkelijk1) + n);
+    const QByteArray naam = "mnuMakkelijk" + QByteArray::number(n + 1);
+    QAction* actie = item(denktijd, naam.constData(), makkelijkTeksten[n]);
+    vast(m, actie, false);
+    connect(actie, &QAction::triggered, this,
+            [this, m, n] { KiesMenu(m, [this, n] { spel_->KiesMakkelijk(n + 1); }); });
+  }
+  denktijd->addSeparator()->setObjectName(QStringLiteral("tussenlijnNiveau"));
   const char* denktijdNamen[] = {"mnuDenktijd1", "mnuDenktijd2", "mnuDenktijd3", "mnuDenktijd4"};
   const QString denktijdTeksten[] = {QStringLiteral("2 seconden"), QStringLiteral("4 seconden"),
                                      QStringLiteral("6 seconden"), QStringLiteral("10 seconden")};
@@ -823,6 +855,15 @@ void FrmVelvik::ZetPijl(Pijl pijl) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
   else
     QApplication::restoreOverrideCursor();
+}
+
+void FrmVelvik::ZetMarkering(Markering soort, std::uint64_t vakjes, int duurMs) {
+  for (int i = 0; i < 64; ++i) markeerlagen_[i]->Zet(soort, vakjes >> i & 1);
+  QTimer* timer = markeringTimers_[static_cast<int>(soort)];
+  if (duurMs > 0)
+    timer->start(duurMs);
+  else
+    timer->stop();
 }
 
 void FrmVelvik::LaatGebeurtenissenLopen() { QCoreApplication::processEvents(); }

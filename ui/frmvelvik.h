@@ -31,9 +31,11 @@ class QFileDialog;
 class QLabel;
 class QMenu;
 class QPushButton;
+class QTimer;
 
 namespace velvik {
 
+class Markeerlaag;
 class Muziek;
 
 // One square of the board: its fixed colour and at most one board picture, the hand pointer,
@@ -98,6 +100,7 @@ class FrmVelvik : public QMainWindow, public Venster {
   // The design size of the area the controls fill, in pixels: the board, the panel and the
   // information line with the board's margin around them.
   static QSizeF OntwerpInhoud() { return QSizeF(12015 / 15.0, 8295 / 15.0); }
+  Markeerlaag* MarkeringOp(int index) const;
 
   // --- Venster ---
   void Melding(const std::string& tekst, Pictogram pictogram) override;
@@ -113,6 +116,7 @@ class FrmVelvik : public QMainWindow, public Venster {
   void ZetBeurtBeeld(const std::string& bestand) override;
   void ZetVelvikBeeld(const std::string& bestand) override;
   void ZetPijl(Pijl pijl) override;
+  void ZetMarkering(Markering soort, std::uint64_t vakjes, int duurMs) override;
   void LaatGebeurtenissenLopen() override;
   void Slaap(int ms) override;
   void Reken(const std::function<void()>& werk) override;
@@ -129,6 +133,7 @@ class FrmVelvik : public QMainWindow, public Venster {
 
  private:
   void MaakBord();
+  void MaakMarkeerlagen();
   void MaakPaneel();
   void MaakMenu();
   QLabel* MaakLabel(const char* naam, const QString& tekst, int links, int boven, int breed,
@@ -169,6 +174,8 @@ class FrmVelvik : public QMainWindow, public Venster {
   std::array<QPushButton*, static_cast<int>(Knop::Aantal)> knoppen_{};
   std::array<QAction*, static_cast<int>(Menu::Aantal)> menu_{};
   std::array<bool, static_cast<int>(Menu::Aantal)> vinkjes_{};  // marks as the flow set them
+  std::array<Markeerlaag*, 64> markeerlagen_{};  // the marks over each square
+  std::array<QTimer*, static_cast<int>(Markering::Aantal)> markeringTimers_{};  // end a flash
   QMenu* spelersMenu_ = nullptr;
   QCheckBox* omdraaien_ = nullptr;
   QLabel* imgBeurt_ = nullptr;

@@ -102,6 +102,46 @@ TEST_F(ComputerZetTest, Gesloten) {
   EXPECT_EQ(eigen.HuidigeStelling(), naSpeler);
 }
 
+// At an easy level the move comes from the level, not from a search against the clock: with
+// the clock standing still the turn still ends, with a legal move and the usual texts and
+// bookkeeping; a forced win it sees is announced as at the think times.
+TEST_F(ComputerZetTest, MakkelijkNiveauZonderKlok) {
+  const std::string na3344 =
+      "2:13,15,17,19,22,24,26,28,44,35,37,39:62,64,66,68,73,75,77,79,82,84,86,88";
+  for (int niveau = 1; niveau <= AantalMakkelijk; ++niveau) {
+    SCOPED_TRACE(niveau);
+    ComputerAanZet(na3344);
+    spel->Settings().Niveau = niveau;
+    spel->Settings().Bedenktijd = 5;
+    spel->NiveauToeval() = Toeval(static_cast<std::uint64_t>(niveau));
+    venster.klokStap = 0;
+    const Stelling voor = spel->HuidigeStelling();
+    spel->ComputerZet();
+    bool wettig = false;
+    ZettenLijst lijst;
+    Stelling kopie = voor;
+    ASSERT_TRUE(lijst.GenereerBord(kopie));
+    for (int i = 1; i <= lijst.ZetTeller[0]; ++i) {
+      Stelling na = voor;
+      DoeZet(na, lijst(i), true);
+      na.AanZet = 1;
+      wettig = wettig || std::equal(std::begin(na.Bord), std::end(na.Bord),
+                                    std::begin(spel->HuidigeStelling().Bord));
+    }
+    EXPECT_TRUE(wettig);
+    EXPECT_EQ(spel->HuidigeStelling().AanZet, 1);
+    EXPECT_EQ(spel->Geschiedenis.size(), 2u);
+    EXPECT_TRUE(venster.knoppen[Knop::Ongedaan].zichtbaar);
+    ASSERT_GE(venster.infoLog.size(), 2u);
+    EXPECT_EQ(venster.infoLog.front(), "De computer denkt na ...");
+    EXPECT_EQ(venster.infoLog.back(), "Het is nu weer jouw beurt.");
+  }
+  ComputerAanZet("2:22:44,88");
+  spel->Settings().Niveau = AantalMakkelijk;
+  spel->ComputerZet();
+  EXPECT_EQ(Tekst(Label::Info), "Speler 2 (of de computer) wint in 3 beurten!!");
+}
+
 // A forced loss: the computer resigns, player 1 gets the win, no move is played and no time or
 // history is charged.
 TEST_F(ComputerZetTest, GeeftHetOp) {

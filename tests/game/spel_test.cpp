@@ -167,6 +167,38 @@ TEST_F(SpelTest, SnelheidEnBedenktijd) {
   EXPECT_NE(store.find("\"Snelheid der zetten\"=\"400\""), std::string::npos) << store;
 }
 
+// The easy levels sit in the think-time submenu: choosing one ticks it alone and keeps it in
+// the store beside the think time, which stays stored as it was; a restart and a new game bring
+// it back; choosing a think time again ends it.
+TEST_F(SpelTest, MakkelijkeNiveaus) {
+  auto alleenAangevinkt = [this](Menu aan) {
+    for (Menu m : {Menu::Makkelijk1, Menu::Makkelijk2, Menu::Makkelijk3, Menu::Makkelijk4,
+                   Menu::Denktijd1, Menu::Denktijd2, Menu::Denktijd3, Menu::Denktijd4})
+      EXPECT_EQ(venster.menu[m].vinkje, m == aan) << static_cast<int>(m);
+  };
+  spel->Load();
+  spel->KiesMakkelijk(2);
+  EXPECT_EQ(spel->Settings().Niveau, 2);
+  alleenAangevinkt(Menu::Makkelijk2);
+  std::string store = LeesStore();
+  EXPECT_NE(store.find("\"Makkelijk niveau\"=\"2\""), std::string::npos) << store;
+  EXPECT_NE(store.find("\"Bedenktijd computer\"=\"2\""), std::string::npos) << store;
+
+  Spel tweede(venster, *muziek);
+  tweede.Load();
+  alleenAangevinkt(Menu::Makkelijk2);
+  tweede.Starten();
+  EXPECT_EQ(tweede.Settings().Niveau, 2);
+  tweede.KiesDenktijd(3);
+  EXPECT_EQ(tweede.Settings().Niveau, 0);
+  EXPECT_EQ(tweede.Settings().Bedenktijd, 3);
+  alleenAangevinkt(Menu::Denktijd3);
+  store = LeesStore();
+  EXPECT_NE(store.find("\"Makkelijk niveau\"=\"0\""), std::string::npos) << store;
+  tweede.KiesMakkelijk(AantalMakkelijk + 1);  // no such level: nothing changes
+  alleenAangevinkt(Menu::Denktijd3);
+}
+
 // The player items: chosen once per load; two players enables the board turning; one player
 // while side 2 is to move lets the computer move at once.
 TEST_F(SpelTest, AantalSpelers) {

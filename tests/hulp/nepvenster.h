@@ -1,9 +1,10 @@
 #pragma once
 // A recording stand-in for the game window: it keeps what the window would show (the picture
-// of each square, texts, buttons, menu marks) and a log of the events whose order matters
-// (message boxes, pauses, square changes). Message boxes, questions and input boxes are
-// answered from queues; the clock moves on by a fixed step at every reading, so a computer
-// turn with a budget of a second ends after a few iterations.
+// of each square, the marks over the board, texts, buttons, menu marks) and a log of the
+// events whose order matters (message boxes, pauses, square changes; the marks in a log of
+// their own). Message boxes, questions and input boxes are answered from queues; the clock
+// moves on by a fixed step at every reading, so a computer turn with a budget of a second ends
+// after a few iterations.
 
 #include <array>
 #include <deque>
@@ -63,6 +64,10 @@ class NepVenster : public Venster {
     pijl = p;
     log.push_back(p == Pijl::Zandloper ? "pijl:zandloper" : "pijl:standaard");
   }
+  void ZetMarkering(Markering soort, std::uint64_t vakjes, int duurMs) override {
+    markeringen[static_cast<int>(soort)] = vakjes;
+    markeringLog.push_back({soort, vakjes, duurMs, log.size()});
+  }
   void LaatGebeurtenissenLopen() override { log.push_back("gebeurtenissen"); }
   void Slaap(int ms) override {
     log.push_back("slaap:" + std::to_string(ms));
@@ -84,6 +89,16 @@ class NepVenster : public Venster {
   }
 
   std::array<int, 64> vakjes{};
+  // The marks as last set, by kind, and every setting in order; na is the size of log at that
+  // moment, which places it among the square changes and pauses.
+  struct MarkeringStap {
+    Markering soort;
+    std::uint64_t vakjes;
+    int duurMs;
+    std::size_t na;
+  };
+  std::array<std::uint64_t, static_cast<int>(Markering::Aantal)> markeringen{};
+  std::vector<MarkeringStap> markeringLog;
   std::map<Label, std::string> teksten;
   std::map<Label, bool> zichtbaar;
   std::map<Knop, KnopStand> knoppen;

@@ -261,6 +261,37 @@ TEST_F(Settings, SpeedNotWrittenComesBackFromTheStore) {
   EXPECT_EQ(LeesStore(), StandaardStore);
 }
 
+// The easy level is a seventh value beside the six: written alone as its decimal text and read
+// back, while the six stay exactly as stored; a missing, out-of-range or non-numeric level reads
+// as 0, so the think time counts.
+TEST_F(Settings, EasyLevelIsASeventhValue) {
+  Instellingen s;
+  ZetStandaardInstellingen(s);
+  BewaarInstellingen(s);
+  s.Niveau = 3;
+  BewaarNiveau(s);
+  std::string verwacht = StandaardStore;
+  verwacht.insert(verwacht.size() - 1, "\"Makkelijk niveau\"=\"3\"\n");
+  EXPECT_EQ(LeesStore(), verwacht);
+  Instellingen terug;
+  LeesInstellingen(terug);
+  EXPECT_EQ(terug, s);
+
+  for (const char* tekst : {"5", "-1", "twee", ""}) {
+    StoreMet(std::string("\"Naam 1\"=\"A\"\n\"Makkelijk niveau\"=\"") + tekst + "\"\n");
+    Instellingen t;
+    t.Niveau = 2;
+    LeesInstellingen(t);
+    EXPECT_EQ(t.Niveau, 0) << tekst;
+    EXPECT_EQ(t.Bedenktijd, StandaardBedenktijd) << tekst;
+  }
+  StoreMet("\"Naam 1\"=\"A\"\n");
+  Instellingen zonder;
+  zonder.Niveau = 4;
+  LeesInstellingen(zonder);
+  EXPECT_EQ(zonder.Niveau, 0);
+}
+
 // Reading needs only read rights: a user who may not write the store still reads the stored
 // settings rather than zeros and empty names, and a write fails without harm.
 TEST_F(Settings, ReadOnlyStoreStillReads) {

@@ -28,10 +28,12 @@
 #include <functional>
 #include <memory>
 
+#include "rules/stellingtekst.h"
 #include "sound/muziek.h"
 #include "tests/hulp/nepspeler.h"
 #include "ui/frmeinde.h"
 #include "ui/frmvelvik.h"
+#include "ui/markeerlaag.h"
 #include "ui/schermen.h"
 
 using namespace velvik;
@@ -208,6 +210,7 @@ class VensterTest : public QObject {
         "  1 (JIJ tegen de COMPUTER)*", "  2 ( JIJ tegen een VRIENDJE )",
         "Namen van de spelers", "Instellingen aanpassen", "  Snelheid van de zetten",
         "    Langzaam", "    Normaal*", "    Snel", "  Bedenktijd van computer",
+        "    Heel makkelijk", "    Makkelijk", "    Gemiddeld", "    Moeilijk", "    -",
         "    2 seconden", "    4 seconden*", "    6 seconden", "    10 seconden",
         "De spelregels nalezen", "-", "Een spel ... Opslaan", "Een spel ... Openen", "-",
         "Muziek aan / uit", "-", "Over VORLAK", "-", "Stoppen"};
@@ -331,6 +334,67 @@ class VensterTest : public QObject {
     QCOMPARE(einde->Timer1().interval(), frmEinde::Wachttijd);
     einde->Timer1().start(0);
     QTRY_COMPARE(beeindigd, 1);
+  }
+
+  // An easy level is ticked alone in the think-time submenu, and the computer answers at it.
+  void makkelijkNiveauUitHetMenu() {
+    Actie("mnuMakkelijk1")->trigger();
+    QVERIFY(Actie("mnuMakkelijk1")->isChecked());
+    for (const char* naam : {"mnuMakkelijk2", "mnuDenktijd1", "mnuDenktijd2", "mnuDenktijd4"})
+      QVERIFY2(!Actie(naam)->isChecked(), naam);
+    QCOMPARE(venster_->Flow().Settings().Niveau, 1);
+    Start();
+    Klik(40);
+    Klik(33);
+    QCOMPARE(venster_->Flow().AantalBeurten, 2);
+    QCOMPARE(venster_->Flow().HuidigeStelling().AanZet, std::uint8_t(1));
+    Actie("mnuDenktijd3")->trigger();
+    QVERIFY(Actie("mnuDenktijd3")->isChecked());
+    QVERIFY(!Actie("mnuMakkelijk1")->isChecked());
+  }
+
+  // The marks are drawn over the squares at the size the squares are shown, without changing
+  // their pictures: the landing square of a selected man, the computer's last move (also after
+  // the square has been laid out larger), and a flash that the window ends by itself.
+  void markeringenOverHetBord() {
+    auto kleur = [this](int vakje, QPoint plek) {
+      return venster_->VakjeOp(vakje)->grab().toImage().pixelColor(plek);
+    };
+    Actie("mnuMakkelijk1")->trigger();
+    Start();
+    Klik(40);  // the man on 39, which may go to 48 only
+    QVERIFY(venster_->MarkeringOp(33)->Heeft(Markering::Bestemming));
+    QCOMPARE(kleur(33, QPoint(32, 32)), QColor(110, 235, 110));
+    QCOMPARE(kleur(35, QPoint(32, 32)), QColor(128, 64, 0));  // no other landing square
+
+    Klik(33);  // the move; the computer answers
+    QList<int> gemarkeerd;
+    for (int i = 0; i < 64; ++i)
+      if (venster_->MarkeringOp(i)->Heeft(Markering::ZetVanNaar)) gemarkeerd << i;
+    QCOMPARE(gemarkeerd.size(), 2);
+    const int doel = venster_->VakjeOp(gemarkeerd[0])->Beeld() == 3 ? gemarkeerd[0] : gemarkeerd[1];
+    QCOMPARE(venster_->VakjeOp(doel)->Beeld(), 3);  // the piece's picture as ever
+    QCOMPARE(kleur(doel, QPoint(2, 32)), QColor(255, 205, 0));
+    QVERIFY(!venster_->MarkeringOp(33)->Heeft(Markering::Bestemming));
+
+    // Laid out at twice the size, the mark covers the square's new size.
+    Vakje* vakje = venster_->VakjeOp(doel);
+    vakje->setGeometry(QRect(vakje->pos(), QSize(130, 130)));
+    QCOMPARE(venster_->MarkeringOp(doel)->geometry(), QRect(0, 0, 130, 130));
+    QCOMPARE(kleur(doel, QPoint(125, 64)), QColor(255, 205, 0));
+
+    // A click refused because 33 must capture marks it for about a second.
+    std::string fout;
+    const auto p = LeesStellingTekst("1:33,35,17:44,88", fout);
+    QVERIFY(p.has_value());
+    venster_->Flow().HuidigeStelling() = *p;
+    venster_->Flow().Regels().ZettenVerouderd = -1;
+    venster_->Flow().TekenBord(*p);
+    const int slaand = VeldNaarVakje(33, true);
+    Klik(VeldNaarVakje(17, true));
+    QVERIFY(venster_->MarkeringOp(slaand)->Heeft(Markering::MagZetten));
+    QVERIFY(!venster_->MarkeringOp(doel)->Heeft(Markering::ZetVanNaar));
+    QTRY_VERIFY_WITH_TIMEOUT(!venster_->MarkeringOp(slaand)->Heeft(Markering::MagZetten), 3000);
   }
 
   // A square changed before a pause is painted when the pause begins, and the window goes on

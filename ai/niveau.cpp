@@ -1,0 +1,93 @@
+#include "ai/niveau.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "ai/iteratie.h"
+
+namespace velvik {
+
+std::uint64_t Toeval::Volgende() {
+  std::uint64_t z = (staat_ += 0x9E3779B97F4A7C15ull);
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+  return z ^ (z >> 31);
+}
+
+int Toeval::Onder(int n) {
+  if (n <= 1) return 0;
+  // Rejection keeps every outcome equally likely.
+  const std::uint64_t grens = UINT64_MAX - UINT64_MAX % static_cast<std::uint64_t>(n);
+  std::uint64_t x;
+  do x = Volgende();
+  while (x >= grens);
+  return static_cast<int>(x % static_cast<std::uint64_t>(n));
+}
+
+NiveauZet KiesNiveauZet(ZettenLijst& lijst, Zoeker& zoeker, Stelling& p, int niveau,
+                        Toeval& toeval) {
+  const MakkelijkNiveau& n = MakkelijkeNiveaus[std::clamp(niveau, 1, AantalMakkelijk) - 1];
+  if (!lijst.GenereerBord(p)) {
+    p.LaatsteZet = 0;
+    return {Zet{}, -Winst};
+  }
+  p.LaatsteZet = lijst.ZetTeller[0];
+  const int aantal = p.LaatsteZet;
+  if (aantal == 1) return {lijst(1), Zoeker::Evalueer(p)};
+
+  // 1. Every root move scored on its own, from the view of the side to move at the root. The
+  //    children's moves go behind the root's, as in the search.
+  struct Kandidaat {
+    Zet zet;
+    int waarde;
+  };
+  std::vector<Kandidaat> zetten;
+  zetten.reserve(static_cast<std::size_t>(aantal));
+  for (int i = 1; i <= aantal; ++i) {
+    const Zet zet = lijst(i);
+    Stelling kind = p;
+    DoeZet(kind, zet, true);
+    kind.AanZet = static_cast<std::uint8_t>(3 - p.AanZet);
+    kind.EersteZet = aantal + 1;
+    lijst.VolgHoofdVariant = 0;
+    const int waarde = -zoeker.Zoek(kind, 1, n.Diepte, -Winst, Winst);
+    zetten.push_back({zet, waarde});
+  }
+  const int beste =
+      std::max_element(zetten.begin(), zetten.end(),
+                       [](const Kandidaat& a, const Kandidaat& b) { return a.waarde < b.waarde; })
+          ->waarde;
+
+  // 2. The moves to choose from: the best ones; with the level's chance also those nearly as
+  //    good. A forced win leaves no choice, and a forced loss is avoided while there is any
+  //    other move.
+  int ondergrens = beste;
+  if (beste >= -MaxMateriaal && beste <= MaxMateriaal && toeval.Onder(100) < n.Kans)
+    ondergrens = std::max(beste - n.Marge, -MaxMateriaal);
+  std::vector<const Kandidaat*> keus;
+  for (const Kandidaat& k : zetten)
+    if (k.waarde >= ondergrens) keus.push_back(&k);
+  const int plek = toeval.Onder(static_cast<int>(keus.size()));
+  const Kandidaat& gekozen = *keus[static_cast<std::size_t>(plek)];
+  return {gekozen.zet, gekozen.waarde};
+}
+
+ZoekUitkomst Denker::ZoekNiveau(Stelling p, int niveau, Toeval& toeval,
+                                const std::atomic<bool>* stop) {
+  lijst_.VolgHoofdVariant = 0;
+  const std::uint64_t voor = zoeker_.Knopen;
+  const NiveauZet keuze = KiesNiveauZet(lijst_, zoeker_, p, niveau, toeval);
+  ZoekUitkomst uitkomst;
+  uitkomst.Gestopt = stop != nullptr && stop->load(std::memory_order_relaxed);
+  if (uitkomst.Gestopt) return uitkomst;
+  uitkomst.Waarde = keuze.Waarde;
+  uitkomst.BesteZet = keuze.Keuze;
+  if (!keuze.Keuze.Leeg()) uitkomst.Variant.Zetten[uitkomst.Variant.Lengte++] = keuze.Keuze;
+  uitkomst.Knopen = zoeker_.Knopen - voor;
+  uitkomst.Diepte = MakkelijkeNiveaus[std::clamp(niveau, 1, AantalMakkelijk) - 1].Diepte;
+  uitkomst.EnigeZet = p.LaatsteZet == 1;
+  uitkomst.LaatsteZet = p.LaatsteZet;
+  return uitkomst;
+}
+
+}  // namespace velvik

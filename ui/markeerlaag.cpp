@@ -1,0 +1,70 @@
+#include "ui/markeerlaag.h"
+
+#include <QEvent>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace velvik {
+
+namespace {
+
+// Colours that stand out on the dark brown squares and on both kinds of piece.
+const QColor ZetKleur(255, 205, 0);        // the last move: a golden frame
+const QColor GeslagenKleur(255, 80, 40);   // its captured pieces: an orange-red dashed frame
+const QColor BestemmingKleur(110, 235, 110);
+const QColor BestemmingRand(0, 90, 0);
+const QColor MagZettenKleur(0, 210, 255);  // the pieces that may move: a light-blue frame
+
+}  // namespace
+
+Markeerlaag::Markeerlaag(QWidget* vakje) : QWidget(vakje) {
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  setAttribute(Qt::WA_NoSystemBackground);
+  setObjectName(vakje->objectName() + QStringLiteral("Markering"));
+  setGeometry(vakje->rect());
+  vakje->installEventFilter(this);
+}
+
+void Markeerlaag::Zet(Markering soort, bool aan) {
+  const unsigned bit = 1u << static_cast<int>(soort);
+  const unsigned nieuw = aan ? soorten_ | bit : soorten_ & ~bit;
+  if (nieuw == soorten_) return;
+  soorten_ = nieuw;
+  update();
+}
+
+bool Markeerlaag::eventFilter(QObject* object, QEvent* event) {
+  // The square may be laid out anew at any scale; the layer keeps covering it exactly.
+  if (object == parentWidget() && event->type() == QEvent::Resize)
+    setGeometry(parentWidget()->rect());
+  return QWidget::eventFilter(object, event);
+}
+
+void Markeerlaag::paintEvent(QPaintEvent*) {
+  if (soorten_ == 0) return;
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::Antialiasing);
+  const double zijde = std::min(width(), height());
+  // A frame just inside the square's edge, its width a share of the square's size.
+  auto kader = [&](const QColor& kleur, double deel, Qt::PenStyle stijl, double inspringen) {
+    const double dik = std::max(2.0, zijde * deel);
+    QPen pen(kleur, dik, stijl, Qt::FlatCap, Qt::MiterJoin);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    const double rand = inspringen + dik / 2;
+    painter.drawRect(QRectF(rect()).adjusted(rand, rand, -rand, -rand));
+  };
+  if (Heeft(Markering::ZetVanNaar)) kader(ZetKleur, 0.08, Qt::SolidLine, 0);
+  if (Heeft(Markering::Geslagen)) kader(GeslagenKleur, 0.08, Qt::DashLine, 0);
+  if (Heeft(Markering::MagZetten)) kader(MagZettenKleur, 0.1, Qt::SolidLine, 0);
+  if (Heeft(Markering::Bestemming)) {
+    // A small round marker in the middle of the empty square where the piece may land.
+    const double straal = zijde * 0.15;
+    painter.setPen(QPen(BestemmingRand, std::max(1.0, zijde * 0.025)));
+    painter.setBrush(BestemmingKleur);
+    painter.drawEllipse(QRectF(rect()).center(), straal, straal);
+  }
+}
+
+}  // namespace velvik

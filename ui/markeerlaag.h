@@ -1,0 +1,28 @@
+#pragma once
+// The marks over one board square, drawn on a transparent layer that lies over the square's
+// widget and always has its size, so they are drawn at the size the square is shown, over
+// the square's picture without changing it. Every mouse event goes through to the square.
+
+#include <QWidget>
+
+#include "game/venster.h"
+
+namespace velvik {
+
+class Markeerlaag : public QWidget {
+ public:
+  explicit Markeerlaag(QWidget* vakje);
+
+  // Whether the square carries a mark of this kind.
+  void Zet(Markering soort, bool aan);
+  bool Heeft(Markering soort) const { return soorten_ >> static_cast<int>(soort) & 1u; }
+
+ protected:
+  bool eventFilter(QObject* object, QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  unsigned soorten_ = 0;  // bit k for Markering k
+};
+
+}  // namespace velvik
