@@ -92,8 +92,8 @@ void Spel::ComputerZet() {
     venster_.Slaap(vertraging);
   } while (rest.Lengte() >= 3);
   if (zet.Lengte() > 3) {
-    for (Zet rest = zet; rest.Lengte() >= 3; rest = rest.Zonder(3)) {
-      ToonVakje(rest[2], 0);
+    for (Zet slag = zet; slag.Lengte() >= 3; slag = slag.Zonder(3)) {
+      ToonVakje(slag[2], 0);
       venster_.Slaap(180);
     }
   }

@@ -380,7 +380,9 @@ RegBoom LeesRegTekst(std::string_view ruw) {
   // at once however many there are: reading takes time in proportion to the text.
   std::unordered_map<std::string, std::size_t> sleutelPlek;
   std::vector<std::unordered_map<std::string, std::size_t>> waardePlek;
-  std::optional<std::size_t> huidige;  // the section the value lines belong to; none at first
+  // The section the value lines belong to; none (GeenSectie) at first.
+  constexpr std::size_t GeenSectie = static_cast<std::size_t>(-1);
+  std::size_t huidige = GeenSectie;
 
   std::size_t pos = 0;
   std::string regel;
@@ -409,7 +411,7 @@ RegBoom LeesRegTekst(std::string_view ruw) {
     if (r.empty() || r.front() == ';') continue;
 
     if (r.front() == '[') {
-      huidige.reset();  // values after an unusable header belong to nothing
+      huidige = GeenSectie;  // values after an unusable header belong to nothing
       const std::size_t sluit = r.rfind(']');
       if (sluit == std::string_view::npos || r.starts_with("[-")) continue;
       const auto pad = NormaalPad(r.substr(1, sluit - 1));
@@ -422,13 +424,13 @@ RegBoom LeesRegTekst(std::string_view ruw) {
       huidige = plek->second;
       continue;
     }
-    if (!huidige || (r.front() != '"' && r.front() != '@')) continue;
+    if (huidige == GeenSectie || (r.front() != '"' && r.front() != '@')) continue;
     auto w = LeesWaardeRegel(r);
     if (!w) continue;
     // A value named twice keeps its first place and takes the last data.
-    RegSleutel& sleutel = boom.Sleutels[*huidige];
+    RegSleutel& sleutel = boom.Sleutels[huidige];
     const auto [plek, nieuw] =
-        waardePlek[*huidige].try_emplace(KleinGeschreven(w->Naam), sleutel.Waarden.size());
+        waardePlek[huidige].try_emplace(KleinGeschreven(w->Naam), sleutel.Waarden.size());
     if (nieuw) {
       sleutel.Waarden.push_back(std::move(*w));
     } else {

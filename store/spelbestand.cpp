@@ -10,6 +10,7 @@
 #include <limits>
 #include <utility>
 
+#include "basis/bytes.h"
 #include "store/bestandstoegang.h"
 
 namespace velvik {
@@ -23,28 +24,6 @@ constexpr std::size_t PlekTijd1 = 143;
 constexpr std::size_t PlekTijd2 = 147;
 constexpr std::size_t PlekType1 = 151;
 constexpr std::size_t PlekGewonnen1 = 153;
-
-// Little-endian helpers; the caller has checked that the bytes are there.
-void Schrijf16(std::vector<std::uint8_t>& b, std::int16_t v) {
-  const auto u = static_cast<std::uint16_t>(v);
-  b.push_back(u & 0xFF);
-  b.push_back(u >> 8);
-}
-
-void Schrijf32(std::vector<std::uint8_t>& b, std::int32_t v) {
-  const auto u = static_cast<std::uint32_t>(v);
-  for (int k = 0; k < 4; ++k) b.push_back((u >> (8 * k)) & 0xFF);
-}
-
-std::int16_t Lees16(std::span<const std::uint8_t> b, std::size_t at) {
-  return static_cast<std::int16_t>(b[at] | (b[at + 1] << 8));
-}
-
-std::int32_t Lees32(std::span<const std::uint8_t> b, std::size_t at) {
-  std::uint32_t u = 0;
-  for (int k = 0; k < 4; ++k) u |= static_cast<std::uint32_t>(b[at + k]) << (8 * k);
-  return static_cast<std::int32_t>(u);
-}
 
 std::string TeKort(std::size_t lengte, std::size_t nodig) {
   return "het bestand is te kort (" + std::to_string(lengte) +
@@ -145,16 +124,16 @@ std::vector<std::uint8_t> SpelNaarBytes(const OpgeslagenSpel& spel) {
   const auto positie = NaarBestand(spel.Positie);
   std::vector<std::uint8_t> b(positie.begin(), positie.end());
   b.reserve(SpelGrootte32);
-  Schrijf32(b, spel.EenSpeler);
-  Schrijf32(b, spel.AantalBeurten);
-  Schrijf32(b, spel.Tijd1);
-  Schrijf32(b, spel.Tijd2);
-  Schrijf16(b, spel.Gewonnen1.Type);
+  VoegToeLE<std::int32_t>(b, spel.EenSpeler);
+  VoegToeLE<std::int32_t>(b, spel.AantalBeurten);
+  VoegToeLE<std::int32_t>(b, spel.Tijd1);
+  VoegToeLE<std::int32_t>(b, spel.Tijd2);
+  VoegToeLE<std::int16_t>(b, spel.Gewonnen1.Type);
   if (spel.Gewonnen1.Type == TypeGeheel32)
-    Schrijf32(b, spel.Gewonnen1.Waarde);
+    VoegToeLE<std::int32_t>(b, spel.Gewonnen1.Waarde);
   else
-    Schrijf16(b, static_cast<std::int16_t>(spel.Gewonnen1.Waarde));
-  Schrijf32(b, spel.Gewonnen2);
+    VoegToeLE<std::int16_t>(b, static_cast<std::int16_t>(spel.Gewonnen1.Waarde));
+  VoegToeLE<std::int32_t>(b, spel.Gewonnen2);
   return b;
 }
 
@@ -166,23 +145,23 @@ std::optional<OpgeslagenSpel> SpelUitBytes(std::span<const std::uint8_t> b, std:
   }
   OpgeslagenSpel spel;
   spel.Positie = UitBestand(b.first<BestandsGrootte>());
-  spel.EenSpeler = Lees32(b, PlekSpelers);
-  spel.AantalBeurten = Lees32(b, PlekBeurten);
-  spel.Tijd1 = Lees32(b, PlekTijd1);
-  spel.Tijd2 = Lees32(b, PlekTijd2);
-  spel.Gewonnen1.Type = Lees16(b, PlekType1);
+  spel.EenSpeler = LeesLE<std::int32_t>(b, PlekSpelers);
+  spel.AantalBeurten = LeesLE<std::int32_t>(b, PlekBeurten);
+  spel.Tijd1 = LeesLE<std::int32_t>(b, PlekTijd1);
+  spel.Tijd2 = LeesLE<std::int32_t>(b, PlekTijd2);
+  spel.Gewonnen1.Type = LeesLE<std::int16_t>(b, PlekType1);
   std::size_t plekGewonnen2 = PlekGewonnen1 + 2;
   if (spel.Gewonnen1.Type == TypeGeheel32) {
     if (b.size() < SpelGrootte32) {
       fout = TeKort(b.size(), SpelGrootte32);
       return std::nullopt;
     }
-    spel.Gewonnen1.Waarde = Lees32(b, PlekGewonnen1);
+    spel.Gewonnen1.Waarde = LeesLE<std::int32_t>(b, PlekGewonnen1);
     plekGewonnen2 = PlekGewonnen1 + 4;
   } else {
-    spel.Gewonnen1.Waarde = Lees16(b, PlekGewonnen1);
+    spel.Gewonnen1.Waarde = LeesLE<std::int16_t>(b, PlekGewonnen1);
   }
-  spel.Gewonnen2 = Lees32(b, plekGewonnen2);
+  spel.Gewonnen2 = LeesLE<std::int32_t>(b, plekGewonnen2);
   fout = ControleerSpel(spel);
   if (!fout.empty()) return std::nullopt;
   return spel;

@@ -4,6 +4,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "basis/bytes.h"
+
 namespace velvik::wmf {
 namespace {
 
@@ -50,13 +52,11 @@ enum : std::uint16_t {
 
 // Little-endian reads from a span whose length the caller has checked.
 std::uint16_t U16(std::span<const std::uint8_t> b, std::size_t i) {
-  return static_cast<std::uint16_t>(b[i] | (b[i + 1] << 8));
+  return LeesLE<std::uint16_t>(b, i);
 }
-int I16(std::span<const std::uint8_t> b, std::size_t i) {
-  return static_cast<std::int16_t>(U16(b, i));
-}
+int I16(std::span<const std::uint8_t> b, std::size_t i) { return LeesLE<std::int16_t>(b, i); }
 std::uint32_t U32(std::span<const std::uint8_t> b, std::size_t i) {
-  return U16(b, i) | (static_cast<std::uint32_t>(U16(b, i + 2)) << 16);
+  return LeesLE<std::uint32_t>(b, i);
 }
 Kleur KleurUit(std::span<const std::uint8_t> b, std::size_t i) {
   return Kleur{b[i], b[i + 1], b[i + 2]};
