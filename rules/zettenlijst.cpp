@@ -176,6 +176,108 @@ int BordSets::Soort(int aanZet) const {
 
 int ZetSoort(const Stelling& p) { return BordSets::Van(p).Soort(p.AanZet); }
 
+int BordSets::Doe(const Zet& zet, int kant) {
+  const int n = zet.Lengte();
+  if (n < 2) return 0;
+  const int van = zet[0];
+  const int naar = n == 2 ? zet[1] : zet[n - 2];
+  int materiaal = 0;
+  for (int i = 2; i < n; i += 3) {
+    const std::uint64_t b = Bit[zet[i]];
+    materiaal += (Dames & b) ? 30 : 10;
+    Kant[3 - kant] &= ~b;
+    Dames &= ~b;
+  }
+  // A man crowns when its move ends on the far row.
+  const bool wasDame = Dames & Bit[van];
+  const bool kroont = !wasDame && (kant == 1 ? naar > 81 : naar < 20);
+  if (kroont) materiaal += 20;
+  Kant[kant] = (Kant[kant] & ~Bit[van]) | Bit[naar];
+  Dames &= ~Bit[van];
+  if (wasDame || kroont) Dames |= Bit[naar];
+  return kant == 1 ? materiaal : -materiaal;
+}
+
+namespace {
+
+// The number of bits set; the sets counted here hold only a few (the plain build has no
+// population-count instruction to call).
+inline int Tel(std::uint64_t x) {
+  int n = 0;
+  for (; x; x &= x - 1) ++n;
+  return n;
+}
+
+// The longest capture sequences found so far and how many there are.
+struct SlagTelling {
+  int langste = 0;
+  std::uint64_t aantal = 0;
+};
+
+// The capture sequences of the piece on the single bit stuk, as Slagen walks them: captured
+// pieces leave the board at once, the piece does not crown on the way, no straight way back.
+template <bool Dame>
+void TelSlagen(std::uint64_t stuk, std::uint64_t tegen, std::uint64_t leeg, int verbodenRichting,
+               int geslagen, SlagTelling& telling) {
+  const auto richting = [&]<int D>() {
+    if (D == verbodenRichting) return;
+    std::uint64_t t = Stap<D>(stuk);
+    if constexpr (Dame)
+      while (t & leeg) t = Stap<D>(t);
+    if (!(t & tegen)) return;
+    const std::uint64_t landing = Stap<D>(t);
+    if (!(landing & leeg)) return;
+    TelSlagen<Dame>(landing, tegen & ~t, (leeg | stuk | t) & ~landing, 5 - D, geslagen + 1, telling);
+  };
+  richting.template operator()<1>();
+  richting.template operator()<2>();
+  richting.template operator()<3>();
+  richting.template operator()<4>();
+  if (geslagen > telling.langste) {
+    telling.langste = geslagen;
+    telling.aantal = 1;
+  } else if (geslagen == telling.langste && geslagen > 0) {
+    ++telling.aantal;
+  }
+}
+
+// The squares a king reaches by sliding in direction D over empty squares.
+template <int D>
+inline int TelGlijden(std::uint64_t dames, std::uint64_t leeg) {
+  int n = 0;
+  for (std::uint64_t x = Stap<D>(dames) & leeg; x; x = Stap<D>(x) & leeg) n += Tel(x);
+  return n;
+}
+
+}  // namespace
+
+std::uint64_t BordSets::TelZetten(int aanZet) const {
+  const std::uint64_t eigen = Kant[aanZet];
+  const std::uint64_t tegen = Kant[3 - aanZet];
+  const std::uint64_t leeg = ~(Kant[1] | Kant[2]);
+  const std::uint64_t dames = eigen & Dames, mannen = eigen & ~Dames;
+  const int soort = Soort(aanZet);
+  if (soort == 1) return 0;
+  if (soort == 3) {
+    SlagTelling telling;
+    for (std::uint64_t m = SlaandeMannen(aanZet); m; m &= m - 1) {
+      const std::uint64_t stuk = m & (0 - m);
+      TelSlagen<false>(stuk, tegen, leeg, 0, 0, telling);
+    }
+    for (std::uint64_t m = dames; m; m &= m - 1) {
+      const std::uint64_t stuk = m & (0 - m);
+      TelSlagen<true>(stuk, tegen, leeg, 0, 0, telling);
+    }
+    return telling.aantal;
+  }
+  std::uint64_t aantal = aanZet == 1 ? Tel(Stap<1>(mannen) & leeg) + Tel(Stap<2>(mannen) & leeg)
+                                     : Tel(Stap<3>(mannen) & leeg) + Tel(Stap<4>(mannen) & leeg);
+  if (dames)
+    aantal += TelGlijden<1>(dames, leeg) + TelGlijden<2>(dames, leeg) + TelGlijden<3>(dames, leeg) +
+              TelGlijden<4>(dames, leeg);
+  return aantal;
+}
+
 std::uint64_t BordSets::SlaandeMannen(int aanZet) const {
   const std::uint64_t tegen = Kant[3 - aanZet];
   const std::uint64_t leeg = ~(Kant[1] | Kant[2]);

@@ -27,11 +27,18 @@ struct BordSets {
   // Brings the sets from the position before a move to the position na after DoeZet of zet
   // by side kant.
   void NaZet(const Stelling& na, const Zet& zet, int kant);
+  // The same from the move alone (DoeZet with crowning): returns the change of Materiaal, so
+  // that a position the caller only needs to count or score can go without its record.
+  int Doe(const Zet& zet, int kant);
   // What a full generation for side aanZet would leave in LangsteZet, capped at 3: 1 when it
   // has no legal move, 2 when it has only plain moves, 3 when a capture is compulsory.
   int Soort(int aanZet) const;
   // The men of side aanZet that have a capture leg from where they stand.
   std::uint64_t SlaandeMannen(int aanZet) const;
+  // The number of legal moves of side aanZet (what a full generation would list), counted
+  // without writing them: plain moves by bit counts, captures by walking their sequences on
+  // the sets.
+  std::uint64_t TelZetten(int aanZet) const;
 
   bool operator==(const BordSets&) const = default;
 };
