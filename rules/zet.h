@@ -35,6 +35,14 @@ class Zet {
   void Voeg(const Zet& z) {
     for (int i = 0; i < z.n_; ++i) Voeg(z.c_[i]);
   }
+  // Appends one capture leg: from, landing, captured (a string without room is left as it is).
+  void VoegPoot(int van, int naar, int geslagen) {
+    if (n_ + 3 > Capaciteit) return;
+    c_[n_] = static_cast<std::uint8_t>(van);
+    c_[n_ + 1] = static_cast<std::uint8_t>(naar);
+    c_[n_ + 2] = static_cast<std::uint8_t>(geslagen);
+    n_ = static_cast<std::uint8_t>(n_ + 3);
+  }
   // The first k squares (the whole string when it is shorter).
   Zet Links(int k) const {
     Zet z;

@@ -60,20 +60,6 @@ void ZettenLijst::GenereerZetten(const Stelling& p, int veld, int aantalGeslagen
 
 namespace {
 
-// True when the piece on veld has a capture leg from where it stands (used for kings; the men
-// are found all at once from the board sets).
-bool KanSlaan(const Stelling& p, int veld, std::uint8_t tegenstander) {
-  const bool dame = p.Bord[veld] & DameBit;
-  for (int d = 1; d <= 4; ++d) {
-    const int stap = Richtingen[d];
-    int t = veld + stap;
-    if (dame)
-      while (p.Bord[t] == Leeg) t += stap;
-    if ((p.Bord[t] & tegenstander) && p.Bord[t + stap] == Leeg) return true;
-  }
-  return false;
-}
-
 // Bit of each mailbox cell; 0 for frame and light cells, so clearing or setting it is harmless.
 constexpr std::array<std::uint64_t, 101> MaakBits() {
   std::array<std::uint64_t, 101> bits{};
@@ -90,6 +76,44 @@ constexpr std::array<std::uint8_t, 64> MaakVelden() {
   return velden;
 }
 constexpr std::array<std::uint8_t, 64> VeldVanBit = MaakVelden();
+
+// The bit number of each board square.
+constexpr std::array<std::uint8_t, 101> MaakBitNummers() {
+  std::array<std::uint8_t, 101> nummers{};
+  for (int b = 0; b < 64; ++b) nummers[VeldVanBit[b]] = static_cast<std::uint8_t>(b);
+  return nummers;
+}
+constexpr std::array<std::uint8_t, 101> BitNummer = MaakBitNummers();
+
+// Bit steps of directions 1..4: +11, +9, -9, -11 on the mailbox are +9, +7, -7, -9 bits.
+constexpr int BitStap[5] = {0, 9, 7, -7, -9};
+constexpr int RijStap[5] = {0, 1, 1, -1, -1};
+constexpr int KolomStap[5] = {0, 1, -1, 1, -1};
+
+// Naast[d][b]: the bit one step from bit b in direction d, 64 off the board.
+constexpr std::array<std::array<std::uint8_t, 64>, 5> MaakNaast() {
+  std::array<std::array<std::uint8_t, 64>, 5> naast{};
+  for (int d = 1; d <= 4; ++d)
+    for (int b = 0; b < 64; ++b) {
+      const int rij = b / 8 + RijStap[d], kolom = b % 8 + KolomStap[d];
+      naast[d][b] = static_cast<std::uint8_t>(rij >= 0 && rij < 8 && kolom >= 0 && kolom < 8 ? b + BitStap[d] : 64);
+    }
+  return naast;
+}
+constexpr auto Naast = MaakNaast();
+
+// Straal[d][b]: every square from bit b in direction d up to the edge, b itself not included.
+constexpr std::array<std::array<std::uint64_t, 64>, 5> MaakStralen() {
+  std::array<std::array<std::uint64_t, 64>, 5> straal{};
+  for (int d = 1; d <= 4; ++d)
+    for (int b = 0; b < 64; ++b)
+      for (int t = Naast[d][b]; t < 64; t = Naast[d][t]) straal[d][b] |= 1ULL << t;
+  return straal;
+}
+constexpr auto Straal = MaakStralen();
+
+// A bit's single-bit set; 64 (off the board) gives the empty set.
+inline std::uint64_t BitVan(int b) { return b < 64 ? 1ULL << b : 0; }
 
 // The 8 flag bits of a row's 8 bytes (each 0 or 1) gathered into one byte.
 inline std::uint64_t Verzamel(std::uint64_t bytes01) {
@@ -214,7 +238,7 @@ struct SlagTelling {
   std::uint64_t aantal = 0;
 };
 
-// The capture sequences of the piece on the single bit stuk, as Slagen walks them: captured
+// The capture sequences of the piece on the single bit stuk, as SlagenSets walks them: captured
 // pieces leave the board at once, the piece does not crown on the way, no straight way back.
 template <bool Dame>
 void TelSlagen(std::uint64_t stuk, std::uint64_t tegen, std::uint64_t leeg, int verbodenRichting,
@@ -293,24 +317,28 @@ void ZettenLijst::GenereerAllePlaatsen(const Stelling& p, const BordSets& sets, 
   if (soort == 1) return;  // nothing to offer
   if (soort == 3) {
     // A capture is compulsory, so no plain move can survive: only capture sequences are
-    // offered, in the order GenereerZetten offers them, on one scratch board whose legs are
-    // made and taken back instead of copying the position for every leg.
-    std::uint8_t bord[101];
-    std::memcpy(bord, p.Bord, sizeof bord);
-    const std::uint8_t tegenstander = static_cast<std::uint8_t>(p.AanZet * 16);
+    // offered, in the order GenereerZetten offers them, walked on the board sets (a leg
+    // made and taken back is three bit changes, a king finds the first piece on its ray at
+    // once).
+    const int kant = p.AanZet;
+    const std::uint64_t tegen = sets.Kant[3 - kant];
+    const std::uint64_t bezet = sets.Kant[1] | sets.Kant[2];
     // The numbers of the pieces that can capture, so that only they are visited, still in
     // piece-number order.
     unsigned nummers = 0;
-    for (std::uint64_t m = sets.SlaandeMannen(p.AanZet); m; m &= m - 1)
+    for (std::uint64_t m = sets.SlaandeMannen(kant); m; m &= m - 1)
       nummers |= 1u << (p.Bord[VeldVanBit[std::countr_zero(m)]] & NummerBits);
-    for (std::uint64_t d = sets.Kant[p.AanZet] & sets.Dames; d; d &= d - 1) {
-      const int veld = VeldVanBit[std::countr_zero(d)];
-      if (KanSlaan(p, veld, tegenstander)) nummers |= 1u << (p.Bord[veld] & NummerBits);
-    }
+    for (std::uint64_t d = sets.Kant[kant] & sets.Dames; d; d &= d - 1)
+      nummers |= 1u << (p.Bord[VeldVanBit[std::countr_zero(d)]] & NummerBits);
     Zet zet;
     for (; nummers; nummers &= nummers - 1) {
-      const int veld = p.Stukken[p.AanZet][std::countr_zero(nummers)] & ~DameBit;
-      Slagen(p, bord, veld, zet, 0, tegenstander);
+      const int stuk = p.Stukken[kant][std::countr_zero(nummers)];
+      const int veld = stuk & ~DameBit;
+      const int b = BitNummer[veld];
+      if (stuk & DameBit)
+        SlagenSets<true>(p, b, bezet, tegen, 0, zet);
+      else
+        SlagenSets<false>(p, b, bezet, tegen, 0, zet);
     }
     return;
   }
@@ -348,35 +376,37 @@ void ZettenLijst::GenereerAllePlaatsen(const Stelling& p, const BordSets& sets, 
   ZetTeller[0] = static_cast<std::int32_t>(uit - lijst_.data() - 1);
 }
 
-// The capture sequences of the piece on veld, continuing zet, depth-first in direction order.
-// Each sequence is offered when its branch is done, as GenereerZetten does; only the offers of
-// plain moves are left out.
-void ZettenLijst::Slagen(const Stelling& p, std::uint8_t* bord, int veld, Zet& zet,
-                         int verbodenRichting, std::uint8_t tegenstander) {
-  const bool dame = bord[veld] & DameBit;
-  for (int d = 1; d <= 4; ++d) {
-    if (d == verbodenRichting) continue;
-    const int stap = Richtingen[d];
-    int t = veld + stap;
-    if (dame)
-      while (bord[t] == Leeg) t += stap;
-    const int landing = t + stap;
-    if (!(bord[t] & tegenstander) || bord[landing] != Leeg) continue;
-    // Make the leg, go on from the landing square, take the leg back.
-    const std::uint8_t stuk = bord[veld], geslagen = bord[t];
-    bord[landing] = stuk;
-    bord[veld] = Leeg;
-    bord[t] = Leeg;
+// The capture sequences of the piece on bit b, continuing zet, depth-first in direction order;
+// each sequence is offered when its branch is done, as GenereerZetten offers it (only the
+// offers of plain moves are left out). bezet holds every piece still standing (the capturing
+// piece has left its square, the pieces it took are gone at once), tegen the opponent's.
+template <bool Dame>
+void ZettenLijst::SlagenSets(const Stelling& p, int b, std::uint64_t bezet, std::uint64_t tegen,
+                             int verbodenRichting, Zet& zet) {
+  const auto richting = [&]<int D>() __attribute__((always_inline)) {
+    if (D == verbodenRichting) return;
+    int t;
+    if constexpr (Dame) {
+      // The first piece on the ray; upwards the lowest bit, downwards the highest.
+      const std::uint64_t voor = Straal[D][b] & bezet;
+      if (!voor) return;
+      t = D <= 2 ? std::countr_zero(voor) : 63 - std::countl_zero(voor);
+    } else {
+      t = Naast[D][b];
+    }
+    if (!(BitVan(t) & tegen)) return;
+    const int landing = Naast[D][t];
+    if (landing == 64 || (bezet >> landing & 1)) return;
     const int lengte = zet.Lengte();
-    zet.Voeg(veld);
-    zet.Voeg(landing);
-    zet.Voeg(t);
-    Slagen(p, bord, landing, zet, 5 - d, tegenstander);
+    zet.VoegPoot(VeldVanBit[b], VeldVanBit[landing], VeldVanBit[t]);
+    SlagenSets<Dame>(p, landing, (bezet & ~(1ULL << b) & ~(1ULL << t)) | (1ULL << landing),
+                     tegen & ~(1ULL << t), 5 - D, zet);
     zet.Inkorten(lengte);
-    bord[t] = geslagen;
-    bord[veld] = stuk;
-    bord[landing] = Leeg;
-  }
+  };
+  richting.template operator()<1>();
+  richting.template operator()<2>();
+  richting.template operator()<3>();
+  richting.template operator()<4>();
   if (!zet.Leeg()) VoegZetToe(p, zet);
 }
 

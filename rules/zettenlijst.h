@@ -58,6 +58,8 @@ class ZettenLijst {
     static const Zet leeg;
     return i >= 0 && i < static_cast<int>(lijst_.size()) ? lijst_[i] : leeg;
   }
+  // Entry i of a window the list already holds, unchecked (the search's inner loop).
+  const Zet& Bij(int i) const { return lijst_[i]; }
   // Entry i for writing; the list grows to hold it.
   Zet& Plaats(int i) {
     if (i >= static_cast<int>(lijst_.size())) Groei(i);
@@ -107,8 +109,9 @@ class ZettenLijst {
 
  private:
   void Groei(int i);
-  void Slagen(const Stelling& p, std::uint8_t* bord, int veld, Zet& zet, int verbodenRichting,
-              std::uint8_t tegenstander);
+  template <bool Dame>
+  void SlagenSets(const Stelling& p, int b, std::uint64_t bezet, std::uint64_t tegen, int verbodenRichting,
+                  Zet& zet);
   std::vector<Zet> lijst_;
 };
 
