@@ -6,6 +6,8 @@
 
 namespace velvik {
 
+using namespace bordsets;
+
 void ZettenLijst::Groei(int i) {
   std::size_t nieuw = lijst_.size();
   while (static_cast<int>(nieuw) <= i) nieuw *= 2;
@@ -60,14 +62,6 @@ void ZettenLijst::GenereerZetten(const Stelling& p, int veld, int aantalGeslagen
 
 namespace {
 
-// Bit of each mailbox cell; 0 for frame and light cells, so clearing or setting it is harmless.
-constexpr std::array<std::uint64_t, 101> MaakBits() {
-  std::array<std::uint64_t, 101> bits{};
-  for (int v = 12; v <= 89; ++v)
-    if (v % 10 >= 2) bits[v] = 1ULL << (8 * (v / 10 - 1) + (v % 10 - 2));
-  return bits;
-}
-constexpr std::array<std::uint64_t, 101> Bit = MaakBits();
 
 // The mailbox square of each bit.
 constexpr std::array<std::uint8_t, 64> MaakVelden() {
@@ -123,34 +117,8 @@ inline std::uint64_t Verzamel(std::uint64_t bytes01) {
 // A row's word holds column 1 in its lowest byte only on a little-endian machine.
 static_assert(std::endian::native == std::endian::little);
 
-constexpr std::uint64_t NietKolomA = ~0x0101010101010101ULL;
-constexpr std::uint64_t NietKolomH = ~0x8080808080808080ULL;
 
-// Every bit one diagonal step in direction D (+11, +9, -9, -11 on the mailbox: a row is 8
-// bits, so 9, 7, -7, -9 bits). A bit on the side of the board that the step would leave is
-// dropped, as is one stepping off the first or last row.
-template <int D>
-inline std::uint64_t Stap(std::uint64_t x) {
-  if constexpr (D == 1) return (x & NietKolomH) << 9;
-  if constexpr (D == 2) return (x & NietKolomA) << 7;
-  if constexpr (D == 3) return (x & NietKolomH) >> 7;
-  return (x & NietKolomA) >> 9;
-}
 
-// A man in direction D: an opponent's piece adjacent and the square behind it empty. A king:
-// along the ray over empty squares, the first piece an opponent's and the square behind it
-// empty.
-template <int D>
-inline bool SlagInRichting(std::uint64_t mannen, std::uint64_t dames, std::uint64_t tegen,
-                           std::uint64_t leeg) {
-  if (Stap<D>(Stap<D>(mannen) & tegen) & leeg) return true;
-  std::uint64_t straal = Stap<D>(dames), geraakt = 0;
-  while (straal) {
-    geraakt |= straal & tegen;
-    straal = Stap<D>(straal & leeg);
-  }
-  return Stap<D>(geraakt) & leeg;
-}
 
 }  // namespace
 
@@ -183,44 +151,9 @@ void BordSets::NaZet(const Stelling& na, const Zet& zet, int kant) {
   }
 }
 
-int BordSets::Soort(int aanZet) const {
-  const std::uint64_t eigen = Kant[aanZet];
-  const std::uint64_t tegen = Kant[3 - aanZet];
-  const std::uint64_t leeg = ~(Kant[1] | Kant[2]);
-  const std::uint64_t dames = eigen & Dames, mannen = eigen & ~Dames;
-  if (SlagInRichting<1>(mannen, dames, tegen, leeg) || SlagInRichting<2>(mannen, dames, tegen, leeg) ||
-      SlagInRichting<3>(mannen, dames, tegen, leeg) || SlagInRichting<4>(mannen, dames, tegen, leeg))
-    return 3;
-  // Men step forward only; kings step any way.
-  const std::uint64_t vooruit =
-      aanZet == 1 ? Stap<1>(mannen) | Stap<2>(mannen) : Stap<3>(mannen) | Stap<4>(mannen);
-  const std::uint64_t stappen = Stap<1>(dames) | Stap<2>(dames) | Stap<3>(dames) | Stap<4>(dames);
-  return ((vooruit | stappen) & leeg) ? 2 : 1;
-}
 
 int ZetSoort(const Stelling& p) { return BordSets::Van(p).Soort(p.AanZet); }
 
-int BordSets::Doe(const Zet& zet, int kant) {
-  const int n = zet.Lengte();
-  if (n < 2) return 0;
-  const int van = zet[0];
-  const int naar = n == 2 ? zet[1] : zet[n - 2];
-  int materiaal = 0;
-  for (int i = 2; i < n; i += 3) {
-    const std::uint64_t b = Bit[zet[i]];
-    materiaal += (Dames & b) ? 30 : 10;
-    Kant[3 - kant] &= ~b;
-    Dames &= ~b;
-  }
-  // A man crowns when its move ends on the far row.
-  const bool wasDame = Dames & Bit[van];
-  const bool kroont = !wasDame && (kant == 1 ? naar > 81 : naar < 20);
-  if (kroont) materiaal += 20;
-  Kant[kant] = (Kant[kant] & ~Bit[van]) | Bit[naar];
-  Dames &= ~Bit[van];
-  if (wasDame || kroont) Dames |= Bit[naar];
-  return kant == 1 ? materiaal : -materiaal;
-}
 
 namespace {
 
@@ -237,6 +170,44 @@ struct SlagTelling {
   int langste = 0;
   std::uint64_t aantal = 0;
 };
+
+// The plain moves of the side to move written from uit on, pieces 1..12 in order, each piece's
+// in its generation order; with Volg the principal-variation move hoofdZet is left out. Only
+// the pieces that have a move are visited: the sets name them, the board gives their numbers.
+template <bool Volg>
+Zet* GewoneZetten(const Stelling& p, const BordSets& sets, const Zet& hoofdZet, Zet* uit) {
+  const int kant = p.AanZet;
+  const std::uint64_t leeg = ~(sets.Kant[1] | sets.Kant[2]);
+  const std::uint64_t eigen = sets.Kant[kant];
+  const std::uint64_t mannen = eigen & ~sets.Dames, dames = eigen & sets.Dames;
+  std::uint64_t beweeglijk =
+      kant == 1 ? Stap<4>(Stap<1>(mannen) & leeg) | Stap<3>(Stap<2>(mannen) & leeg)
+                : Stap<2>(Stap<3>(mannen) & leeg) | Stap<1>(Stap<4>(mannen) & leeg);
+  beweeglijk |= dames & (Stap<1>(leeg) | Stap<2>(leeg) | Stap<3>(leeg) | Stap<4>(leeg));
+  unsigned nummers = 0;
+  for (; beweeglijk; beweeglijk &= beweeglijk - 1)
+    nummers |= 1u << (p.Bord[VeldVanBit[std::countr_zero(beweeglijk)]] & NummerBits);
+  const auto bied = [&](int van, int naar) {
+    if (Volg && hoofdZet.IsGewoon(van, naar)) return;
+    (uit++)->ZetGewoon(van, naar);
+  };
+  const int vooruit1 = kant == 1 ? Richtingen[1] : Richtingen[3];
+  const int vooruit2 = kant == 1 ? Richtingen[2] : Richtingen[4];
+  for (; nummers; nummers &= nummers - 1) {
+    const int stuk = p.Stukken[kant][std::countr_zero(nummers)];
+    const int veld = stuk & ~DameBit;
+    if (stuk & DameBit) {
+      for (int d = 1; d <= 4; ++d) {
+        const int stap = Richtingen[d];
+        for (int t = veld + stap; p.Bord[t] == Leeg; t += stap) bied(veld, t);
+      }
+    } else {
+      if (p.Bord[veld + vooruit1] == Leeg) bied(veld, veld + vooruit1);
+      if (p.Bord[veld + vooruit2] == Leeg) bied(veld, veld + vooruit2);
+    }
+  }
+  return uit;
+}
 
 // The capture sequences of the piece on the single bit stuk, as SlagenSets walks them: captured
 // pieces leave the board at once, the piece does not crown on the way, no straight way back.
@@ -350,29 +321,9 @@ void ZettenLijst::GenereerAllePlaatsen(const Stelling& p, const BordSets& sets, 
     ZetTeller[0] = ZetTeller[1];
   }
   if (ZetTeller[0] + 160 >= static_cast<int>(lijst_.size())) Groei(ZetTeller[0] + 160);
-  const bool volg = VolgHoofdVariant != 0;
-  const Zet& hoofdZet = (*this)(p.EersteZet);
   Zet* uit = lijst_.data() + ZetTeller[0] + 1;
-  const auto bied = [&](int van, int naar) {
-    if (volg && hoofdZet.IsGewoon(van, naar)) return;
-    (uit++)->ZetGewoon(van, naar);
-  };
-  const int eersteVooruit = p.AanZet == 1 ? 1 : 3;
-  for (int i = 1; i <= 12; ++i) {
-    const int veld = p.Stukken[p.AanZet][i] & ~DameBit;
-    if (veld == 0) continue;
-    if (p.Bord[veld] & DameBit) {
-      for (int d = 1; d <= 4; ++d) {
-        const int stap = Richtingen[d];
-        for (int t = veld + stap; p.Bord[t] == Leeg; t += stap) bied(veld, t);
-      }
-    } else {
-      for (int d = eersteVooruit; d <= eersteVooruit + 1; ++d) {
-        const int n = veld + Richtingen[d];
-        if (p.Bord[n] == Leeg) bied(veld, n);
-      }
-    }
-  }
+  uit = VolgHoofdVariant != 0 ? GewoneZetten<true>(p, sets, (*this)(p.EersteZet), uit)
+                              : GewoneZetten<false>(p, sets, Zet{}, uit);
   ZetTeller[0] = static_cast<std::int32_t>(uit - lijst_.data() - 1);
 }
 
