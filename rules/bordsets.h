@@ -65,22 +65,38 @@ inline std::uint64_t Stap(std::uint64_t x) {
   return (x & NietKolomA) >> 9;
 }
 
-// A man in direction D: an opponent's piece adjacent and the square behind it empty. A king:
-// along the ray over empty squares, the first piece an opponent's and the square behind it
-// empty.
+// A king in direction D: along the ray over empty squares, the first piece an opponent's and
+// the square behind it empty. The squares the kings reach are filled in three doubling steps
+// instead of walking the ray square by square (fewer mispredicted branches); the empty squares
+// are first cut to those a step in D can land on, so no shift carries a bit round the edge.
 template <int D>
-inline bool SlagInRichting(std::uint64_t mannen, std::uint64_t dames, std::uint64_t tegen,
-                           std::uint64_t leeg) {
-  if (Stap<D>(Stap<D>(mannen) & tegen) & leeg) return true;
-  std::uint64_t straal = Stap<D>(dames), geraakt = 0;
-  while (straal) {
-    geraakt |= straal & tegen;
-    straal = Stap<D>(straal & leeg);
-  }
-  return Stap<D>(geraakt) & leeg;
+inline bool DameSlag(std::uint64_t dames, std::uint64_t tegen, std::uint64_t leeg) {
+  constexpr int s = (D == 1 || D == 4) ? 9 : 7;
+  constexpr std::uint64_t doel = (D == 1 || D == 3) ? NietKolomA : NietKolomH;
+  const auto schuif = [](std::uint64_t x, int n) { return D <= 2 ? x << n : x >> n; };
+  std::uint64_t door = leeg & doel;
+  std::uint64_t bereik = dames;
+  bereik |= door & schuif(bereik, s);
+  door &= schuif(door, s);
+  bereik |= door & schuif(bereik, 2 * s);
+  door &= schuif(door, 2 * s);
+  bereik |= door & schuif(bereik, 4 * s);
+  return Stap<D>(Stap<D>(bereik) & tegen) & leeg;
 }
 
 }  // namespace bordsets
+
+inline std::uint64_t BordSets::SlaandeMannen(int aanZet) const {
+  using namespace bordsets;
+  const std::uint64_t tegen = Kant[3 - aanZet];
+  const std::uint64_t leeg = ~(Kant[1] | Kant[2]);
+  const std::uint64_t mannen = Kant[aanZet] & ~Dames;
+  // From each landing square two steps back to the man that jumps there.
+  return Stap<4>(Stap<4>(Stap<1>(Stap<1>(mannen) & tegen) & leeg)) |
+         Stap<3>(Stap<3>(Stap<2>(Stap<2>(mannen) & tegen) & leeg)) |
+         Stap<2>(Stap<2>(Stap<3>(Stap<3>(mannen) & tegen) & leeg)) |
+         Stap<1>(Stap<1>(Stap<4>(Stap<4>(mannen) & tegen) & leeg));
+}
 
 // Inlined into the search's loop over children, where it runs once per child.
 [[gnu::always_inline]] inline int BordSets::Soort(int aanZet) const {
@@ -89,8 +105,15 @@ inline bool SlagInRichting(std::uint64_t mannen, std::uint64_t dames, std::uint6
   const std::uint64_t tegen = Kant[3 - aanZet];
   const std::uint64_t leeg = ~(Kant[1] | Kant[2]);
   const std::uint64_t dames = eigen & Dames, mannen = eigen & ~Dames;
-  if (SlagInRichting<1>(mannen, dames, tegen, leeg) || SlagInRichting<2>(mannen, dames, tegen, leeg) ||
-      SlagInRichting<3>(mannen, dames, tegen, leeg) || SlagInRichting<4>(mannen, dames, tegen, leeg))
+  // A man jumps an adjacent opponent onto the empty square behind it, in any direction. The
+  // edge masks of both steps are applied once, to the men and to the opponents.
+  const std::uint64_t mH = mannen & NietKolomH, mA = mannen & NietKolomA;
+  const std::uint64_t tH = tegen & NietKolomH, tA = tegen & NietKolomA;
+  const std::uint64_t landingen = (((mH << 9) & tH) << 9) | (((mA << 7) & tA) << 7) |
+                                  (((mH >> 7) & tH) >> 7) | (((mA >> 9) & tA) >> 9);
+  if (landingen & leeg) return 3;
+  if (dames && (DameSlag<1>(dames, tegen, leeg) || DameSlag<2>(dames, tegen, leeg) ||
+                DameSlag<3>(dames, tegen, leeg) || DameSlag<4>(dames, tegen, leeg)))
     return 3;
   // Men step forward only; kings step any way.
   const std::uint64_t vooruit =

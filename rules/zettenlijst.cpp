@@ -106,8 +106,21 @@ constexpr std::array<std::array<std::uint64_t, 64>, 5> MaakStralen() {
 }
 constexpr auto Straal = MaakStralen();
 
-// A bit's single-bit set; 64 (off the board) gives the empty set.
-inline std::uint64_t BitVan(int b) { return b < 64 ? 1ULL << b : 0; }
+// NaastBit[d][b]: the set of the square one step from bit b in direction d; SprongBit[d][b]
+// the square two steps away, where a man lands when it jumps. Empty off the board.
+constexpr std::array<std::array<std::uint64_t, 64>, 5> MaakStappen(int stappen) {
+  std::array<std::array<std::uint64_t, 64>, 5> sets{};
+  for (int d = 1; d <= 4; ++d)
+    for (int b = 0; b < 64; ++b) {
+      int t = b;
+      for (int k = 0; k < stappen && t < 64; ++k) t = Naast[d][t];
+      sets[d][b] = t < 64 ? 1ULL << t : 0;
+    }
+  return sets;
+}
+constexpr auto NaastBit = MaakStappen(1);
+constexpr auto SprongBit = MaakStappen(2);
+
 
 // The 8 flag bits of a row's 8 bytes (each 0 or 1) gathered into one byte.
 inline std::uint64_t Verzamel(std::uint64_t bytes01) {
@@ -273,16 +286,6 @@ std::uint64_t BordSets::TelZetten(int aanZet) const {
   return aantal;
 }
 
-std::uint64_t BordSets::SlaandeMannen(int aanZet) const {
-  const std::uint64_t tegen = Kant[3 - aanZet];
-  const std::uint64_t leeg = ~(Kant[1] | Kant[2]);
-  const std::uint64_t mannen = Kant[aanZet] & ~Dames;
-  // From each landing square two steps back to the man that jumps there.
-  return Stap<4>(Stap<4>(Stap<1>(Stap<1>(mannen) & tegen) & leeg)) |
-         Stap<3>(Stap<3>(Stap<2>(Stap<2>(mannen) & tegen) & leeg)) |
-         Stap<2>(Stap<2>(Stap<3>(Stap<3>(mannen) & tegen) & leeg)) |
-         Stap<1>(Stap<1>(Stap<4>(Stap<4>(mannen) & tegen) & leeg));
-}
 
 void ZettenLijst::GenereerAllePlaatsen(const Stelling& p, const BordSets& sets, int soort) {
   if (soort == 1) return;  // nothing to offer
@@ -336,18 +339,20 @@ void ZettenLijst::SlagenSets(const Stelling& p, int b, std::uint64_t bezet, std:
                              int verbodenRichting, Zet& zet) {
   const auto richting = [&]<int D>() __attribute__((always_inline)) {
     if (D == verbodenRichting) return;
-    int t;
+    int t, landing;
     if constexpr (Dame) {
       // The first piece on the ray; upwards the lowest bit, downwards the highest.
       const std::uint64_t voor = Straal[D][b] & bezet;
       if (!voor) return;
       t = D <= 2 ? std::countr_zero(voor) : 63 - std::countl_zero(voor);
+      if (!(tegen >> t & 1)) return;
+      landing = Naast[D][t];
+      if (landing == 64 || (bezet >> landing & 1)) return;
     } else {
-      t = Naast[D][b];
+      if (!(NaastBit[D][b] & tegen) || !(SprongBit[D][b] & ~bezet)) return;
+      t = b + BitStap[D];
+      landing = t + BitStap[D];
     }
-    if (!(BitVan(t) & tegen)) return;
-    const int landing = Naast[D][t];
-    if (landing == 64 || (bezet >> landing & 1)) return;
     const int lengte = zet.Lengte();
     zet.VoegPoot(VeldVanBit[b], VeldVanBit[landing], VeldVanBit[t]);
     SlagenSets<Dame>(p, landing, (bezet & ~(1ULL << b) & ~(1ULL << t)) | (1ULL << landing),
