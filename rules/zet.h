@@ -84,6 +84,24 @@ class Zet {
 // Executes a move string on a position: moves the piece, removes each captured piece leg by
 // leg, and crowns a man on its last leg when promotie is true. AanZet is left unchanged.
 // Nothing is checked: the string must come from the legal-move list (or be one leg of it).
-void DoeZet(Stelling& s, const Zet& zet, bool promotie);
+// The plain move, by far the most common, is made inline; a capture by DoeSlagZet.
+void DoeSlagZet(Stelling& s, const Zet& zet, bool promotie);
+inline void DoeZet(Stelling& s, const Zet& zet, bool promotie) {
+  if (zet.Lengte() != 2) {
+    DoeSlagZet(s, zet, promotie);
+    return;
+  }
+  // One step, crowning decided on it.
+  const int kant = s.AanZet;
+  const int van = zet[0], naar = zet[1];
+  std::uint8_t stuk = s.Bord[van];
+  if (promotie && !(stuk & DameBit) && ((kant == 1 && naar > 81) || (kant == 2 && naar < 20))) {
+    stuk |= DameBit;
+    s.Materiaal = static_cast<std::int16_t>(s.Materiaal + 60 - 40 * kant);
+  }
+  s.Bord[naar] = stuk;
+  s.Bord[van] = Leeg;
+  s.Stukken[kant][stuk & NummerBits] = static_cast<std::uint8_t>(naar | (stuk & DameBit));
+}
 
 }  // namespace velvik

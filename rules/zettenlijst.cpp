@@ -121,6 +121,14 @@ constexpr std::array<std::array<std::uint64_t, 64>, 5> MaakStappen(int stappen) 
 constexpr auto NaastBit = MaakStappen(1);
 constexpr auto SprongBit = MaakStappen(2);
 
+// The squares next to bit b in all four directions.
+constexpr std::array<std::uint64_t, 64> MaakBuren() {
+  std::array<std::uint64_t, 64> buren{};
+  for (int b = 0; b < 64; ++b) buren[b] = NaastBit[1][b] | NaastBit[2][b] | NaastBit[3][b] | NaastBit[4][b];
+  return buren;
+}
+constexpr auto Buren = MaakBuren();
+
 
 // The 8 flag bits of a row's 8 bytes (each 0 or 1) gathered into one byte.
 inline std::uint64_t Verzamel(std::uint64_t bytes01) {
@@ -355,8 +363,15 @@ void ZettenLijst::SlagenSets(const Stelling& p, int b, std::uint64_t bezet, std:
     }
     const int lengte = zet.Lengte();
     zet.VoegPoot(VeldVanBit[b], VeldVanBit[landing], VeldVanBit[t]);
-    SlagenSets<Dame>(p, landing, (bezet & ~(1ULL << b) & ~(1ULL << t)) | (1ULL << landing),
-                     tegen & ~(1ULL << t), 5 - D, zet);
+    const std::uint64_t verderTegen = tegen & ~(1ULL << t);
+    if (!Dame && !(Buren[landing] & verderTegen)) {
+      // A man with no opponent beside its landing square cannot go on: the sequence ends
+      // here, offered as the call for the landing square would offer it.
+      VoegZetToe(p, zet);
+    } else {
+      SlagenSets<Dame>(p, landing, (bezet & ~(1ULL << b) & ~(1ULL << t)) | (1ULL << landing),
+                       verderTegen, 5 - D, zet);
+    }
     zet.Inkorten(lengte);
   };
   richting.template operator()<1>();
