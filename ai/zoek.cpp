@@ -74,6 +74,7 @@ int Zoeker::Knoop(Stelling& p, const BordSets& sets, int soort, int niveau, int 
         ++Knopen;
         if (lijst.VolgHoofdVariant == 1 && hv[0][niveau + 1].Leeg()) lijst.VolgHoofdVariant = 0;
         hv[niveau + 1][niveau + 1].Wis();
+        // Minus the child's evaluation: the material from this side's view.
         g = kant == 1 ? materiaal : -materiaal;
       } else {
         kind = p;

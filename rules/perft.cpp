@@ -23,7 +23,7 @@ struct Teller {
       // The children's moves are the last ply: counted from the sets alone.
       for (int i = p.EersteZet; i <= p.LaatsteZet; ++i) {
         BordSets kindSets = sets;
-        kindSets.Doe(zetten(i), kant);
+        kindSets.Doe(zetten.Bij(i), kant);
         telling[ply + 1] += kindSets.TelZetten(3 - kant);
       }
       return;
@@ -31,7 +31,7 @@ struct Teller {
     Stelling kind;
     for (int i = p.EersteZet; i <= p.LaatsteZet; ++i) {
       kind = p;
-      const Zet& zet = zetten(i);
+      const Zet& zet = zetten.Bij(i);
       DoeZet(kind, zet, true);
       kind.AanZet = static_cast<std::uint8_t>(3 - kant);
       kind.EersteZet = p.LaatsteZet + 1;
