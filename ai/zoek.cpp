@@ -46,12 +46,11 @@ int Zoeker::Knoop(Stelling& p, const BordSets& sets, int soort, int niveau, int 
   int beste = niveau - Winst;
   const int eerste = p.EersteZet;
   const int laatste = p.LaatsteZet;
+  const int kant = p.AanZet;
   Stelling kind;
   for (int i = eerste; i <= laatste; ++i) {
     if (beste >= beta) break;
     if (beste > alfa) alfa = beste;
-    kind = p;
-    DoeZet(kind, lijst(i), true);
     int g;
     if (p.LaatsteZet == 1) {
       // A root with a single legal move: nothing to choose, so no deeper look. It scores the
@@ -59,19 +58,25 @@ int Zoeker::Knoop(Stelling& p, const BordSets& sets, int soort, int niveau, int 
       g = Evalueer(p);
       StopZoeken = -1;
     } else {
-      kind.EersteZet = p.LaatsteZet + 1;
-      kind.AanZet = static_cast<std::uint8_t>(3 - p.AanZet);
+      // The child's sets and material come from the move alone; its record is only made
+      // when it is searched on.
+      const Zet& zet = lijst.Bij(i);
       BordSets kindSets = sets;
-      kindSets.NaZet(kind, lijst(i), p.AanZet);
-      const int kindSoort = kindSets.Soort(kind.AanZet);
+      const int materiaal = p.Materiaal + kindSets.Doe(zet, kant);
+      const int kindSoort = kindSets.Soort(3 - kant);
       if (niveau + 1 >= diepte && niveau + 1 < MaxNiveau && kindSoort == 2) {
         // A leaf, most children of all: counted and scored here, doing what its own call
         // would do (its first step included: where the previous line ends, following stops).
         ++Knopen;
         if (lijst.VolgHoofdVariant == 1 && hv[0][niveau + 1].Leeg()) lijst.VolgHoofdVariant = 0;
         hv[niveau + 1][niveau + 1].Wis();
-        g = -Evalueer(kind);
+        // Minus the child's evaluation: the material from this side's view.
+        g = kant == 1 ? materiaal : -materiaal;
       } else {
+        kind = p;
+        DoeZet(kind, zet, true);
+        kind.EersteZet = p.LaatsteZet + 1;
+        kind.AanZet = static_cast<std::uint8_t>(3 - kant);
         g = -Knoop(kind, kindSets, kindSoort, niveau + 1, diepte, -beta, -alfa, false);
       }
     }
@@ -85,7 +90,7 @@ int Zoeker::Knoop(Stelling& p, const BordSets& sets, int soort, int niveau, int 
         if (kindRij[k].Leeg()) break;
       }
       // Read again by index: the child's generations may have grown the list.
-      rij[niveau] = lijst(i);
+      rij[niveau] = lijst.Bij(i);
     }
   }
   // 7. Fail-soft: the best score found, never clamped to the window.

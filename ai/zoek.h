@@ -18,8 +18,9 @@
 // Nothing here allocates per node: the moves live in the shared list, the line in a table
 // allocated once, and each node's child record on the stack. For speed each node also carries
 // the board as bit sets, which answer the leaf test without a generation: a leaf below the
-// root writes no moves to the list, since nothing reads them. Scores, lines and node counts
-// are those of generating at every node.
+// root writes no moves to the list, since nothing reads them, and gets no record of its own
+// (its sets and material follow from the move). Scores, lines and node counts are those of
+// generating at every node.
 
 #include <array>
 #include <atomic>

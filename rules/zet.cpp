@@ -11,23 +11,10 @@ std::string Zet::Tekst() const {
   return t;
 }
 
-void DoeZet(Stelling& s, const Zet& zet, bool promotie) {
+void DoeSlagZet(Stelling& s, const Zet& zet, bool promotie) {
   const int kant = s.AanZet;
   const int n = zet.Lengte();
-  if (n < 2) return;
-  if (n == 2) {
-    // A plain move, by far the most common: one step, crowning decided on it.
-    const int van = zet[0], naar = zet[1];
-    std::uint8_t stuk = s.Bord[van];
-    if (promotie && !(stuk & DameBit) && ((kant == 1 && naar > 81) || (kant == 2 && naar < 20))) {
-      stuk |= DameBit;
-      s.Materiaal = static_cast<std::int16_t>(s.Materiaal + 60 - 40 * kant);
-    }
-    s.Bord[naar] = stuk;
-    s.Bord[van] = Leeg;
-    s.Stukken[kant][stuk & NummerBits] = static_cast<std::uint8_t>(naar | (stuk & DameBit));
-    return;
-  }
+  if (n < 3) return;
   int p = 0;
   do {
     const int s1 = zet[p], s2 = zet[p + 1];

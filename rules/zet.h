@@ -35,6 +35,14 @@ class Zet {
   void Voeg(const Zet& z) {
     for (int i = 0; i < z.n_; ++i) Voeg(z.c_[i]);
   }
+  // Appends one capture leg: from, landing, captured (a string without room is left as it is).
+  void VoegPoot(int van, int naar, int geslagen) {
+    if (n_ + 3 > Capaciteit) return;
+    c_[n_] = static_cast<std::uint8_t>(van);
+    c_[n_ + 1] = static_cast<std::uint8_t>(naar);
+    c_[n_ + 2] = static_cast<std::uint8_t>(geslagen);
+    n_ = static_cast<std::uint8_t>(n_ + 3);
+  }
   // The first k squares (the whole string when it is shorter).
   Zet Links(int k) const {
     Zet z;
@@ -76,6 +84,24 @@ class Zet {
 // Executes a move string on a position: moves the piece, removes each captured piece leg by
 // leg, and crowns a man on its last leg when promotie is true. AanZet is left unchanged.
 // Nothing is checked: the string must come from the legal-move list (or be one leg of it).
-void DoeZet(Stelling& s, const Zet& zet, bool promotie);
+// The plain move, by far the most common, is made inline; a capture by DoeSlagZet.
+void DoeSlagZet(Stelling& s, const Zet& zet, bool promotie);
+inline void DoeZet(Stelling& s, const Zet& zet, bool promotie) {
+  if (zet.Lengte() != 2) {
+    DoeSlagZet(s, zet, promotie);
+    return;
+  }
+  // One step, crowning decided on it.
+  const int kant = s.AanZet;
+  const int van = zet[0], naar = zet[1];
+  std::uint8_t stuk = s.Bord[van];
+  if (promotie && !(stuk & DameBit) && ((kant == 1 && naar > 81) || (kant == 2 && naar < 20))) {
+    stuk |= DameBit;
+    s.Materiaal = static_cast<std::int16_t>(s.Materiaal + 60 - 40 * kant);
+  }
+  s.Bord[naar] = stuk;
+  s.Bord[van] = Leeg;
+  s.Stukken[kant][stuk & NummerBits] = static_cast<std::uint8_t>(naar | (stuk & DameBit));
+}
 
 }  // namespace velvik

@@ -6,6 +6,8 @@
 
 namespace velvik {
 
+using namespace bordsets;
+
 void ZettenLijst::Groei(int i) {
   std::size_t nieuw = lijst_.size();
   while (static_cast<int>(nieuw) <= i) nieuw *= 2;
@@ -60,28 +62,6 @@ void ZettenLijst::GenereerZetten(const Stelling& p, int veld, int aantalGeslagen
 
 namespace {
 
-// True when the piece on veld has a capture leg from where it stands (used for kings; the men
-// are found all at once from the board sets).
-bool KanSlaan(const Stelling& p, int veld, std::uint8_t tegenstander) {
-  const bool dame = p.Bord[veld] & DameBit;
-  for (int d = 1; d <= 4; ++d) {
-    const int stap = Richtingen[d];
-    int t = veld + stap;
-    if (dame)
-      while (p.Bord[t] == Leeg) t += stap;
-    if ((p.Bord[t] & tegenstander) && p.Bord[t + stap] == Leeg) return true;
-  }
-  return false;
-}
-
-// Bit of each mailbox cell; 0 for frame and light cells, so clearing or setting it is harmless.
-constexpr std::array<std::uint64_t, 101> MaakBits() {
-  std::array<std::uint64_t, 101> bits{};
-  for (int v = 12; v <= 89; ++v)
-    if (v % 10 >= 2) bits[v] = 1ULL << (8 * (v / 10 - 1) + (v % 10 - 2));
-  return bits;
-}
-constexpr std::array<std::uint64_t, 101> Bit = MaakBits();
 
 // The mailbox square of each bit.
 constexpr std::array<std::uint8_t, 64> MaakVelden() {
@@ -91,6 +71,65 @@ constexpr std::array<std::uint8_t, 64> MaakVelden() {
 }
 constexpr std::array<std::uint8_t, 64> VeldVanBit = MaakVelden();
 
+// The bit number of each board square.
+constexpr std::array<std::uint8_t, 101> MaakBitNummers() {
+  std::array<std::uint8_t, 101> nummers{};
+  for (int b = 0; b < 64; ++b) nummers[VeldVanBit[b]] = static_cast<std::uint8_t>(b);
+  return nummers;
+}
+constexpr std::array<std::uint8_t, 101> BitNummer = MaakBitNummers();
+
+// Bit steps of directions 1..4: +11, +9, -9, -11 on the mailbox are +9, +7, -7, -9 bits.
+constexpr int BitStap[5] = {0, 9, 7, -7, -9};
+constexpr int RijStap[5] = {0, 1, 1, -1, -1};
+constexpr int KolomStap[5] = {0, 1, -1, 1, -1};
+
+// Naast[d][b]: the bit one step from bit b in direction d, 64 off the board.
+constexpr std::array<std::array<std::uint8_t, 64>, 5> MaakNaast() {
+  std::array<std::array<std::uint8_t, 64>, 5> naast{};
+  for (int d = 1; d <= 4; ++d)
+    for (int b = 0; b < 64; ++b) {
+      const int rij = b / 8 + RijStap[d], kolom = b % 8 + KolomStap[d];
+      naast[d][b] = static_cast<std::uint8_t>(rij >= 0 && rij < 8 && kolom >= 0 && kolom < 8 ? b + BitStap[d] : 64);
+    }
+  return naast;
+}
+constexpr auto Naast = MaakNaast();
+
+// Straal[d][b]: every square from bit b in direction d up to the edge, b itself not included.
+constexpr std::array<std::array<std::uint64_t, 64>, 5> MaakStralen() {
+  std::array<std::array<std::uint64_t, 64>, 5> straal{};
+  for (int d = 1; d <= 4; ++d)
+    for (int b = 0; b < 64; ++b)
+      for (int t = Naast[d][b]; t < 64; t = Naast[d][t]) straal[d][b] |= 1ULL << t;
+  return straal;
+}
+constexpr auto Straal = MaakStralen();
+
+// NaastBit[d][b]: the set of the square one step from bit b in direction d; SprongBit[d][b]
+// the square two steps away, where a man lands when it jumps. Empty off the board.
+constexpr std::array<std::array<std::uint64_t, 64>, 5> MaakStappen(int stappen) {
+  std::array<std::array<std::uint64_t, 64>, 5> sets{};
+  for (int d = 1; d <= 4; ++d)
+    for (int b = 0; b < 64; ++b) {
+      int t = b;
+      for (int k = 0; k < stappen && t < 64; ++k) t = Naast[d][t];
+      sets[d][b] = t < 64 ? 1ULL << t : 0;
+    }
+  return sets;
+}
+constexpr auto NaastBit = MaakStappen(1);
+constexpr auto SprongBit = MaakStappen(2);
+
+// The squares next to bit b in all four directions.
+constexpr std::array<std::uint64_t, 64> MaakBuren() {
+  std::array<std::uint64_t, 64> buren{};
+  for (int b = 0; b < 64; ++b) buren[b] = NaastBit[1][b] | NaastBit[2][b] | NaastBit[3][b] | NaastBit[4][b];
+  return buren;
+}
+constexpr auto Buren = MaakBuren();
+
+
 // The 8 flag bits of a row's 8 bytes (each 0 or 1) gathered into one byte.
 inline std::uint64_t Verzamel(std::uint64_t bytes01) {
   return (bytes01 * 0x0102040810204080ULL) >> 56;
@@ -99,34 +138,8 @@ inline std::uint64_t Verzamel(std::uint64_t bytes01) {
 // A row's word holds column 1 in its lowest byte only on a little-endian machine.
 static_assert(std::endian::native == std::endian::little);
 
-constexpr std::uint64_t NietKolomA = ~0x0101010101010101ULL;
-constexpr std::uint64_t NietKolomH = ~0x8080808080808080ULL;
 
-// Every bit one diagonal step in direction D (+11, +9, -9, -11 on the mailbox: a row is 8
-// bits, so 9, 7, -7, -9 bits). A bit on the side of the board that the step would leave is
-// dropped, as is one stepping off the first or last row.
-template <int D>
-inline std::uint64_t Stap(std::uint64_t x) {
-  if constexpr (D == 1) return (x & NietKolomH) << 9;
-  if constexpr (D == 2) return (x & NietKolomA) << 7;
-  if constexpr (D == 3) return (x & NietKolomH) >> 7;
-  return (x & NietKolomA) >> 9;
-}
 
-// A man in direction D: an opponent's piece adjacent and the square behind it empty. A king:
-// along the ray over empty squares, the first piece an opponent's and the square behind it
-// empty.
-template <int D>
-inline bool SlagInRichting(std::uint64_t mannen, std::uint64_t dames, std::uint64_t tegen,
-                           std::uint64_t leeg) {
-  if (Stap<D>(Stap<D>(mannen) & tegen) & leeg) return true;
-  std::uint64_t straal = Stap<D>(dames), geraakt = 0;
-  while (straal) {
-    geraakt |= straal & tegen;
-    straal = Stap<D>(straal & leeg);
-  }
-  return Stap<D>(geraakt) & leeg;
-}
 
 }  // namespace
 
@@ -159,56 +172,155 @@ void BordSets::NaZet(const Stelling& na, const Zet& zet, int kant) {
   }
 }
 
-int BordSets::Soort(int aanZet) const {
+
+int ZetSoort(const Stelling& p) { return BordSets::Van(p).Soort(p.AanZet); }
+
+
+namespace {
+
+// The number of bits set; the sets counted here hold only a few (the plain build has no
+// population-count instruction to call).
+inline int Tel(std::uint64_t x) {
+  int n = 0;
+  for (; x; x &= x - 1) ++n;
+  return n;
+}
+
+// The longest capture sequences found so far and how many there are.
+struct SlagTelling {
+  int langste = 0;
+  std::uint64_t aantal = 0;
+};
+
+// The plain moves of the side to move written from uit on, pieces 1..12 in order, each piece's
+// in its generation order; with Volg the principal-variation move hoofdZet is left out. Only
+// the pieces that have a move are visited: the sets name them, the board gives their numbers.
+template <bool Volg>
+Zet* GewoneZetten(const Stelling& p, const BordSets& sets, const Zet& hoofdZet, Zet* uit) {
+  const int kant = p.AanZet;
+  const std::uint64_t leeg = ~(sets.Kant[1] | sets.Kant[2]);
+  const std::uint64_t eigen = sets.Kant[kant];
+  const std::uint64_t mannen = eigen & ~sets.Dames, dames = eigen & sets.Dames;
+  std::uint64_t beweeglijk =
+      kant == 1 ? Stap<4>(Stap<1>(mannen) & leeg) | Stap<3>(Stap<2>(mannen) & leeg)
+                : Stap<2>(Stap<3>(mannen) & leeg) | Stap<1>(Stap<4>(mannen) & leeg);
+  beweeglijk |= dames & (Stap<1>(leeg) | Stap<2>(leeg) | Stap<3>(leeg) | Stap<4>(leeg));
+  unsigned nummers = 0;
+  for (; beweeglijk; beweeglijk &= beweeglijk - 1)
+    nummers |= 1u << (p.Bord[VeldVanBit[std::countr_zero(beweeglijk)]] & NummerBits);
+  const auto bied = [&](int van, int naar) {
+    if (Volg && hoofdZet.IsGewoon(van, naar)) return;
+    (uit++)->ZetGewoon(van, naar);
+  };
+  const int vooruit1 = kant == 1 ? Richtingen[1] : Richtingen[3];
+  const int vooruit2 = kant == 1 ? Richtingen[2] : Richtingen[4];
+  for (; nummers; nummers &= nummers - 1) {
+    const int stuk = p.Stukken[kant][std::countr_zero(nummers)];
+    const int veld = stuk & ~DameBit;
+    if (stuk & DameBit) {
+      for (int d = 1; d <= 4; ++d) {
+        const int stap = Richtingen[d];
+        for (int t = veld + stap; p.Bord[t] == Leeg; t += stap) bied(veld, t);
+      }
+    } else {
+      if (p.Bord[veld + vooruit1] == Leeg) bied(veld, veld + vooruit1);
+      if (p.Bord[veld + vooruit2] == Leeg) bied(veld, veld + vooruit2);
+    }
+  }
+  return uit;
+}
+
+// The capture sequences of the piece on the single bit stuk, as SlagenSets walks them: captured
+// pieces leave the board at once, the piece does not crown on the way, no straight way back.
+template <bool Dame>
+void TelSlagen(std::uint64_t stuk, std::uint64_t tegen, std::uint64_t leeg, int verbodenRichting,
+               int geslagen, SlagTelling& telling) {
+  const auto richting = [&]<int D>() {
+    if (D == verbodenRichting) return;
+    std::uint64_t t = Stap<D>(stuk);
+    if constexpr (Dame)
+      while (t & leeg) t = Stap<D>(t);
+    if (!(t & tegen)) return;
+    const std::uint64_t landing = Stap<D>(t);
+    if (!(landing & leeg)) return;
+    TelSlagen<Dame>(landing, tegen & ~t, (leeg | stuk | t) & ~landing, 5 - D, geslagen + 1, telling);
+  };
+  richting.template operator()<1>();
+  richting.template operator()<2>();
+  richting.template operator()<3>();
+  richting.template operator()<4>();
+  if (geslagen > telling.langste) {
+    telling.langste = geslagen;
+    telling.aantal = 1;
+  } else if (geslagen == telling.langste && geslagen > 0) {
+    ++telling.aantal;
+  }
+}
+
+// The squares a king reaches by sliding in direction D over empty squares.
+template <int D>
+inline int TelGlijden(std::uint64_t dames, std::uint64_t leeg) {
+  int n = 0;
+  for (std::uint64_t x = Stap<D>(dames) & leeg; x; x = Stap<D>(x) & leeg) n += Tel(x);
+  return n;
+}
+
+}  // namespace
+
+std::uint64_t BordSets::TelZetten(int aanZet) const {
   const std::uint64_t eigen = Kant[aanZet];
   const std::uint64_t tegen = Kant[3 - aanZet];
   const std::uint64_t leeg = ~(Kant[1] | Kant[2]);
   const std::uint64_t dames = eigen & Dames, mannen = eigen & ~Dames;
-  if (SlagInRichting<1>(mannen, dames, tegen, leeg) || SlagInRichting<2>(mannen, dames, tegen, leeg) ||
-      SlagInRichting<3>(mannen, dames, tegen, leeg) || SlagInRichting<4>(mannen, dames, tegen, leeg))
-    return 3;
-  // Men step forward only; kings step any way.
-  const std::uint64_t vooruit =
-      aanZet == 1 ? Stap<1>(mannen) | Stap<2>(mannen) : Stap<3>(mannen) | Stap<4>(mannen);
-  const std::uint64_t stappen = Stap<1>(dames) | Stap<2>(dames) | Stap<3>(dames) | Stap<4>(dames);
-  return ((vooruit | stappen) & leeg) ? 2 : 1;
+  const int soort = Soort(aanZet);
+  if (soort == 1) return 0;
+  if (soort == 3) {
+    SlagTelling telling;
+    for (std::uint64_t m = SlaandeMannen(aanZet); m; m &= m - 1) {
+      const std::uint64_t stuk = m & (0 - m);
+      TelSlagen<false>(stuk, tegen, leeg, 0, 0, telling);
+    }
+    for (std::uint64_t m = dames; m; m &= m - 1) {
+      const std::uint64_t stuk = m & (0 - m);
+      TelSlagen<true>(stuk, tegen, leeg, 0, 0, telling);
+    }
+    return telling.aantal;
+  }
+  std::uint64_t aantal = aanZet == 1 ? Tel(Stap<1>(mannen) & leeg) + Tel(Stap<2>(mannen) & leeg)
+                                     : Tel(Stap<3>(mannen) & leeg) + Tel(Stap<4>(mannen) & leeg);
+  if (dames)
+    aantal += TelGlijden<1>(dames, leeg) + TelGlijden<2>(dames, leeg) + TelGlijden<3>(dames, leeg) +
+              TelGlijden<4>(dames, leeg);
+  return aantal;
 }
 
-int ZetSoort(const Stelling& p) { return BordSets::Van(p).Soort(p.AanZet); }
-
-std::uint64_t BordSets::SlaandeMannen(int aanZet) const {
-  const std::uint64_t tegen = Kant[3 - aanZet];
-  const std::uint64_t leeg = ~(Kant[1] | Kant[2]);
-  const std::uint64_t mannen = Kant[aanZet] & ~Dames;
-  // From each landing square two steps back to the man that jumps there.
-  return Stap<4>(Stap<4>(Stap<1>(Stap<1>(mannen) & tegen) & leeg)) |
-         Stap<3>(Stap<3>(Stap<2>(Stap<2>(mannen) & tegen) & leeg)) |
-         Stap<2>(Stap<2>(Stap<3>(Stap<3>(mannen) & tegen) & leeg)) |
-         Stap<1>(Stap<1>(Stap<4>(Stap<4>(mannen) & tegen) & leeg));
-}
 
 void ZettenLijst::GenereerAllePlaatsen(const Stelling& p, const BordSets& sets, int soort) {
   if (soort == 1) return;  // nothing to offer
   if (soort == 3) {
     // A capture is compulsory, so no plain move can survive: only capture sequences are
-    // offered, in the order GenereerZetten offers them, on one scratch board whose legs are
-    // made and taken back instead of copying the position for every leg.
-    std::uint8_t bord[101];
-    std::memcpy(bord, p.Bord, sizeof bord);
-    const std::uint8_t tegenstander = static_cast<std::uint8_t>(p.AanZet * 16);
+    // offered, in the order GenereerZetten offers them, walked on the board sets (a leg
+    // made and taken back is three bit changes, a king finds the first piece on its ray at
+    // once).
+    const int kant = p.AanZet;
+    const std::uint64_t tegen = sets.Kant[3 - kant];
+    const std::uint64_t bezet = sets.Kant[1] | sets.Kant[2];
     // The numbers of the pieces that can capture, so that only they are visited, still in
     // piece-number order.
     unsigned nummers = 0;
-    for (std::uint64_t m = sets.SlaandeMannen(p.AanZet); m; m &= m - 1)
+    for (std::uint64_t m = sets.SlaandeMannen(kant); m; m &= m - 1)
       nummers |= 1u << (p.Bord[VeldVanBit[std::countr_zero(m)]] & NummerBits);
-    for (std::uint64_t d = sets.Kant[p.AanZet] & sets.Dames; d; d &= d - 1) {
-      const int veld = VeldVanBit[std::countr_zero(d)];
-      if (KanSlaan(p, veld, tegenstander)) nummers |= 1u << (p.Bord[veld] & NummerBits);
-    }
+    for (std::uint64_t d = sets.Kant[kant] & sets.Dames; d; d &= d - 1)
+      nummers |= 1u << (p.Bord[VeldVanBit[std::countr_zero(d)]] & NummerBits);
     Zet zet;
     for (; nummers; nummers &= nummers - 1) {
-      const int veld = p.Stukken[p.AanZet][std::countr_zero(nummers)] & ~DameBit;
-      Slagen(p, bord, veld, zet, 0, tegenstander);
+      const int stuk = p.Stukken[kant][std::countr_zero(nummers)];
+      const int veld = stuk & ~DameBit;
+      const int b = BitNummer[veld];
+      if (stuk & DameBit)
+        SlagenSets<true>(p, b, bezet, tegen, 0, zet);
+      else
+        SlagenSets<false>(p, b, bezet, tegen, 0, zet);
     }
     return;
   }
@@ -220,61 +332,52 @@ void ZettenLijst::GenereerAllePlaatsen(const Stelling& p, const BordSets& sets, 
     ZetTeller[0] = ZetTeller[1];
   }
   if (ZetTeller[0] + 160 >= static_cast<int>(lijst_.size())) Groei(ZetTeller[0] + 160);
-  const bool volg = VolgHoofdVariant != 0;
-  const Zet& hoofdZet = (*this)(p.EersteZet);
   Zet* uit = lijst_.data() + ZetTeller[0] + 1;
-  const auto bied = [&](int van, int naar) {
-    if (volg && hoofdZet.IsGewoon(van, naar)) return;
-    (uit++)->ZetGewoon(van, naar);
-  };
-  const int eersteVooruit = p.AanZet == 1 ? 1 : 3;
-  for (int i = 1; i <= 12; ++i) {
-    const int veld = p.Stukken[p.AanZet][i] & ~DameBit;
-    if (veld == 0) continue;
-    if (p.Bord[veld] & DameBit) {
-      for (int d = 1; d <= 4; ++d) {
-        const int stap = Richtingen[d];
-        for (int t = veld + stap; p.Bord[t] == Leeg; t += stap) bied(veld, t);
-      }
-    } else {
-      for (int d = eersteVooruit; d <= eersteVooruit + 1; ++d) {
-        const int n = veld + Richtingen[d];
-        if (p.Bord[n] == Leeg) bied(veld, n);
-      }
-    }
-  }
+  uit = VolgHoofdVariant != 0 ? GewoneZetten<true>(p, sets, (*this)(p.EersteZet), uit)
+                              : GewoneZetten<false>(p, sets, Zet{}, uit);
   ZetTeller[0] = static_cast<std::int32_t>(uit - lijst_.data() - 1);
 }
 
-// The capture sequences of the piece on veld, continuing zet, depth-first in direction order.
-// Each sequence is offered when its branch is done, as GenereerZetten does; only the offers of
-// plain moves are left out.
-void ZettenLijst::Slagen(const Stelling& p, std::uint8_t* bord, int veld, Zet& zet,
-                         int verbodenRichting, std::uint8_t tegenstander) {
-  const bool dame = bord[veld] & DameBit;
-  for (int d = 1; d <= 4; ++d) {
-    if (d == verbodenRichting) continue;
-    const int stap = Richtingen[d];
-    int t = veld + stap;
-    if (dame)
-      while (bord[t] == Leeg) t += stap;
-    const int landing = t + stap;
-    if (!(bord[t] & tegenstander) || bord[landing] != Leeg) continue;
-    // Make the leg, go on from the landing square, take the leg back.
-    const std::uint8_t stuk = bord[veld], geslagen = bord[t];
-    bord[landing] = stuk;
-    bord[veld] = Leeg;
-    bord[t] = Leeg;
+// The capture sequences of the piece on bit b, continuing zet, depth-first in direction order;
+// each sequence is offered when its branch is done, as GenereerZetten offers it (only the
+// offers of plain moves are left out). bezet holds every piece still standing (the capturing
+// piece has left its square, the pieces it took are gone at once), tegen the opponent's.
+template <bool Dame>
+void ZettenLijst::SlagenSets(const Stelling& p, int b, std::uint64_t bezet, std::uint64_t tegen,
+                             int verbodenRichting, Zet& zet) {
+  const auto richting = [&]<int D>() __attribute__((always_inline)) {
+    if (D == verbodenRichting) return;
+    int t, landing;
+    if constexpr (Dame) {
+      // The first piece on the ray; upwards the lowest bit, downwards the highest.
+      const std::uint64_t voor = Straal[D][b] & bezet;
+      if (!voor) return;
+      t = D <= 2 ? std::countr_zero(voor) : 63 - std::countl_zero(voor);
+      if (!(tegen >> t & 1)) return;
+      landing = Naast[D][t];
+      if (landing == 64 || (bezet >> landing & 1)) return;
+    } else {
+      if (!(NaastBit[D][b] & tegen) || !(SprongBit[D][b] & ~bezet)) return;
+      t = b + BitStap[D];
+      landing = t + BitStap[D];
+    }
     const int lengte = zet.Lengte();
-    zet.Voeg(veld);
-    zet.Voeg(landing);
-    zet.Voeg(t);
-    Slagen(p, bord, landing, zet, 5 - d, tegenstander);
+    zet.VoegPoot(VeldVanBit[b], VeldVanBit[landing], VeldVanBit[t]);
+    const std::uint64_t verderTegen = tegen & ~(1ULL << t);
+    if (!Dame && !(Buren[landing] & verderTegen)) {
+      // A man with no opponent beside its landing square cannot go on: the sequence ends
+      // here, offered as the call for the landing square would offer it.
+      VoegZetToe(p, zet);
+    } else {
+      SlagenSets<Dame>(p, landing, (bezet & ~(1ULL << b) & ~(1ULL << t)) | (1ULL << landing),
+                       verderTegen, 5 - D, zet);
+    }
     zet.Inkorten(lengte);
-    bord[t] = geslagen;
-    bord[veld] = stuk;
-    bord[landing] = Leeg;
-  }
+  };
+  richting.template operator()<1>();
+  richting.template operator()<2>();
+  richting.template operator()<3>();
+  richting.template operator()<4>();
   if (!zet.Leeg()) VoegZetToe(p, zet);
 }
 

@@ -9,32 +9,11 @@
 #include <cstdint>
 #include <vector>
 
+#include "rules/bordsets.h"
 #include "rules/stelling.h"
 #include "rules/zet.h"
 
 namespace velvik {
-
-// The board as 64-bit sets, for asking about all pieces at once: bit 8 x (row - 1) +
-// (column - 1) stands for mailbox square 10 x row + column + 1. The search keeps one beside
-// each position it visits, updated move by move, so that the question it asks at every node,
-// "what kind of move does the side to move have", costs a few shifts instead of a walk over
-// the pieces.
-struct BordSets {
-  std::uint64_t Kant[3] = {0, 0, 0};  // pieces of side 1 and side 2 (entry 0 unused)
-  std::uint64_t Dames = 0;            // kings of either side
-
-  static BordSets Van(const Stelling& p);
-  // Brings the sets from the position before a move to the position na after DoeZet of zet
-  // by side kant.
-  void NaZet(const Stelling& na, const Zet& zet, int kant);
-  // What a full generation for side aanZet would leave in LangsteZet, capped at 3: 1 when it
-  // has no legal move, 2 when it has only plain moves, 3 when a capture is compulsory.
-  int Soort(int aanZet) const;
-  // The men of side aanZet that have a capture leg from where they stand.
-  std::uint64_t SlaandeMannen(int aanZet) const;
-
-  bool operator==(const BordSets&) const = default;
-};
 
 // The kind of move of the side to move (see BordSets::Soort). Writes nothing.
 int ZetSoort(const Stelling& p);
@@ -51,6 +30,8 @@ class ZettenLijst {
     static const Zet leeg;
     return i >= 0 && i < static_cast<int>(lijst_.size()) ? lijst_[i] : leeg;
   }
+  // Entry i of a window the list already holds, unchecked (the search's inner loop).
+  const Zet& Bij(int i) const { return lijst_[i]; }
   // Entry i for writing; the list grows to hold it.
   Zet& Plaats(int i) {
     if (i >= static_cast<int>(lijst_.size())) Groei(i);
@@ -100,8 +81,9 @@ class ZettenLijst {
 
  private:
   void Groei(int i);
-  void Slagen(const Stelling& p, std::uint8_t* bord, int veld, Zet& zet, int verbodenRichting,
-              std::uint8_t tegenstander);
+  template <bool Dame>
+  void SlagenSets(const Stelling& p, int b, std::uint64_t bezet, std::uint64_t tegen, int verbodenRichting,
+                  Zet& zet);
   std::vector<Zet> lijst_;
 };
 

@@ -2,7 +2,9 @@
 // search without the game window.
 //
 //   velvik-analyse zetten [POS]     the legal moves, in list order
-//   velvik-analyse perft D [POS]    move-path counts for depths 1..D
+//   velvik-analyse perft D [POS] [--bulk]
+//                                   move-path counts for depths 1..D (--bulk: the last ply
+//                                   counted without writing its moves)
 //   velvik-analyse zoek D [POS]     iterative deepening up to depth D: score, nodes, line
 //   velvik-analyse bench            a fixed set of searches: the node-count fingerprint and speed
 //   velvik-analyse zelfspel N [SEED] N games of the computer against itself, checked move by move
@@ -37,7 +39,7 @@ int Fout(const std::string& tekst) {
 
 int Gebruik() {
   return Fout(
-      "usage: velvik-analyse zetten [POS] | perft D [POS] | zoek D [POS] | bench\n"
+      "usage: velvik-analyse zetten [POS] | perft D [POS] [--bulk] | zoek D [POS] | bench\n"
       "       | zelfspel N [SEED] | zet NIVEAU [POS [SEED]] | match A B N [SEED]\n"
       "  NIVEAU, A, B: makkelijk1.., 1, 2, 3, 5 (think time), willekeurig, kind\n"
       "  POS: 'start', <side>:<side-1 pieces>:<side-2 pieces> (e.g. 1:33,35,D13:44,0,66),\n"
@@ -81,7 +83,16 @@ int Zetten(const std::vector<std::string>& args) {
   return 0;
 }
 
-int PerftCommando(const std::vector<std::string>& args) {
+int PerftCommando(std::vector<std::string> args) {
+  bool bulk = false;
+  for (auto it = args.begin() + 1; it != args.end();) {
+    if (*it == "--bulk") {
+      bulk = true;
+      it = args.erase(it);
+    } else {
+      ++it;
+    }
+  }
   if (args.size() < 2) return Gebruik();
   const auto diepte = LeesDiepte(args[1], 40);
   if (!diepte) return Fout("depth must be a number 1..40, not '" + args[1] + "'");
@@ -90,7 +101,7 @@ int PerftCommando(const std::vector<std::string>& args) {
   if (!p) return Fout(fout);
   ZettenLijst zetten;
   const auto begin = std::chrono::steady_clock::now();
-  const auto telling = Perft(zetten, *p, *diepte);
+  const auto telling = Perft(zetten, *p, *diepte, bulk);
   const double sec = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
   for (int d = 1; d <= *diepte; ++d) std::cout << d << " " << telling[d - 1] << "\n";
   const double rate = sec > 0 ? static_cast<double>(telling.back()) / sec : 0.0;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "rules/perft.h"
 #include "tests/hulp/testhulp.h"
 
@@ -111,6 +113,83 @@ INSTANTIATE_TEST_SUITE_P(Tabel, PerftTest,
                                       {9, 32, 118, 792, 3691, 22545}},
                              // captured slots (0) left in the piece lists
                              PerftRij{"2:D24,0,D57,35:D46,D68,0,73", {11, 54, 435, 2296, 18590, 153394}}));
+
+// Counting the last ply on the board sets (bulk) gives the independent counts too.
+TEST_P(PerftTest, BulkCountAgreesWithTheIndependentCount) {
+  ZettenLijst zetten;
+  const auto& rij = GetParam();
+  for (int d = 1; d <= static_cast<int>(rij.telling.size()); ++d) {
+    const std::vector<std::uint64_t> verwacht(rij.telling.begin(), rij.telling.begin() + d);
+    EXPECT_EQ(Perft(zetten, Positie(rij.positie), d, true), verwacht) << "diepte " << d;
+  }
+}
+
+struct BulkRij {
+  const char* wat;
+  const char* positie;
+  int diepte;
+  friend void PrintTo(const BulkRij& r, std::ostream* os) { *os << r.wat; }
+};
+
+class BulkTest : public ::testing::TestWithParam<BulkRij> {};
+
+// The bulk count of the last ply agrees with writing every move where counting differs most
+// from the list: rings, captures through squares just emptied, kings stopped by two pieces or
+// by the frame, a man that reaches the far row in mid-capture, captures of different lengths.
+TEST_P(BulkTest, SameCountsAsWritingEveryMove) {
+  const BulkRij& rij = GetParam();
+  ZettenLijst zetten;
+  const Stelling p = Positie(rij.positie);
+  const auto vol = Perft(zetten, p, rij.diepte);
+  EXPECT_EQ(Perft(zetten, p, rij.diepte, true), vol) << rij.wat;
+  EXPECT_GT(vol.back(), 0u) << rij.wat;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabel, BulkTest,
+    ::testing::Values(BulkRij{"a man captures round the ring both ways", "1:35:46,66,64,44,D88", 5},
+                      BulkRij{"kings of both sides that must capture", "2:D57,D79:46,24,D22,26,48", 5},
+                      BulkRij{"kings stopped by two pieces and by the frame", "1:D13,22,28:24,35,D79,77", 5},
+                      BulkRij{"a man on the far row captures on as a man", "1:64,13:75,68,D44", 5},
+                      BulkRij{"three-piece captures beat two-piece ones", "1:13,33:24,44,66,46,68", 5},
+                      BulkRij{"kings of both sides in a crowded middle game",
+                              "2:13,15,D17,19,22,24,26:53,55,57,D59,62,64,D66,68", 5},
+                      BulkRij{"men only, many exchanges",
+                              "1:22,24,26,28,33,35,37,39:53,55,57,59,62,64,66,68", 6}));
+
+// Counting on the board sets agrees with the generator's list on thousands of random positions
+// full of kings, where captures cross squares emptied earlier in the same sequence and rings
+// close; a failure names the position.
+TEST(Bulk, CountAgreesWithTheListOnRandomPositions) {
+  std::mt19937 toeval(14);
+  ZettenLijst zetten;
+  int meerSlagen = 0;  // positions whose longest capture takes two pieces or more
+  for (int n = 0; n < 20000; ++n) {
+    std::string kanten[3];
+    int aantal[3] = {0, 0, 0};
+    for (int rij = 1; rij <= 8; ++rij)
+      for (int kol = 1; kol <= 8; ++kol) {
+        const int veld = 10 * rij + kol + 1;
+        if (!IsDonkerVeld(veld)) continue;
+        const int worp = static_cast<int>(toeval() % 10);
+        if (worp >= 4) continue;
+        const int kant = worp % 2 + 1;
+        // Men never stand on their own far row; kings go anywhere.
+        const bool dame = worp >= 2 || (kant == 1 ? rij == 8 : rij == 1);
+        if (aantal[kant] == 12) continue;
+        ++aantal[kant];
+        kanten[kant] += (kanten[kant].empty() ? "" : ",") + std::string(dame ? "D" : "") + std::to_string(veld);
+      }
+    const std::string tekst = std::to_string(n % 2 + 1) + ":" + kanten[1] + ":" + kanten[2];
+    Stelling p = Positie(tekst);
+    const std::uint64_t geteld = BordSets::Van(p).TelZetten(p.AanZet);
+    const bool heeftZetten = zetten.GenereerBord(p);
+    const std::uint64_t gelijst = heeftZetten ? static_cast<std::uint64_t>(zetten.ZetTeller[0]) : 0;
+    ASSERT_EQ(geteld, gelijst) << tekst;
+    if (zetten.LangsteZet > 3) ++meerSlagen;
+  }
+  EXPECT_GT(meerSlagen, 1000);
+}
 
 }  // namespace
 }  // namespace velvik
