@@ -1,5 +1,5 @@
 #pragma once
-// Small helpers shared by the rules tests.
+// Small helpers shared by the tests of the rules, the search and the stores.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +11,14 @@
 
 namespace velvik::test {
 
+// The initial position.
+inline Stelling Begin() {
+  Stelling s{};
+  ZetBeginStelling(s);
+  return s;
+}
+
+// The position of a position text (velvik-analyse's form); a bad text fails the test.
 inline Stelling Positie(const std::string& tekst) {
   std::string fout;
   auto s = LeesStellingTekst(tekst, fout);

@@ -2,15 +2,12 @@
 
 #include "rules/stelling.h"
 #include "rules/stellingtekst.h"
+#include "tests/hulp/testhulp.h"
 
 namespace velvik {
 namespace {
 
-Stelling Begin() {
-  Stelling s{};
-  ZetBeginStelling(s);
-  return s;
-}
+using test::Begin;
 
 Stelling Tekst(const std::string& t) {
   std::string fout;

@@ -4,15 +4,12 @@
 
 #include "rules/stellingtekst.h"
 #include "store/stellingvorm.h"
+#include "tests/hulp/testhulp.h"
 
 namespace velvik {
 namespace {
 
-Stelling Begin() {
-  Stelling s{};
-  ZetBeginStelling(s);
-  return s;
-}
+using test::Begin;
 
 // The 135-byte file form has a fixed layout: material, pieces interleaved by side, the board,
 // the move window, the side to move.
