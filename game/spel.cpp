@@ -44,14 +44,14 @@ void Spel::Load() {
   muziek_.WisselMuziek();
   // 2. The decoration.
   venster_.ZetVelvikBeeld("velvik.wmf");
-  // 3. The settings, with the first-use defaults written on the first run (5).
+  // 3. The settings, with the first-use defaults written on the first run (step 5).
   LeesInstellingen(instellingen_);
-  // 4.
+  // 4. The opening texts.
   venster_.ZetTekst(Label::Info, StartTekst);
   venster_.ZetTekst(Label::SpelerBeurt, "");
-  // 5.
+  // 5. The first-use defaults.
   PasEersteGebruikToe(instellingen_);
-  // 6, 8. "1 zet terug" never stands on top of "Spel starten".
+  // 6. The buttons: "1 zet terug" never stands on top of "Spel starten".
   VerbergOngedaan();
   startenZichtbaar_ = true;
   venster_.ZetKnop(Knop::Starten, true, true);
@@ -62,19 +62,19 @@ void Spel::Load() {
   ZetVinkjes();
   venster_.ZetMenu(Menu::Opslaan, false, false);
   venster_.ZetMenu(Menu::Openen, false, false);
-  // 9, 10, 11. Games won.
+  // 8. The games won, hidden and back to zero.
   venster_.ZetZichtbaar(Label::Score1, false);
   venster_.ZetZichtbaar(Label::Score2, false);
   Gewonnen1 = GetagdAantal{};
   Gewonnen2 = 0;
   ToonScore1();
   ToonScore2();
-  // 12. Side 1 at the bottom; a board that was shown the other way is redrawn so that the
+  // 9. Side 1 at the bottom; a board that was shown the other way is redrawn so that the
   // pictures stand where clicks address them.
   const bool wasOmgedraaid = Omgedraaid != 0;
   Omgedraaid = -1;
   if (!wasOmgedraaid) TekenBord(regels_.HuidigeStelling);
-  // 14. The check box shows the stored setting (setting it runs no command); it can be used
+  // 10. The check box shows the stored setting (setting it runs no command); it can be used
   // in a two-player game only.
   venster_.ZetOmdraaienVak(!TegenComputer, instellingen_.BordOmdraaien != 0);
 }
