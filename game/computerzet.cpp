@@ -80,7 +80,7 @@ void Spel::ComputerZet() {
   do {
     const int van = rest[0];
     const int naar = rest[1];
-    if (rest.Lengte() >= 3) geslagenVakje = VeldNaarVakje(rest[2], Omgedraaid != 0);
+    if (rest.Lengte() >= 3) geslagenVakje = VeldNaarVakje(rest[2], Omgedraaid);
     ToonVakje(van, 0);
     if (rest.Lengte() > 3) {
       ToonVakje(naar, 5);

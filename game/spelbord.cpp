@@ -24,7 +24,7 @@ std::int32_t VeldNaarVakje(std::int32_t veld, bool omgedraaid) {
 }
 
 void Spel::ToonVakje(int veld, int beeld) {
-  const int vakje = VeldNaarVakje(veld, Omgedraaid != 0);
+  const int vakje = VeldNaarVakje(veld, Omgedraaid);
   if (vakje < 64) venster_.ZetVakje(vakje, beeld);
 }
 
@@ -51,7 +51,7 @@ void Spel::KlikVakje(int vakje) {
   if (!SpelBezig || vakje < 0 || vakje > 63) return;
   Selectie& sel = selectie_;
   const Stelling& p = regels_.HuidigeStelling;
-  const bool omgedraaid = Omgedraaid != 0;
+  const bool omgedraaid = Omgedraaid;
   // The last move stays marked until this click.
   WisZetMarkering();
   Markeer(Markering::MagZetten, {});
@@ -176,7 +176,7 @@ void Spel::ZetAfgerond() {
   // move (SpeelZet).
   // 3. In a two-player game the side to move may come to the bottom.
   if (!TegenComputer && instellingen_.BordOmdraaien != 0) {
-    Omgedraaid = p.AanZet == 1 ? -1 : 0;
+    Omgedraaid = p.AanZet == 1;
     venster_.Slaap(250);
     TekenBord(p);
   }
@@ -195,7 +195,7 @@ void Spel::ZetAfgerond() {
 
 void Spel::BeweegVakje(int vakje) {
   if (vakje < 0 || vakje > 63) return;
-  const int s = VakjeNaarVeld(vakje, Omgedraaid != 0);
+  const int s = VakjeNaarVeld(vakje, Omgedraaid);
   const std::uint8_t b = regels_.HuidigeStelling.Bord[s];
   if (b == 0) {
     venster_.ZetTekst(Label::Info, "");

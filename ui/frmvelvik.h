@@ -82,12 +82,12 @@ struct Zijschermen {
 // the translation is installed.
 void LaadNederlandseKnoppen();
 
-class FrmVelvik : public QMainWindow, public Venster {
+class frmVelvik : public QMainWindow, public Venster {
   Q_OBJECT
 
  public:
-  explicit FrmVelvik(Muziek& muziek, QWidget* ouder = nullptr);
-  ~FrmVelvik() override;
+  explicit frmVelvik(Muziek& muziek, QWidget* ouder = nullptr);
+  ~frmVelvik() override;
 
   void ZetZijschermen(Zijschermen schermen) { schermen_ = std::move(schermen); }
 
