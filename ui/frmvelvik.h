@@ -45,7 +45,6 @@ class Vakje : public QWidget {
  public:
   Vakje(int index, const QColor& kleur, QWidget* ouder);
 
-  int Index() const { return index_; }
   int Beeld() const { return beeld_; }  // board picture 1..5, 0 for none
   void ZetBeeld(int beeld);
 
