@@ -50,7 +50,7 @@ void Spel::ComputerZet() {
 
   // 4. The outcome.
   if (waarde == -Winst) {
-    // 7. The computer has no legal move: player 1 wins and a new game starts.
+    // The computer has no legal move: player 1 wins and a new game starts.
     if (!regels_.HeeftZet()) BeeindigSpel(1, Einde::GeenZetMeer);
     return;
   }
@@ -80,7 +80,7 @@ void Spel::ComputerZet() {
   do {
     const int van = rest[0];
     const int naar = rest[1];
-    if (rest.Lengte() >= 3) geslagenVakje = VeldNaarVakje(rest[2], Omgedraaid != 0);
+    if (rest.Lengte() >= 3) geslagenVakje = VeldNaarVakje(rest[2], Omgedraaid);
     ToonVakje(van, 0);
     if (rest.Lengte() > 3) {
       ToonVakje(naar, 5);
@@ -100,11 +100,11 @@ void Spel::ComputerZet() {
   // The computer's move stays marked once it has been shown.
   MarkeerZet(zet);
 
-  // 7. The end check runs when the computer had no move (above), not after a move it played:
-  // the side to move is still side 2 here, and a computer that is blocked right after its own
-  // move has not lost a game that goes on.
+  // 7. No end check here: it runs when the computer had no move (above), not after a move it
+  // played. The side to move is still side 2 here, and a computer that is blocked right after
+  // its own move has not lost a game that goes on.
 
-  // 8.-11. The move on the board with its bookkeeping; side 2's thinking time runs from the
+  // 8. The move on the board with its bookkeeping; side 2's thinking time runs from the
   // rounded start of the turn to now.
   SpeelZet(zet, KlokVerschil(venster_.Klok(), eindtijd - bedenktijd));
 }

@@ -33,7 +33,7 @@ void Spel::Markeer(Markering soort, std::vector<int> velden) {
   markeringen_[i] = std::move(velden);
   std::uint64_t vakjes = 0;
   for (int veld : markeringen_[i]) {
-    const int vakje = VeldNaarVakje(veld, Omgedraaid != 0);
+    const int vakje = VeldNaarVakje(veld, Omgedraaid);
     if (vakje < 64) vakjes |= std::uint64_t{1} << vakje;
   }
   // A flash ends by itself in the window, or at the next click.

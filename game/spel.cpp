@@ -44,14 +44,14 @@ void Spel::Load() {
   muziek_.WisselMuziek();
   // 2. The decoration.
   venster_.ZetVelvikBeeld("velvik.wmf");
-  // 3. The settings, with the first-use defaults written on the first run (5).
+  // 3. The settings, with the first-use defaults written on the first run (step 5).
   LeesInstellingen(instellingen_);
-  // 4.
+  // 4. The opening texts.
   venster_.ZetTekst(Label::Info, StartTekst);
   venster_.ZetTekst(Label::SpelerBeurt, "");
-  // 5.
+  // 5. The first-use defaults.
   PasEersteGebruikToe(instellingen_);
-  // 6, 8. "1 zet terug" never stands on top of "Spel starten".
+  // 6. The buttons: "1 zet terug" never stands on top of "Spel starten".
   VerbergOngedaan();
   startenZichtbaar_ = true;
   venster_.ZetKnop(Knop::Starten, true, true);
@@ -62,19 +62,19 @@ void Spel::Load() {
   ZetVinkjes();
   venster_.ZetMenu(Menu::Opslaan, false, false);
   venster_.ZetMenu(Menu::Openen, false, false);
-  // 9, 10, 11. Games won.
+  // 8. The games won, hidden and back to zero.
   venster_.ZetZichtbaar(Label::Score1, false);
   venster_.ZetZichtbaar(Label::Score2, false);
   Gewonnen1 = GetagdAantal{};
   Gewonnen2 = 0;
   ToonScore1();
   ToonScore2();
-  // 12. Side 1 at the bottom; a board that was shown the other way is redrawn so that the
+  // 9. Side 1 at the bottom; a board that was shown the other way is redrawn so that the
   // pictures stand where clicks address them.
-  const bool wasOmgedraaid = Omgedraaid != 0;
-  Omgedraaid = -1;
+  const bool wasOmgedraaid = Omgedraaid;
+  Omgedraaid = true;
   if (!wasOmgedraaid) TekenBord(regels_.HuidigeStelling);
-  // 14. The check box shows the stored setting (setting it runs no command); it can be used
+  // 10. The check box shows the stored setting (setting it runs no command); it can be used
   // in a two-player game only.
   venster_.ZetOmdraaienVak(!TegenComputer, instellingen_.BordOmdraaien != 0);
 }
@@ -111,11 +111,11 @@ void Spel::Starten() {
   venster_.ZetMenu(Menu::Openen, true, false);
   NieuwSpel();
   BeurtStart = RondAf(venster_.Klok());
-  SpelBezig = -1;
+  SpelBezig = true;
 }
 
 void Spel::NieuwSpel() {
-  SpelBezig = 0;
+  SpelBezig = false;
   venster_.ZetTekst(Label::AantalBeurten, "0");
   VerbergOngedaan();
   Tijd1 = Tijd2 = AantalBeurten = 0;
@@ -127,7 +127,7 @@ void Spel::NieuwSpel() {
   ToonStatus();
   TekenBord(regels_.HuidigeStelling);
   LeesInstellingen(instellingen_);
-  SpelBezig = -1;
+  SpelBezig = true;
   AantalStukken[1] = AantalStukken[2] = 12;
 }
 
@@ -170,7 +170,7 @@ void Spel::Ongedaan() {
   TekenBord(regels_.HuidigeStelling);
   AantalBeurten -= n;
   ToonStatus();
-  regels_.ZettenVerouderd = -1;
+  regels_.ZettenVerouderd = true;
   for (int i = 0; i < n && Geschiedenis.size() > 1; ++i) Geschiedenis.pop_back();
   if (Geschiedenis.size() < 2) VerbergOngedaan();
 }
@@ -181,7 +181,7 @@ void Spel::SpeelZet(const Zet& zet, double bedacht) {
   std::int32_t& tijd = p.AanZet == 1 ? Tijd1 : Tijd2;
   tijd = RondAf(tijd + bedacht);
   p.AanZet = static_cast<std::uint8_t>(3 - p.AanZet);
-  regels_.ZettenVerouderd = -1;
+  regels_.ZettenVerouderd = true;
   Geschiedenis.push_back(p);
   ToonOngedaan();
   ++AantalBeurten;

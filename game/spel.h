@@ -105,7 +105,8 @@ class Spel {
   // The easy levels' chance; seeded afresh for every run.
   Toeval& NiveauToeval() { return niveauToeval_; }
 
-  std::int16_t SpelBezig = 0;
+  // A game is under way (started or opened): the board takes clicks.
+  bool SpelBezig = false;
   std::int32_t AantalBeurten = 0;
   GetagdAantal Gewonnen1;       // 16 bits, or 32 once past 32767, as the saved game keeps it
   std::int32_t Gewonnen2 = 0;
@@ -113,7 +114,8 @@ class Spel {
   std::int32_t Tijd1 = 0;
   std::int32_t Tijd2 = 0;
   std::int32_t BeurtStart = 0;
-  std::int16_t Omgedraaid = 0;
+  // The board as drawn: true with side 1 at the bottom, false with side 2 there.
+  bool Omgedraaid = false;
   // The positions of the game: the first one, then one after every move of either side, with
   // the new side to move. Undo walks back through it.
   std::vector<Stelling> Geschiedenis;

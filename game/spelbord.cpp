@@ -24,7 +24,7 @@ std::int32_t VeldNaarVakje(std::int32_t veld, bool omgedraaid) {
 }
 
 void Spel::ToonVakje(int veld, int beeld) {
-  const int vakje = VeldNaarVakje(veld, Omgedraaid != 0);
+  const int vakje = VeldNaarVakje(veld, Omgedraaid);
   if (vakje < 64) venster_.ZetVakje(vakje, beeld);
 }
 
@@ -51,12 +51,12 @@ void Spel::KlikVakje(int vakje) {
   if (!SpelBezig || vakje < 0 || vakje > 63) return;
   Selectie& sel = selectie_;
   const Stelling& p = regels_.HuidigeStelling;
-  const bool omgedraaid = Omgedraaid != 0;
+  const bool omgedraaid = Omgedraaid;
   // The last move stays marked until this click.
   WisZetMarkering();
   Markeer(Markering::MagZetten, {});
 
-  // 2. Nothing selected yet: a piece from which a legal move starts.
+  // 1. Nothing selected yet: a piece from which a legal move starts.
   if (sel.Van == 0) {
     const int s = VakjeNaarVeld(vakje, omgedraaid);
     if (Controleer(Veld(s)) != Oordeel::GeenZet) {
@@ -72,7 +72,7 @@ void Spel::KlikVakje(int vakje) {
 
   sel.Naar = VakjeNaarVeld(vakje, omgedraaid);
 
-  // 4. The selected square again: deselect. A capture under way is dropped, and the board
+  // 2. The selected square again: deselect. A capture under way is dropped, and the board
   // shows the position as it still is.
   if (sel.Naar == sel.Van) {
     const bool reeksBezig = !sel.Reeks.Leeg();
@@ -85,7 +85,7 @@ void Spel::KlikVakje(int vakje) {
     return;
   }
 
-  // 5. Another movable piece of the side to move; never in the middle of a capture.
+  // 3. Another movable piece of the side to move; never in the middle of a capture.
   if (sel.Reeks.Leeg() && (p.Bord[sel.Van] & KantBit(p.AanZet)) &&
       Controleer(Veld(sel.Naar)) != Oordeel::GeenZet) {
     ToonVakje(sel.Van, StukBeeld(p.Bord[sel.Van]));
@@ -97,7 +97,7 @@ void Spel::KlikVakje(int vakje) {
     return;
   }
 
-  // 6. Which piece the click captures, read from the geometry.
+  // 4. Which piece the click captures, read from the geometry.
   const int d = sel.Naar - sel.Van;
   int k;
   if (d >= 0)
@@ -115,14 +115,14 @@ void Spel::KlikVakje(int vakje) {
     sel.Naar = sel.Naar + stap;
   }
 
-  // 7.
+  // 5. The move so far with this leg, and what the rules make of it.
   Zet z = sel.Reeks;
   z.Voeg(sel.Van);
   z.Voeg(sel.Naar);
   if (sel.Geslagen != 0) z.Voeg(sel.Geslagen);
   const Oordeel r = Controleer(z);
 
-  // 8. No legal move goes this way: nothing changes.
+  // 6. No legal move goes this way: nothing changes.
   if (r == Oordeel::GeenZet) {
     sel.Naar = 0;
     sel.Geslagen = 0;
@@ -136,7 +136,7 @@ void Spel::KlikVakje(int vakje) {
     BeurtStart = RondAf(klok);
   }
 
-  // 9.
+  // 7. The leg on the board: the captured piece and the square it left are emptied.
   if (sel.Geslagen != 0) ToonVakje(sel.Geslagen, 0);
   ToonVakje(sel.Van, 0);
 
@@ -145,7 +145,7 @@ void Spel::KlikVakje(int vakje) {
     return;
   }
 
-  // 11. One more leg of a capture.
+  // 8. One more leg of a capture.
   ToonVakje(sel.Naar, 5);
   sel.Reeks.Voeg(sel.Van);
   sel.Reeks.Voeg(sel.Naar);
@@ -160,7 +160,7 @@ void Spel::KlikVakje(int vakje) {
 void Spel::ZetAfgerond() {
   Selectie& sel = selectie_;
   Stelling& p = regels_.HuidigeStelling;
-  // 10.1
+  // 1. The piece on the square it reached.
   ToonVakje(sel.Naar, StukBeeld(p.Bord[sel.Naar]));
   // The move just played stays marked; where it could go is no longer of interest.
   Zet gespeeld = sel.Reeks;
@@ -169,33 +169,33 @@ void Spel::ZetAfgerond() {
   if (sel.Geslagen != 0) gespeeld.Voeg(sel.Geslagen);
   Markeer(Markering::Bestemming, {});
   MarkeerZet(gespeeld);
-  // 10.2
+  // 2. Nothing selected any more.
   sel.Reeks.Wis();
   sel.Van = 0;
-  // 10.3, 10.4 The thinking time, the stale list, the count and the next turn's start came
-  // with the move (SpeelZet).
-  // 10.5 In a two-player game the side to move may come to the bottom.
+  // The thinking time, the stale list, the count and the next turn's start came with the
+  // move (SpeelZet).
+  // 3. In a two-player game the side to move may come to the bottom.
   if (!TegenComputer && instellingen_.BordOmdraaien != 0) {
-    Omgedraaid = p.AanZet == 1 ? -1 : 0;
+    Omgedraaid = p.AanZet == 1;
     venster_.Slaap(250);
     TekenBord(p);
   }
-  // 10.6, 10.7
+  // 4. The status line for the side now to move.
   ToonStatus();
   venster_.LaatGebeurtenissenLopen();
-  // 10.8 The computer answers; the player's time starts when its move is done.
+  // 5. The computer answers; the player's time starts when its move is done.
   if (TegenComputer && p.AanZet == 2) {
     ComputerZet();
     BeurtStart = RondAf(venster_.Klok());
   }
-  // 10.9
+  // 6. The last move's capture is done with; the status line once more.
   sel.Geslagen = 0;
   ToonStatus();
 }
 
 void Spel::BeweegVakje(int vakje) {
   if (vakje < 0 || vakje > 63) return;
-  const int s = VakjeNaarVeld(vakje, Omgedraaid != 0);
+  const int s = VakjeNaarVeld(vakje, Omgedraaid);
   const std::uint8_t b = regels_.HuidigeStelling.Bord[s];
   if (b == 0) {
     venster_.ZetTekst(Label::Info, "");

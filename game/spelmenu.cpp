@@ -80,7 +80,7 @@ void Spel::KlikOmdraaien(bool aangevinkt) {
   instellingen_.BordOmdraaien = aangevinkt ? 1 : 0;
   const int aanZet = regels_.HuidigeStelling.AanZet;
   if (aanZet == 1 || aanZet == 2) {
-    Omgedraaid = aanZet == 1 ? -1 : 0;
+    Omgedraaid = aanZet == 1;
     TekenBord(regels_.HuidigeStelling);
   }
   SchrijfInstellingen();
@@ -142,14 +142,14 @@ void Spel::Openen(const std::filesystem::path& pad) {
   Tijd2 = spel->Tijd2;
   Gewonnen1 = spel->Gewonnen1;
   Gewonnen2 = spel->Gewonnen2;
-  SpelBezig = -1;
+  SpelBezig = true;
   WisSelectie();
   WisMarkeringen();
   // The file's play mode, ticked alone.
   TegenComputer = spel->EenSpeler != 0;
   ZetVinkjes();
   BeurtStart = RondAf(venster_.Klok());
-  regels_.ZettenVerouderd = -1;
+  regels_.ZettenVerouderd = true;
   // The opened game's history starts with its own position: undo never walks back into the
   // game that was on the board before.
   Geschiedenis.assign(1, regels_.HuidigeStelling);

@@ -4,7 +4,7 @@ namespace velvik {
 
 void Spelregels::ZetNieuwePositie() {
   ZetBeginStelling(HuidigeStelling);
-  ZettenVerouderd = -1;
+  ZettenVerouderd = true;
 }
 
 bool Spelregels::HeeftZet() { return zetten_.GenereerBord(HuidigeStelling); }
@@ -12,7 +12,7 @@ bool Spelregels::HeeftZet() { return zetten_.GenereerBord(HuidigeStelling); }
 Oordeel Spelregels::ControleerZet(const Zet& z) {
   if (zetten_.ZetTeller[0] == 0 || ZettenVerouderd) {
     if (!zetten_.GenereerBord(HuidigeStelling)) return Oordeel::GeenZetMeer;
-    ZettenVerouderd = 0;
+    ZettenVerouderd = false;
   }
   const int n = zetten_.ZetTeller[0];
   for (int i = 1; i <= n; ++i) {

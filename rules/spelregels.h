@@ -28,9 +28,9 @@ class Spelregels {
 
   // The position on the board; all zeros before the first game.
   Stelling HuidigeStelling{};
-  // -1: the move list does not (or no longer) hold the legal moves of HuidigeStelling. Whoever
+  // True: the move list does not (or no longer) hold the legal moves of HuidigeStelling. Whoever
   // changes the position sets it.
-  std::int16_t ZettenVerouderd = -1;
+  bool ZettenVerouderd = true;
 
   // The initial position, with the list stale.
   void ZetNieuwePositie();

@@ -184,7 +184,7 @@ std::string VoerZetIn(Spelregels& regels, const Zet& zet) {
   Stelling& p = regels.HuidigeStelling;
   DoeZet(p, zet, true);
   p.AanZet = static_cast<std::uint8_t>(3 - p.AanZet);
-  regels.ZettenVerouderd = -1;
+  regels.ZettenVerouderd = true;
   return "";
 }
 

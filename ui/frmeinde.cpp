@@ -20,36 +20,36 @@ frmEinde::frmEinde() : ZijScherm(QStringLiteral("  EVEN SPELEN"), QColor(255, 22
   // A missing or unreadable picture leaves the place empty; the screen works the same.
   imgKind->setPixmap(QPixmap(BeeldPad(QStringLiteral("clown.gif"))));
 
-  Label2 = MaakLabel(this, QStringLiteral("Bedankt. "), TwipsNaarPixels(5040, 6120, 1455, 495),
+  woordBedankt = MaakLabel(this, QStringLiteral("Bedankt. "), TwipsNaarPixels(5040, 6120, 1455, 495),
                      Arial(15.75, true), donkerblauw, zalm);
-  Label1 = MaakLabel(this,
+  afscheidstekst = MaakLabel(this,
                      QStringLiteral("Vond je het de moeite waard ?                  Fijn zo !     "
                                     "           Bedankt voor je moeite en ...          tot een "
                                     "volgende keer !"),
                      TwipsNaarPixels(3600, 6720, 4815, 1455), Arial(15.75, true), donkerblauw, zalm);
-  Label1->setWordWrap(true);
+  afscheidstekst->setWordWrap(true);
 
   setObjectName(QStringLiteral("frmEinde"));
   VELVIK_NOEM(imgKind);
-  VELVIK_NOEM(Label2);
-  VELVIK_NOEM(Label1);
+  woordBedankt->setObjectName(QStringLiteral("Label2"));
+  afscheidstekst->setObjectName(QStringLiteral("Label1"));
 
-  timer1_.setObjectName(QStringLiteral("Timer1"));
-  timer1_.setInterval(Wachttijd);
-  timer1_.setSingleShot(true);
-  connect(&timer1_, &QTimer::timeout, this, &frmEinde::Beeindig);
+  wachtklok_.setObjectName(QStringLiteral("Timer1"));
+  wachtklok_.setInterval(Wachttijd);
+  wachtklok_.setSingleShot(true);
+  connect(&wachtklok_, &QTimer::timeout, this, &frmEinde::Beeindig);
 }
 
 void frmEinde::showEvent(QShowEvent* event) {
   ZijScherm::showEvent(event);
-  if (!gestart_) timer1_.start();
+  if (!gestart_) wachtklok_.start();
   gestart_ = true;
 }
 
 void frmEinde::Beeindig() {
   if (beeindigd_) return;
   beeindigd_ = true;
-  timer1_.stop();
+  wachtklok_.stop();
   emit Einde();
 }
 

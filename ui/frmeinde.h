@@ -17,11 +17,11 @@ class frmEinde : public ZijScherm {
   frmEinde();
 
   // Runs from the moment the screen is shown; fires once.
-  QTimer& Timer1() { return timer1_; }
+  QTimer& Wachtklok() { return wachtklok_; }
 
   QLabel* imgKind;
-  QLabel* Label2;  // "Bedankt. "
-  QLabel* Label1;
+  QLabel* woordBedankt;  // "Bedankt. "
+  QLabel* afscheidstekst;  // "Vond je het de moeite waard ? ..."
 
  signals:
   // Time to end the program: the timer fired, or the screen was asked to close. Sent once.
@@ -34,7 +34,7 @@ class frmEinde : public ZijScherm {
  private:
   void Beeindig();
 
-  QTimer timer1_;
+  QTimer wachtklok_;
   bool gestart_ = false;
   bool beeindigd_ = false;
 };

@@ -42,20 +42,20 @@ frmGebruik::frmGebruik()
   // The addresses use the domain set aside for examples: they reach no one.
   lblEmail = MaakLabel(this, QStringLiteral("E-mail : "), TwipsNaarPixels(3840, 240, 1095, 375),
                        Arial(12, true), blauw);
-  Label6 = MaakLabel(this, QStringLiteral("info@velvik.example"),
+  emailAdres = MaakLabel(this, QStringLiteral("info@velvik.example"),
                      TwipsNaarPixels(5760, 240, 3255, 375), Arial(12, true), blauw);
   lblWebsite = MaakLabel(this, QStringLiteral("Website : "), TwipsNaarPixels(3840, 1680, 1455, 375),
                          Arial(12, true), blauw);
-  Label5 = MaakLabel(this, QStringLiteral("www.velvik.example"),
+  webAdres = MaakLabel(this, QStringLiteral("www.velvik.example"),
                      TwipsNaarPixels(5760, 1680, 3735, 375), Arial(12, true), blauw);
   lblGebruik = MaakLabel(this, QStringLiteral("GEBRUIKSOVEREENKOMST"),
                          TwipsNaarPixels(360, 2760, 4455, 495), Arial(14.25, true, true),
                          QColor(255, 0, 0));
 
-  Text2 = MaakTekstvak(this, TwipsNaarPixels(360, 3360, 11535, 3735), Arial(9.75),
+  tekstvak = MaakTekstvak(this, TwipsNaarPixels(360, 3360, 11535, 3735), Arial(9.75),
                        QColor(0, 0, 0), QColor(255, 255, 192));
-  Text2->setReadOnly(true);
-  ZetVakTekst(Text2, GebruikTekst());
+  tekstvak->setReadOnly(true);
+  ZetVakTekst(tekstvak, GebruikTekst());
 
   cmdSluit = new TerugloopKnop(QStringLiteral("Ik heb de overeenkomst gelezen en ga &akkoord"), this);
   cmdSluit->setGeometry(TwipsNaarPixels(4680, 7440, 3375, 615));
@@ -64,11 +64,11 @@ frmGebruik::frmGebruik()
   setObjectName(QStringLiteral("frmGebruik"));
   VELVIK_NOEM(imgVorlak);
   VELVIK_NOEM(lblEmail);
-  VELVIK_NOEM(Label6);
+  emailAdres->setObjectName(QStringLiteral("Label6"));
   VELVIK_NOEM(lblWebsite);
-  VELVIK_NOEM(Label5);
+  webAdres->setObjectName(QStringLiteral("Label5"));
   VELVIK_NOEM(lblGebruik);
-  VELVIK_NOEM(Text2);
+  tekstvak->setObjectName(QStringLiteral("Text2"));
   VELVIK_NOEM(cmdSluit);
   // The one button has the focus, so Enter presses it, as on a focused button anywhere.
   ZetStandaardKnop(cmdSluit);

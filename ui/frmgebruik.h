@@ -22,11 +22,11 @@ class frmGebruik : public ZijScherm {
 
   QLabel* imgVorlak;
   QLabel* lblEmail;
-  QLabel* Label6;  // the e-mail address
+  QLabel* emailAdres;
   QLabel* lblWebsite;
-  QLabel* Label5;  // the web address
+  QLabel* webAdres;
   QLabel* lblGebruik;
-  QPlainTextEdit* Text2;
+  QPlainTextEdit* tekstvak;
   QPushButton* cmdSluit;
 
  signals:

@@ -27,9 +27,9 @@ QString frmHelp::HelpTekst() {
 }
 
 frmHelp::frmHelp() : ZijScherm(QStringLiteral("  VELVIK  :  UITLEG BIJ HET SPEL"), QColor(224, 224, 224)) {
-  Text1 = MaakTekstvak(this, TwipsNaarPixels(240, 120, 11535, 7095), Arial(14.25),
+  tekstvak = MaakTekstvak(this, TwipsNaarPixels(240, 120, 11535, 7095), Arial(14.25),
                        QColor(0, 0, 128), QColor(255, 255, 192));
-  ZetVakTekst(Text1, HelpTekst());
+  ZetVakTekst(tekstvak, HelpTekst());
 
   cmdSluiten = new TerugloopKnop(QStringLiteral("Sluiten"), this);
   cmdSluiten->setGeometry(TwipsNaarPixels(5160, 7320, 1455, 735));
@@ -45,13 +45,13 @@ frmHelp::frmHelp() : ZijScherm(QStringLiteral("  VELVIK  :  UITLEG BIJ HET SPEL"
   connect(cmdSluiten, &QPushButton::clicked, this, &frmHelp::Sluiten);
   connect(cmdRegels, &QPushButton::clicked, this, &frmHelp::RegelsNalezen);
   setObjectName(QStringLiteral("frmHelp"));
-  VELVIK_NOEM(Text1);
+  tekstvak->setObjectName(QStringLiteral("Text1"));
   VELVIK_NOEM(cmdSluiten);
   VELVIK_NOEM(cmdRegels);
   ZetStandaardKnop(cmdSluiten);
-  Text1->setFocus();
+  tekstvak->setFocus();
 }
 
-QString frmHelp::Tekst() const { return VakTekst(Text1); }
+QString frmHelp::Tekst() const { return VakTekst(tekstvak); }
 
 }  // namespace velvik

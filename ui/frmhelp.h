@@ -21,7 +21,7 @@ class frmHelp : public ZijScherm {
   // What the text box holds now, line breaks as carriage return and line feed.
   QString Tekst() const;
 
-  QPlainTextEdit* Text1;
+  QPlainTextEdit* tekstvak;
   QPushButton* cmdSluiten;
   QPushButton* cmdRegels;
 

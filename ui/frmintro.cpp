@@ -53,9 +53,9 @@ frmIntro::frmIntro() : ZijScherm(QString(), Grijs) {
   imgVorlak = new LogoVak(FrameIntro);
   imgVorlak->setGeometry(TwipsNaarPixels(120, 240, 3255, 2175));
 
-  Label3 = GrootWoord(FrameIntro, QStringLiteral("Even"), TwipsNaarPixels(4440, 120, 1530, 765), Rood);
-  Label1 = GrootWoord(FrameIntro, QStringLiteral("Spelen"), TwipsNaarPixels(4200, 720, 2130, 765), Rood);
-  Label2 = GrootWoord(FrameIntro, QStringLiteral("Velvik"), TwipsNaarPixels(3930, 1440, 2730, 765), Groen);
+  woordEven = GrootWoord(FrameIntro, QStringLiteral("Even"), TwipsNaarPixels(4440, 120, 1530, 765), Rood);
+  woordSpelen = GrootWoord(FrameIntro, QStringLiteral("Spelen"), TwipsNaarPixels(4200, 720, 2130, 765), Rood);
+  woordVelvik = GrootWoord(FrameIntro, QStringLiteral("Velvik"), TwipsNaarPixels(3930, 1440, 2730, 765), Groen);
 
   lblVersion = MaakLabel(FrameIntro, QStringLiteral("Versie 1.0"),
                          TwipsNaarPixels(4320, 2280, 1125, 285), Arial(12, true), Blauw);
@@ -74,17 +74,17 @@ frmIntro::frmIntro() : ZijScherm(QString(), Grijs) {
   setObjectName(QStringLiteral("frmIntro"));
   VELVIK_NOEM(FrameIntro);
   VELVIK_NOEM(imgVorlak);
-  VELVIK_NOEM(Label3);
-  VELVIK_NOEM(Label1);
-  VELVIK_NOEM(Label2);
+  woordEven->setObjectName(QStringLiteral("Label3"));
+  woordSpelen->setObjectName(QStringLiteral("Label1"));
+  woordVelvik->setObjectName(QStringLiteral("Label2"));
   VELVIK_NOEM(lblVersion);
   VELVIK_NOEM(lblIntro3);
   VELVIK_NOEM(lblDank);
 
-  timer1_.setObjectName(QStringLiteral("Timer1"));
-  timer1_.setInterval(Wachttijd);
-  timer1_.setSingleShot(true);
-  connect(&timer1_, &QTimer::timeout, this, &frmIntro::TijdOm);
+  wachtklok_.setObjectName(QStringLiteral("Timer1"));
+  wachtklok_.setInterval(Wachttijd);
+  wachtklok_.setSingleShot(true);
+  connect(&wachtklok_, &QTimer::timeout, this, &frmIntro::TijdOm);
 
   if (QScreen* scherm = QGuiApplication::primaryScreen()) {
     QRect plaats = geometry();
@@ -95,7 +95,7 @@ frmIntro::frmIntro() : ZijScherm(QString(), Grijs) {
 
 void frmIntro::showEvent(QShowEvent* event) {
   ZijScherm::showEvent(event);
-  if (!gestart_) timer1_.start();
+  if (!gestart_) wachtklok_.start();
   gestart_ = true;
 }
 

@@ -20,13 +20,13 @@ class frmIntro : public ZijScherm {
   frmIntro();
 
   // Runs from the moment the screen is shown; fires once.
-  QTimer& Timer1() { return timer1_; }
+  QTimer& Wachtklok() { return wachtklok_; }
 
   QFrame* FrameIntro;
   QLabel* imgVorlak;
-  QLabel* Label3;  // "Even"
-  QLabel* Label1;  // "Spelen"
-  QLabel* Label2;  // "Velvik"
+  QLabel* woordEven;    // "Even"
+  QLabel* woordSpelen;  // "Spelen"
+  QLabel* woordVelvik;  // "Velvik"
   QLabel* lblVersion;
   QLabel* lblIntro3;
   QLabel* lblDank;
@@ -40,7 +40,7 @@ class frmIntro : public ZijScherm {
   void SluitVerzoek() override {}
 
  private:
-  QTimer timer1_;
+  QTimer wachtklok_;
   bool gestart_ = false;
 };
 

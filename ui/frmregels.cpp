@@ -31,7 +31,7 @@ frmRegels::frmRegels() : ZijScherm(QStringLiteral("  VELVIK  :  DE SPELREGELS"),
                       TwipsNaarPixels(240, 120, 11415, 735), Arial(14.25, true), QColor(0, 0, 192));
   Labels[0]->setWordWrap(true);
 
-  Text1 = MaakTekstvak(this, TwipsNaarPixels(240, 960, 11535, 6495), Arial(14.25),
+  tekstvak = MaakTekstvak(this, TwipsNaarPixels(240, 960, 11535, 6495), Arial(14.25),
                        QColor(0, 0, 128), QColor(255, 255, 192));
 
   cmdSluiten = new TerugloopKnop(QStringLiteral("Sluiten"), this);
@@ -41,17 +41,17 @@ frmRegels::frmRegels() : ZijScherm(QStringLiteral("  VELVIK  :  DE SPELREGELS"),
 
   setObjectName(QStringLiteral("frmRegels"));
   Labels[0]->setObjectName(QStringLiteral("Labels0"));
-  VELVIK_NOEM(Text1);
+  tekstvak->setObjectName(QStringLiteral("Text1"));
   VELVIK_NOEM(cmdSluiten);
   ZetStandaardKnop(cmdSluiten);
   ZetBeginToestand();
 }
 
-QString frmRegels::Tekst() const { return VakTekst(Text1); }
+QString frmRegels::Tekst() const { return VakTekst(tekstvak); }
 
 void frmRegels::ZetBeginToestand() {
-  ZetVakTekst(Text1, RegelsTekst());
-  Text1->setFocus();
+  ZetVakTekst(tekstvak, RegelsTekst());
+  tekstvak->setFocus();
 }
 
 void frmRegels::closeEvent(QCloseEvent* event) {

@@ -25,7 +25,7 @@ class frmRegels : public ZijScherm {
   void ZetBeginToestand();
 
   QLabel* Labels[1];  // the line above the text box
-  QPlainTextEdit* Text1;
+  QPlainTextEdit* tekstvak;
   QPushButton* cmdSluiten;
 
  signals:

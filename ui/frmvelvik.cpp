@@ -245,9 +245,9 @@ void Vakje::mouseMoveEvent(QMouseEvent*) {
   if (BijBeweging) BijBeweging(index_);
 }
 
-// --- FrmVelvik ---
+// --- frmVelvik ---
 
-FrmVelvik::FrmVelvik(Muziek& muziek, QWidget* ouder)
+frmVelvik::frmVelvik(Muziek& muziek, QWidget* ouder)
     : QMainWindow(ouder, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
   setObjectName(QStringLiteral("frmVelvik"));
   setWindowTitle(QStringLiteral("  VELVIK"));
@@ -287,16 +287,16 @@ FrmVelvik::FrmVelvik(Muziek& muziek, QWidget* ouder)
   setWindowState(Qt::WindowMaximized);
 }
 
-FrmVelvik::~FrmVelvik() {
+frmVelvik::~frmVelvik() {
   qApp->removeEventFilter(this);
   if (zandloper_) QApplication::restoreOverrideCursor();
 }
 
-Vakje* FrmVelvik::VakjeOp(int index) const {
+Vakje* frmVelvik::VakjeOp(int index) const {
   return index >= 0 && index < 64 ? vakjes_[index] : nullptr;
 }
 
-void FrmVelvik::MaakBord() {
+void frmVelvik::MaakBord() {
   const QColor donker(128, 64, 0);
   const QColor licht(255, 255, 192);
   // Created in index order, so a square lies over its left and upper neighbours where the
@@ -314,12 +314,12 @@ void FrmVelvik::MaakBord() {
   }
 }
 
-Markeerlaag* FrmVelvik::MarkeringOp(int index) const {
+Markeerlaag* frmVelvik::MarkeringOp(int index) const {
   return index >= 0 && index < 64 ? markeerlagen_[index] : nullptr;
 }
 
 // A layer over every square for the marks, and a timer per kind of mark that ends a flash.
-void FrmVelvik::MaakMarkeerlagen() {
+void frmVelvik::MaakMarkeerlagen() {
   for (int i = 0; i < 64; ++i) markeerlagen_[i] = new Markeerlaag(vakjes_[i]);
   for (int k = 0; k < static_cast<int>(Markering::Aantal); ++k) {
     auto* timer = new QTimer(this);
@@ -331,7 +331,7 @@ void FrmVelvik::MaakMarkeerlagen() {
   }
 }
 
-QLabel* FrmVelvik::MaakLabel(const char* naam, const QString& tekst, int links, int boven,
+QLabel* frmVelvik::MaakLabel(const char* naam, const QString& tekst, int links, int boven,
                              int breed, int hoog, const QColor& tekstKleur, double punten,
                              bool naarTekst) {
   auto* label = new QLabel(tekst, vlak_);
@@ -345,12 +345,12 @@ QLabel* FrmVelvik::MaakLabel(const char* naam, const QString& tekst, int links, 
   return label;
 }
 
-void FrmVelvik::VolgBeweging(QWidget* widget, Spel::Element element) {
+void frmVelvik::VolgBeweging(QWidget* widget, Spel::Element element) {
   widget->setMouseTracking(true);
   widget->setProperty("velvikElement", static_cast<int>(element));
 }
 
-void FrmVelvik::MaakPaneel() {
+void frmVelvik::MaakPaneel() {
   auto label = [this](Label l) -> QLabel*& { return labels_[static_cast<int>(l)]; };
 
   MaakLabel("Labels0", QStringLiteral("Het is de beurt aan :"), 8160, 0, 3375, 375, Blauw, 14.25);
@@ -436,7 +436,7 @@ void FrmVelvik::MaakPaneel() {
   VolgBeweging(omdraaien_, Spel::Element::Omdraaien);
 }
 
-void FrmVelvik::MaakMenu() {
+void frmVelvik::MaakMenu() {
   auto item = [](QMenu* in, const char* naam, const QString& tekst) {
     QAction* actie = in->addAction(tekst);
     actie->setObjectName(QString::fromLatin1(naam));
@@ -561,14 +561,14 @@ void FrmVelvik::MaakMenu() {
   });
 }
 
-void FrmVelvik::KiesMenu(Menu item, const std::function<void()>& opdracht) {
+void frmVelvik::KiesMenu(Menu item, const std::function<void()>& opdracht) {
   // Qt flips a checkable item by itself; the marks are the flow's to set.
   const int i = static_cast<int>(item);
   menu_[i]->setChecked(vinkjes_[i]);
   Stuur(opdracht);
 }
 
-void FrmVelvik::Stuur(const std::function<void()>& opdracht) {
+void frmVelvik::Stuur(const std::function<void()>& opdracht) {
   if (bezig_ > 0 || !spel_) return;
   ++bezig_;
   struct Klaar {
@@ -578,7 +578,7 @@ void FrmVelvik::Stuur(const std::function<void()>& opdracht) {
   opdracht();
 }
 
-bool FrmVelvik::HoortBijVenster(QObject* object) const {
+bool frmVelvik::HoortBijVenster(QObject* object) const {
   if (auto* actie = qobject_cast<QAction*>(object)) {
     for (QObject* o = actie; o != nullptr; o = o->parent())
       if (o == this) return true;
@@ -595,7 +595,7 @@ bool FrmVelvik::HoortBijVenster(QObject* object) const {
   return false;
 }
 
-bool FrmVelvik::eventFilter(QObject* object, QEvent* event) {
+bool frmVelvik::eventFilter(QObject* object, QEvent* event) {
   if (bezig_ > 0 && IsInvoer(event->type()) && HoortBijVenster(object)) return true;
   if (event->type() == QEvent::MouseMove && bezig_ == 0) {
     const QVariant element = object->property("velvikElement");
@@ -607,7 +607,7 @@ bool FrmVelvik::eventFilter(QObject* object, QEvent* event) {
   return QMainWindow::eventFilter(object, event);
 }
 
-void FrmVelvik::showEvent(QShowEvent* event) {
+void frmVelvik::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   // The window's load runs when it is first shown; coming back from a side screen does not
   // load it again.
@@ -617,7 +617,7 @@ void FrmVelvik::showEvent(QShowEvent* event) {
   }
 }
 
-void FrmVelvik::resizeEvent(QResizeEvent* event) {
+void frmVelvik::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
   // The menu takes its share of the same scale: its font follows the window's whole size,
   // which does not depend on the menu, so the client area below settles at once.
@@ -632,7 +632,7 @@ void FrmVelvik::resizeEvent(QResizeEvent* event) {
   }
 }
 
-void FrmVelvik::Herschaal() {
+void frmVelvik::Herschaal() {
   schaal_.Pas(vlak_->size());
   // The check box's square grows with its text (13 pixels at the design size).
   omdraaien_->setStyleSheet(QStringLiteral("QCheckBox::indicator { width: %1px; height: %1px; }")
@@ -642,7 +642,7 @@ void FrmVelvik::Herschaal() {
   vlak_->update();
 }
 
-void FrmVelvik::PasPaneelLabel(QLabel* label) {
+void frmVelvik::PasPaneelLabel(QLabel* label) {
   const auto gevonden =
       std::find_if(paneelLabels_.begin(), paneelLabels_.end(),
                    [label](const auto& paar) { return paar.first == label; });
@@ -669,7 +669,7 @@ void FrmVelvik::PasPaneelLabel(QLabel* label) {
   label->setGeometry(plaats);
 }
 
-void FrmVelvik::TekenVelvikBeeld() {
+void frmVelvik::TekenVelvikBeeld() {
   if (velvikBestand_.isEmpty()) return;
   const qreal verhouding = imgVelvik_->devicePixelRatioF();
   QImage beeld = WmfBeeld(velvikBestand_,
@@ -682,14 +682,14 @@ void FrmVelvik::TekenVelvikBeeld() {
   imgVelvik_->setPixmap(QPixmap::fromImage(beeld));
 }
 
-void FrmVelvik::closeEvent(QCloseEvent* event) {
+void frmVelvik::closeEvent(QCloseEvent* event) {
   // A computer still thinking stops at once and plays nothing into the hidden window.
   if (spel_) spel_->StopDenken();
   emit Gesloten();
   event->accept();
 }
 
-QFont FrmVelvik::DialoogLetter() const {
+QFont frmVelvik::DialoogLetter() const {
   // Never smaller than the desktop's own, larger with a window drawn larger.
   QFont letter = QApplication::font();
   letter.setPixelSize(std::max(1, static_cast<int>(std::lround(
@@ -697,7 +697,7 @@ QFont FrmVelvik::DialoogLetter() const {
   return letter;
 }
 
-void FrmVelvik::RichtDialoogIn(QFileDialog& dialoog) const {
+void frmVelvik::RichtDialoogIn(QFileDialog& dialoog) const {
   dialoog.setFont(DialoogLetter());
   // Every column as wide as its title and contents, and the dialog wide enough to show them.
   if (auto* lijst = dialoog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
@@ -712,7 +712,7 @@ void FrmVelvik::RichtDialoogIn(QFileDialog& dialoog) const {
   dialoog.resize(grootte);
 }
 
-void FrmVelvik::KiesOpslaan() {
+void frmVelvik::KiesOpslaan() {
   if (Bezig()) return;
   QFileDialog dialoog(this, QStringLiteral("Een spel opslaan."), QDir::currentPath(),
                       QStringLiteral("Damspel (*.dam)"));
@@ -729,7 +729,7 @@ void FrmVelvik::KiesOpslaan() {
   Stuur([this, &bestand] { spel_->Opslaan(bestand); });
 }
 
-void FrmVelvik::KiesOpenen() {
+void frmVelvik::KiesOpenen() {
   if (Bezig()) return;
   bool mag = false;
   Stuur([this, &mag] { mag = spel_->MagOpenen(); });
@@ -764,7 +764,7 @@ QMessageBox::Icon Icoon(Pictogram pictogram) {
 }
 }  // namespace
 
-void FrmVelvik::Melding(const std::string& tekst, Pictogram pictogram) {
+void frmVelvik::Melding(const std::string& tekst, Pictogram pictogram) {
   QMessageBox box(Icoon(pictogram), QStringLiteral("Velvik"), QString::fromStdString(tekst),
                   QMessageBox::Ok, this);
   box.setTextFormat(Qt::PlainText);
@@ -773,7 +773,7 @@ void FrmVelvik::Melding(const std::string& tekst, Pictogram pictogram) {
   box.exec();
 }
 
-bool FrmVelvik::Vraag(const std::string& tekst, Pictogram pictogram) {
+bool frmVelvik::Vraag(const std::string& tekst, Pictogram pictogram) {
   QMessageBox box(Icoon(pictogram), QStringLiteral("Velvik"), QString::fromStdString(tekst),
                   QMessageBox::Yes | QMessageBox::No, this);
   box.setTextFormat(Qt::PlainText);
@@ -782,7 +782,7 @@ bool FrmVelvik::Vraag(const std::string& tekst, Pictogram pictogram) {
   return box.exec() == QMessageBox::Yes;
 }
 
-std::string FrmVelvik::Invoer(const std::string& vraag, const std::string& titel,
+std::string frmVelvik::Invoer(const std::string& vraag, const std::string& titel,
                               const std::string& standaard) {
   QInputDialog dialoog(this);
   dialoog.setInputMode(QInputDialog::TextInput);
@@ -795,29 +795,29 @@ std::string FrmVelvik::Invoer(const std::string& vraag, const std::string& titel
   return dialoog.textValue().toStdString();
 }
 
-void FrmVelvik::ZetVakje(int vakje, int beeld) {
+void frmVelvik::ZetVakje(int vakje, int beeld) {
   if (vakje < 0 || vakje >= 64) return;
   vakjes_[vakje]->ZetBeeld(beeld >= 1 && beeld <= 5 ? beeld : 0);
 }
 
-void FrmVelvik::ZetTekst(Label label, const std::string& tekst) {
+void frmVelvik::ZetTekst(Label label, const std::string& tekst) {
   QLabel* l = labels_[static_cast<int>(label)];
   if (l == nullptr) return;
   l->setText(QString::fromStdString(tekst));
   PasPaneelLabel(l);
 }
 
-void FrmVelvik::ZetZichtbaar(Label label, bool zichtbaar) {
+void frmVelvik::ZetZichtbaar(Label label, bool zichtbaar) {
   if (QLabel* l = labels_[static_cast<int>(label)]) l->setVisible(zichtbaar);
 }
 
-void FrmVelvik::ZetKnop(Knop knop, bool ingeschakeld, bool zichtbaar) {
+void frmVelvik::ZetKnop(Knop knop, bool ingeschakeld, bool zichtbaar) {
   QPushButton* k = knoppen_[static_cast<int>(knop)];
   k->setEnabled(ingeschakeld);
   k->setVisible(zichtbaar);
 }
 
-void FrmVelvik::ZetMenu(Menu item, bool ingeschakeld, bool vinkje) {
+void frmVelvik::ZetMenu(Menu item, bool ingeschakeld, bool vinkje) {
   const int i = static_cast<int>(item);
   menu_[i]->setEnabled(ingeschakeld);
   if (menu_[i]->isCheckable()) {
@@ -826,13 +826,13 @@ void FrmVelvik::ZetMenu(Menu item, bool ingeschakeld, bool vinkje) {
   }
 }
 
-void FrmVelvik::ZetOmdraaienVak(bool ingeschakeld, bool aangevinkt) {
+void frmVelvik::ZetOmdraaienVak(bool ingeschakeld, bool aangevinkt) {
   const QSignalBlocker stil(omdraaien_);
   omdraaien_->setEnabled(ingeschakeld);
   omdraaien_->setChecked(aangevinkt);
 }
 
-void FrmVelvik::ZetBeurtBeeld(const std::string& bestand) {
+void frmVelvik::ZetBeurtBeeld(const std::string& bestand) {
   // Read afresh each time; a missing picture leaves the place empty.
   const QPixmap plaatje(BeeldPad(QString::fromStdString(bestand)));
   if (plaatje.isNull())
@@ -841,13 +841,13 @@ void FrmVelvik::ZetBeurtBeeld(const std::string& bestand) {
     imgBeurt_->setPixmap(plaatje);
 }
 
-void FrmVelvik::ZetVelvikBeeld(const std::string& bestand) {
+void frmVelvik::ZetVelvikBeeld(const std::string& bestand) {
   // The metafile is drawn at the size shown, and again whenever that size changes.
   velvikBestand_ = BeeldPad(QString::fromStdString(bestand));
   TekenVelvikBeeld();
 }
 
-void FrmVelvik::ZetPijl(Pijl pijl) {
+void frmVelvik::ZetPijl(Pijl pijl) {
   const bool zandloper = pijl == Pijl::Zandloper;
   if (zandloper == zandloper_) return;
   zandloper_ = zandloper;
@@ -857,7 +857,7 @@ void FrmVelvik::ZetPijl(Pijl pijl) {
     QApplication::restoreOverrideCursor();
 }
 
-void FrmVelvik::ZetMarkering(Markering soort, std::uint64_t vakjes, int duurMs) {
+void frmVelvik::ZetMarkering(Markering soort, std::uint64_t vakjes, int duurMs) {
   for (int i = 0; i < 64; ++i) markeerlagen_[i]->Zet(soort, vakjes >> i & 1);
   QTimer* timer = markeringTimers_[static_cast<int>(soort)];
   if (duurMs > 0)
@@ -866,9 +866,9 @@ void FrmVelvik::ZetMarkering(Markering soort, std::uint64_t vakjes, int duurMs) 
     timer->stop();
 }
 
-void FrmVelvik::LaatGebeurtenissenLopen() { QCoreApplication::processEvents(); }
+void frmVelvik::LaatGebeurtenissenLopen() { QCoreApplication::processEvents(); }
 
-void FrmVelvik::Slaap(int ms) {
+void frmVelvik::Slaap(int ms) {
   // First paint what was set, then wait with the window still painting; input stays held back
   // by the event filter.
   QCoreApplication::processEvents();
@@ -878,7 +878,7 @@ void FrmVelvik::Slaap(int ms) {
   lus.exec();
 }
 
-void FrmVelvik::Reken(const std::function<void()>& werk) {
+void frmVelvik::Reken(const std::function<void()>& werk) {
   QEventLoop lus;
   std::unique_ptr<QThread> draad(QThread::create(werk));
   connect(draad.get(), &QThread::finished, &lus, &QEventLoop::quit, Qt::QueuedConnection);
@@ -887,6 +887,6 @@ void FrmVelvik::Reken(const std::function<void()>& werk) {
   draad->wait();
 }
 
-double FrmVelvik::Klok() { return QTime::currentTime().msecsSinceStartOfDay() / 1000.0; }
+double frmVelvik::Klok() { return QTime::currentTime().msecsSinceStartOfDay() / 1000.0; }
 
 }  // namespace velvik

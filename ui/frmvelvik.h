@@ -45,7 +45,6 @@ class Vakje : public QWidget {
  public:
   Vakje(int index, const QColor& kleur, QWidget* ouder);
 
-  int Index() const { return index_; }
   int Beeld() const { return beeld_; }  // board picture 1..5, 0 for none
   void ZetBeeld(int beeld);
 
@@ -82,12 +81,12 @@ struct Zijschermen {
 // the translation is installed.
 void LaadNederlandseKnoppen();
 
-class FrmVelvik : public QMainWindow, public Venster {
+class frmVelvik : public QMainWindow, public Venster {
   Q_OBJECT
 
  public:
-  explicit FrmVelvik(Muziek& muziek, QWidget* ouder = nullptr);
-  ~FrmVelvik() override;
+  explicit frmVelvik(Muziek& muziek, QWidget* ouder = nullptr);
+  ~frmVelvik() override;
 
   void ZetZijschermen(Zijschermen schermen) { schermen_ = std::move(schermen); }
 

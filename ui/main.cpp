@@ -96,9 +96,9 @@ int main(int argc, char* argv[]) {
 
   std::unique_ptr<velvik::MuziekSpeler> speler = velvik::MaakFluidSynthSpeler();
   velvik::Muziek muziek(*speler);
-  velvik::FrmVelvik venster(muziek);
+  velvik::frmVelvik venster(muziek);
   // The music belongs to the game window and ends with it.
-  QObject::connect(&venster, &velvik::FrmVelvik::Gesloten, [&speler] { speler->Stop(); });
+  QObject::connect(&venster, &velvik::frmVelvik::Gesloten, [&speler] { speler->Stop(); });
 
   velvik::Schermen schermen(&venster);
   venster.ZetZijschermen({[&schermen] { schermen.ToonHelp(); },
@@ -106,7 +106,7 @@ int main(int argc, char* argv[]) {
                           [&schermen] { schermen.ToonGebruik(); },
                           [&schermen] { schermen.Stoppen(); }});
   // Closed by the window manager: the same goodbye as "Stoppen".
-  QObject::connect(&venster, &velvik::FrmVelvik::Gesloten, &schermen,
+  QObject::connect(&venster, &velvik::frmVelvik::Gesloten, &schermen,
                    [&schermen] { schermen.Stoppen(); });
   schermen.StartIntro();
   return app.exec();

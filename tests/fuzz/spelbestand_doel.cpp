@@ -101,7 +101,7 @@ void ProbeerSpel(std::span<const std::uint8_t> bytes) {
   Perft(zetten, spel->Positie, 2);
   Spelregels regels(zetten);
   regels.HuidigeStelling = spel->Positie;
-  regels.ZettenVerouderd = -1;
+  regels.ZettenVerouderd = true;
   const auto rest = bytes.subspan(terug.size());
   for (std::size_t i = 0; i < rest.size() && i < 64; ++i) {
     // Refreshes the list; a side without a move has lost and the game is over.
@@ -117,7 +117,7 @@ void ProbeerSpel(std::span<const std::uint8_t> bytes) {
     // Played as the game plays it.
     DoeZet(regels.HuidigeStelling, keuze, true);
     regels.HuidigeStelling.AanZet = static_cast<std::uint8_t>(3 - regels.HuidigeStelling.AanZet);
-    regels.ZettenVerouderd = -1;
+    regels.ZettenVerouderd = true;
     if (!IsBruikbaar(regels.HuidigeStelling)) Faal("a legal move left an unusable position");
   }
 }

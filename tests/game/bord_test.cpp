@@ -47,7 +47,7 @@ TEST_F(SpelTest, BeginStellingEnOmdraaien) {
     EXPECT_EQ(venster.vakjes[i], verwacht) << i;
   }
   const auto voor = venster.vakjes;
-  spel->Omgedraaid = 0;
+  spel->Omgedraaid = false;
   spel->TekenBord(spel->HuidigeStelling());
   for (int i = 0; i < 64; ++i) EXPECT_EQ(venster.vakjes[i], voor[63 - i]) << i;
 }
@@ -189,7 +189,7 @@ TEST_F(SpelTest, ZetVanDeSpelerMetBoekhouding) {
   Klik(44);
   EXPECT_EQ(spel->HuidigeStelling().AanZet, 2);
   EXPECT_EQ(spel->HuidigeStelling().Bord[44] & Kant1, Kant1);
-  EXPECT_EQ(spel->Regels().ZettenVerouderd, -1);
+  EXPECT_TRUE(spel->Regels().ZettenVerouderd);
   ASSERT_EQ(spel->Geschiedenis.size(), 2u);
   EXPECT_EQ(spel->Geschiedenis.back(), spel->HuidigeStelling());
   EXPECT_TRUE(venster.knoppen[Knop::Ongedaan].zichtbaar);
@@ -269,7 +269,7 @@ TEST_F(SpelTest, BordDraaitBijTweeSpelers) {
     spel->Starten();
     Klik(33);
     Klik(44);
-    EXPECT_EQ(spel->Omgedraaid, draaien ? 0 : -1);
+    EXPECT_EQ(spel->Omgedraaid, !draaien);
     EXPECT_EQ(venster.vakjes[63 - VeldNaarVakje(44, true)] == 1, draaien);
     const bool gepauzeerd =
         std::find(venster.log.begin(), venster.log.end(), "slaap:250") != venster.log.end();

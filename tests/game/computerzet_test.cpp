@@ -208,7 +208,7 @@ TEST_F(ComputerZetTest, BoekhoudingNaEenZet) {
   Klik(44);
   EXPECT_GT(spel->Tijd2, 0);
   EXPECT_EQ(spel->HuidigeStelling().AanZet, 1);
-  EXPECT_EQ(spel->Regels().ZettenVerouderd, -1);
+  EXPECT_TRUE(spel->Regels().ZettenVerouderd);
   EXPECT_EQ(spel->Geschiedenis.back(), spel->HuidigeStelling());
   EXPECT_TRUE(venster.knoppen[Knop::Ongedaan].zichtbaar);
   EXPECT_TRUE(venster.knoppen[Knop::Ongedaan].ingeschakeld);

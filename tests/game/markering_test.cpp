@@ -17,7 +17,7 @@ class MarkeringTest : public SpelTest {
     std::set<int> velden;
     const std::uint64_t vakjes = venster.markeringen[static_cast<int>(soort)];
     for (int i = 0; i < 64; ++i)
-      if (vakjes >> i & 1) velden.insert(VakjeNaarVeld(i, spel->Omgedraaid != 0));
+      if (vakjes >> i & 1) velden.insert(VakjeNaarVeld(i, spel->Omgedraaid));
     return velden;
   }
   // The screen squares of mailbox squares, for an orientation given outright.
@@ -33,7 +33,7 @@ class MarkeringTest : public SpelTest {
   void BordToontStelling() {
     const Stelling& p = spel->HuidigeStelling();
     for (int i = 0; i < 64; ++i) {
-      const std::uint8_t b = p.Bord[VakjeNaarVeld(i, spel->Omgedraaid != 0)];
+      const std::uint8_t b = p.Bord[VakjeNaarVeld(i, spel->Omgedraaid)];
       EXPECT_EQ(venster.vakjes[i], b ? StukBeeld(b) : 0) << i;
     }
   }
@@ -48,7 +48,7 @@ TEST_F(MarkeringTest, ZetVanDeComputerBlijftGemarkeerd) {
     SCOPED_TRACE(omgedraaid);
     Begin();
     ZetStelling("2:24,46,73:57");
-    spel->Omgedraaid = omgedraaid ? -1 : 0;
+    spel->Omgedraaid = omgedraaid;
     spel->TekenBord(spel->HuidigeStelling());
     venster.log.clear();
     venster.markeringLog.clear();
@@ -107,7 +107,7 @@ TEST_F(MarkeringTest, TweeSpelersMetOmdraaien) {
   spel->Starten();
   Klik(33);
   Klik(44);
-  ASSERT_EQ(spel->Omgedraaid, 0);  // side 2 at the bottom now
+  ASSERT_FALSE(spel->Omgedraaid);  // side 2 at the bottom now
   EXPECT_EQ(Mark(Markering::ZetVanNaar), Vakjes({33, 44}, false));
   EXPECT_EQ(Mark(Markering::Bestemming), 0u);
   BordToontStelling();

@@ -67,7 +67,7 @@ TEST_F(SpelTest, StartenVultHetPaneel) {
   EXPECT_TRUE(venster.zichtbaar[Label::Score1]);
   EXPECT_FALSE(venster.knoppen[Knop::Starten].zichtbaar);
   EXPECT_TRUE(venster.menu[Menu::Opslaan].ingeschakeld);
-  EXPECT_EQ(spel->SpelBezig, -1);
+  EXPECT_TRUE(spel->SpelBezig);
   spel->BeweegOver(Spel::Element::Achtergrond);
   EXPECT_EQ(Tekst(Label::Info), "Mededelingen verschijnen hier !");
 }
@@ -260,7 +260,7 @@ TEST_F(SpelTest, BordOmdraaien) {
   Klik(33);
   Klik(44);
   spel->KlikOmdraaien(false);
-  EXPECT_EQ(spel->Omgedraaid, 0);
+  EXPECT_FALSE(spel->Omgedraaid);
   EXPECT_EQ(venster.vakjes[VeldNaarVakje(44, false)], 1);
 }
 

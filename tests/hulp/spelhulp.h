@@ -42,11 +42,11 @@ class SpelTest : public TijdelijkeStore {
     ASSERT_TRUE(s.has_value()) << fout;
     spel->HuidigeStelling() = *s;
     spel->Geschiedenis.assign(1, *s);
-    spel->Regels().ZettenVerouderd = -1;
+    spel->Regels().ZettenVerouderd = true;
     spel->TekenBord(*s);
   }
 
-  int Vakje(int veld) const { return VeldNaarVakje(veld, spel->Omgedraaid != 0); }
+  int Vakje(int veld) const { return VeldNaarVakje(veld, spel->Omgedraaid); }
   void Klik(int veld) { spel->KlikVakje(Vakje(veld)); }
   int Beeld(int veld) const { return venster.vakjes[Vakje(veld)]; }
   std::string Tekst(Label l) { return venster.teksten[l]; }

@@ -14,7 +14,7 @@ class SpelregelsTest : public ::testing::Test {
   SpelregelsTest() : regels(zetten) { regels.ZetNieuwePositie(); }
   void Zet(const std::string& positie) {
     regels.HuidigeStelling = Positie(positie);
-    regels.ZettenVerouderd = -1;
+    regels.ZettenVerouderd = true;
   }
   ZettenLijst zetten;
   Spelregels regels;
@@ -22,7 +22,7 @@ class SpelregelsTest : public ::testing::Test {
 
 // A new game holds the initial position with a stale list.
 TEST_F(SpelregelsTest, NewGameIsTheInitialPositionWithAStaleList) {
-  EXPECT_EQ(regels.ZettenVerouderd, -1);
+  EXPECT_TRUE(regels.ZettenVerouderd);
   EXPECT_EQ(regels.HuidigeStelling.Bord[13], 0x29);
   EXPECT_EQ(regels.HuidigeStelling.AanZet, 1);
 }
@@ -32,7 +32,7 @@ TEST_F(SpelregelsTest, NewGameIsTheInitialPositionWithAStaleList) {
 TEST_F(SpelregelsTest, JudgesWithoutPlayingInTheInitialPosition) {
   const Stelling voor = regels.HuidigeStelling;
   EXPECT_EQ(regels.ControleerZet(Z({})), Oordeel::Begin);
-  EXPECT_EQ(regels.ZettenVerouderd, 0);
+  EXPECT_FALSE(regels.ZettenVerouderd);
   EXPECT_EQ(regels.ControleerZet(Z({33})), Oordeel::Begin);
   EXPECT_EQ(regels.ControleerZet(Z({13})), Oordeel::GeenZet);
   EXPECT_EQ(regels.ControleerZet(Z({33, 53})), Oordeel::GeenZet);
@@ -41,7 +41,7 @@ TEST_F(SpelregelsTest, JudgesWithoutPlayingInTheInitialPosition) {
   Stelling na = regels.HuidigeStelling;
   na.EersteZet = voor.EersteZet;
   EXPECT_EQ(na, voor);
-  EXPECT_EQ(regels.ZettenVerouderd, 0);
+  EXPECT_FALSE(regels.ZettenVerouderd);
 }
 
 // Entering a two-leg capture: every left part is a beginning, the whole string is a whole
@@ -69,7 +69,7 @@ TEST_F(SpelregelsTest, StaleFlagDecidesWhenTheListIsGeneratedAgain) {
   EXPECT_EQ(regels.ControleerZet(Z({33, 44})), Oordeel::HeleZet);
   regels.HuidigeStelling = Positie("1:13,37:48");
   EXPECT_EQ(regels.ControleerZet(Z({33, 44})), Oordeel::HeleZet);
-  regels.ZettenVerouderd = -1;
+  regels.ZettenVerouderd = true;
   EXPECT_EQ(regels.ControleerZet(Z({33, 44})), Oordeel::GeenZet);
   EXPECT_EQ(regels.ControleerZet(Z({37, 59, 48})), Oordeel::HeleZet);
 }
@@ -80,7 +80,7 @@ TEST_F(SpelregelsTest, BlockedSideHasNoMoveLeft) {
   Zet("2:33,35:13");  // side 2's only man stands on its crowning row with nowhere to go
   EXPECT_EQ(regels.ControleerZet(Z({13})), Oordeel::GeenZetMeer);
   EXPECT_EQ(regels.ControleerZet(Z({})), Oordeel::GeenZetMeer);
-  EXPECT_EQ(regels.ZettenVerouderd, -1);
+  EXPECT_TRUE(regels.ZettenVerouderd);
   EXPECT_EQ(regels.HuidigeStelling.AanZet, 2);
   regels.ZetNieuwePositie();
   EXPECT_EQ(regels.ControleerZet(Z({33})), Oordeel::Begin);
@@ -93,7 +93,7 @@ TEST_F(SpelregelsTest, EndCheck) {
   EXPECT_TRUE(regels.HeeftZet());
   EXPECT_EQ(zetten(1).Tekst(), "55,46");
   EXPECT_EQ(zetten.ZetTeller[0], 2);
-  EXPECT_EQ(regels.ZettenVerouderd, -1);
+  EXPECT_TRUE(regels.ZettenVerouderd);
 
   Zet("1::33");
   EXPECT_FALSE(regels.HeeftZet());

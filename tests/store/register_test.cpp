@@ -15,6 +15,10 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
+// Value types the store keeps as plain numbers (written as hex(n)); the game never uses them.
+constexpr std::uint32_t REG_NONE = 0;
+constexpr std::uint32_t REG_EXPAND_SZ = 2;
+
 Bytes B(std::string_view s, bool nul = true) {
   Bytes b(s.begin(), s.end());
   if (nul) b.push_back(0);

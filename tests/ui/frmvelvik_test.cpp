@@ -106,7 +106,7 @@ class VensterTest : public QObject {
   std::unique_ptr<QTemporaryDir> map_;
   std::unique_ptr<test::NepSpeler> speler_;
   std::unique_ptr<Muziek> muziek_;
-  std::unique_ptr<FrmVelvik> venster_;
+  std::unique_ptr<frmVelvik> venster_;
 
   QLabel* Label(const char* naam) { return venster_->findChild<QLabel*>(QLatin1String(naam)); }
   QPushButton* Knop(const char* naam) {
@@ -123,7 +123,7 @@ class VensterTest : public QObject {
   }
   void Start() {
     QTest::mouseClick(Knop("cmdStarten"), Qt::LeftButton);
-    QCOMPARE(venster_->Flow().SpelBezig, std::int16_t(-1));
+    QVERIFY(venster_->Flow().SpelBezig);
   }
   int Aantal(int beeld) {
     int n = 0;
@@ -141,7 +141,7 @@ class VensterTest : public QObject {
     QDir::setCurrent(map_->path());
     speler_ = std::make_unique<test::NepSpeler>();
     muziek_ = std::make_unique<Muziek>(*speler_);
-    venster_ = std::make_unique<FrmVelvik>(*muziek_);
+    venster_ = std::make_unique<frmVelvik>(*muziek_);
     venster_->show();
     QVERIFY(QTest::qWaitForWindowExposed(venster_.get()));
   }
@@ -290,7 +290,7 @@ class VensterTest : public QObject {
   void sluitenTerwijlDeComputerDenkt() {
     int beeindigd = 0;
     Schermen schermen(venster_.get(), [&beeindigd] { ++beeindigd; });
-    connect(venster_.get(), &FrmVelvik::Gesloten, &schermen, [&schermen] { schermen.Stoppen(); });
+    connect(venster_.get(), &frmVelvik::Gesloten, &schermen, [&schermen] { schermen.Stoppen(); });
     Actie("mnuDenktijd4")->trigger();
     QCOMPARE(venster_->Flow().Settings().Bedenktijd, 5);
     Start();
@@ -330,9 +330,9 @@ class VensterTest : public QObject {
     QVERIFY(einde != nullptr);
     QVERIFY(einde->isVisible());
     QCOMPARE(beeindigd, 0);
-    QVERIFY(einde->Timer1().isActive());
-    QCOMPARE(einde->Timer1().interval(), frmEinde::Wachttijd);
-    einde->Timer1().start(0);
+    QVERIFY(einde->Wachtklok().isActive());
+    QCOMPARE(einde->Wachtklok().interval(), frmEinde::Wachttijd);
+    einde->Wachtklok().start(0);
     QTRY_COMPARE(beeindigd, 1);
   }
 
@@ -388,7 +388,7 @@ class VensterTest : public QObject {
     const auto p = LeesStellingTekst("1:33,35,17:44,88", fout);
     QVERIFY(p.has_value());
     venster_->Flow().HuidigeStelling() = *p;
-    venster_->Flow().Regels().ZettenVerouderd = -1;
+    venster_->Flow().Regels().ZettenVerouderd = true;
     venster_->Flow().TekenBord(*p);
     const int slaand = VeldNaarVakje(33, true);
     Klik(VeldNaarVakje(17, true));

@@ -88,7 +88,7 @@ class OpmaakTest : public QObject {
     QFETCH(QSize, scherm);
     test::NepSpeler speler;
     Muziek muziek(speler);
-    FrmVelvik venster(muziek);
+    frmVelvik venster(muziek);
     venster.setWindowState(Qt::WindowNoState);
     venster.setGeometry(QRect(QPoint(0, 0), scherm));
     venster.show();
@@ -185,7 +185,7 @@ class OpmaakTest : public QObject {
   void gemaximaliseerdVultHetScherm() {
     test::NepSpeler speler;
     Muziek muziek(speler);
-    FrmVelvik venster(muziek);
+    frmVelvik venster(muziek);
     ToonGemaximaliseerd(&venster);
     QVERIFY(QTest::qWaitForWindowExposed(&venster));
     QCOMPARE(venster.frameGeometry(), venster.screen()->availableGeometry());

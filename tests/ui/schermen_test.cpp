@@ -109,7 +109,7 @@ class SchermenTest : public QObject {
     QTest::qWait(20);
     QVERIFY(intro && intro->isVisible());
 
-    VuurAf(intro->Timer1(), 3000);
+    VuurAf(intro->Wachtklok(), 3000);
     QTRY_VERIFY(!intro);
     QVERIFY(rit.spel.isVisible());
     QVERIFY(rit.spel.isMaximized());
@@ -191,9 +191,9 @@ class SchermenTest : public QObject {
     rit.SpelBezig();
     rit.schermen->ToonRegels();
     frmRegels* regels = rit.schermen->Regels();
-    regels->Text1->moveCursor(QTextCursor::End);
-    QTest::keyClicks(regels->Text1, QStringLiteral("weg ermee"));
-    regels->Text1->verticalScrollBar()->setValue(regels->Text1->verticalScrollBar()->maximum());
+    regels->tekstvak->moveCursor(QTextCursor::End);
+    QTest::keyClicks(regels->tekstvak, QStringLiteral("weg ermee"));
+    regels->tekstvak->verticalScrollBar()->setValue(regels->tekstvak->verticalScrollBar()->maximum());
     QVERIFY(regels->Tekst() != frmRegels::RegelsTekst());
     regels->cmdSluiten->click();
     QVERIFY(!regels->isVisible());
@@ -202,7 +202,7 @@ class SchermenTest : public QObject {
     QCOMPARE(rit.schermen->Regels(), regels);
     QVERIFY(regels->isVisible());
     QCOMPARE(regels->Tekst(), frmRegels::RegelsTekst());
-    QCOMPARE(regels->Text1->verticalScrollBar()->value(), 0);
+    QCOMPARE(regels->tekstvak->verticalScrollBar()->value(), 0);
   }
 
   void EnterIsSluiten_data() {
@@ -224,12 +224,12 @@ class SchermenTest : public QObject {
     if (scherm == QLatin1String("help")) {
       auto* help = new frmHelp;
       venster.reset(help);
-      vak = help->Text1;
+      vak = help->tekstvak;
       sluiten = std::make_unique<QSignalSpy>(help, &frmHelp::Sluiten);
     } else {
       auto* regels = new frmRegels;
       venster.reset(regels);
-      vak = regels->Text1;
+      vak = regels->tekstvak;
       sluiten = std::make_unique<QSignalSpy>(regels, &frmRegels::Sluiten);
     }
     const QString voor = vak->toPlainText();
@@ -341,7 +341,7 @@ class SchermenTest : public QObject {
     QCOMPARE(rit.spel.gesloten, 1);
     QCOMPARE(rit.beeindigd, 0);
 
-    VuurAf(einde->Timer1(), 3500);
+    VuurAf(einde->Wachtklok(), 3500);
     QTRY_COMPARE(rit.beeindigd, 1);
     QTest::qWait(20);
     QCOMPARE(rit.beeindigd, 1);
@@ -356,7 +356,7 @@ class SchermenTest : public QObject {
     QVERIFY(einde);
     einde->close();
     QTRY_COMPARE(rit.beeindigd, 1);
-    QVERIFY(!einde->Timer1().isActive());
+    QVERIFY(!einde->Wachtklok().isActive());
   }
 
   void EindeMetEnZonderClown_data() {
@@ -381,7 +381,7 @@ class SchermenTest : public QObject {
     QVERIFY(einde);
     QVERIFY(einde->isVisible());
     QCOMPARE(einde->imgKind->pixmap().isNull(), !aanwezig);
-    VuurAf(einde->Timer1(), 3500);
+    VuurAf(einde->Wachtklok(), 3500);
     QTRY_COMPARE(rit.beeindigd, 1);
   }
 
@@ -409,7 +409,7 @@ class SchermenTest : public QObject {
       einde = qobject_cast<frmEinde*>(rit.schermen->Venster());
       if (einde && einde->isVisible() && !rit.spel.isVisible()) {
         eindeGevraagd = true;
-        einde->Timer1().start(0);
+        einde->Wachtklok().start(0);
       }
       else
         QCoreApplication::exit(3);
