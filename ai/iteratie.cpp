@@ -10,7 +10,7 @@ ZoekUitkomst Denker::Zoek(Stelling p, const ZoekOpdracht& opdracht) {
     return opdracht.Stop != nullptr && opdracht.Stop->load(std::memory_order_relaxed);
   };
   lijst_.VolgHoofdVariant = 0;
-  zoeker_.StopZoeken = 0;
+  zoeker_.StopZoeken = false;
   zoeker_.Stop = opdracht.Stop;
   // No node lies deeper than ply 48, so a deeper iteration could find nothing new.
   const int laatsteDiepte = std::min(opdracht.MaxDiepte, MaxNiveau);
@@ -46,7 +46,7 @@ ZoekUitkomst Denker::Zoek(Stelling p, const ZoekOpdracht& opdracht) {
     uitkomst.Variant = lijn;
     uitkomst.Knopen += iteratie.Knopen;
     uitkomst.Diepte = diepte;
-    uitkomst.EnigeZet = zoeker_.StopZoeken != 0;
+    uitkomst.EnigeZet = zoeker_.StopZoeken;
     uitkomst.LaatsteZet = p.LaatsteZet;
     if (opdracht.NaIteratie) opdracht.NaIteratie(iteratie);
     if (opdracht.TijdOp && opdracht.TijdOp()) break;

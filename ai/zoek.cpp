@@ -30,19 +30,19 @@ int Zoeker::Knoop(Stelling& p, const BordSets& sets, int soort, int niveau, int 
   }
   hv[niveau][niveau].Wis();
 
-  // 5. Ply 48 is always a leaf; at or beyond the horizon a node with only plain moves is a
+  // 2. Ply 48 is always a leaf; at or beyond the horizon a node with only plain moves is a
   //    leaf, while one that must capture is searched further. The kind of move is all this
   //    test needs, so it can come ahead of the generation.
   if (!ingang && (niveau >= MaxNiveau || (niveau >= diepte && soort == 2))) return Evalueer(p);
 
-  // 2.-4. Generate behind the principal-variation move, if any.
+  // 3. Generate behind the principal-variation move, if any.
   lijst.ZetTeller[0] = lijst.ZetTeller[1] = p.EersteZet + lijst.VolgHoofdVariant - 1;
   lijst.LangsteZet = 1;
   lijst.GenereerAllePlaatsen(p, sets, soort);
   p.LaatsteZet = lijst.ZetTeller[0];
   if ((niveau >= diepte && lijst.LangsteZet == 2) || niveau >= MaxNiveau) return Evalueer(p);
 
-  // 6. Every move in list order; a side without a move keeps the losing score.
+  // 4. Every move in list order; a side without a move keeps the losing score.
   int beste = niveau - Winst;
   const int eerste = p.EersteZet;
   const int laatste = p.LaatsteZet;
@@ -56,7 +56,7 @@ int Zoeker::Knoop(Stelling& p, const BordSets& sets, int soort, int niveau, int 
       // A root with a single legal move: nothing to choose, so no deeper look. It scores the
       // position as it stands.
       g = Evalueer(p);
-      StopZoeken = -1;
+      StopZoeken = true;
     } else {
       // The child's sets and material come from the move alone; its record is only made
       // when it is searched on.
@@ -93,7 +93,7 @@ int Zoeker::Knoop(Stelling& p, const BordSets& sets, int soort, int niveau, int 
       rij[niveau] = lijst.Bij(i);
     }
   }
-  // 7. Fail-soft: the best score found, never clamped to the window.
+  // 5. Fail-soft: the best score found, never clamped to the window.
   return beste;
 }
 

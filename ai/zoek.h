@@ -56,8 +56,8 @@ class Zoeker {
   // Entry (i, j) of the principal-variation table, both 0..48; empty entries end a line.
   const Zet& HoofdVariant(int i, int j) const { return (*hoofdVariant_)[i][j]; }
 
-  // -1 when the root had exactly one legal move (no deeper iteration can change the choice).
-  std::int16_t StopZoeken = 0;
+  // True when the root had exactly one legal move (no deeper iteration can change the choice).
+  bool StopZoeken = false;
   // Calls of Zoek since the last reset, the root included.
   std::uint64_t Knopen = 0;
   // While it points to a true flag, every node returns at once with a score that means

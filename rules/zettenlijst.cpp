@@ -14,52 +14,6 @@ void ZettenLijst::Groei(int i) {
   lijst_.resize(nieuw);
 }
 
-void ZettenLijst::GenereerZetten(const Stelling& p, int veld, int aantalGeslagen,
-                                 const Zet& zetTotNu, int verbodenRichting) {
-  const std::uint8_t tegenstander = static_cast<std::uint8_t>(p.AanZet * 16);
-  if (p.Bord[veld] & DameBit) {
-    for (int d = 1; d <= 4; ++d) {
-      if (d == verbodenRichting) continue;
-      const int stap = Richtingen[d];
-      // Frame cells stop every ray, so the walk needs no bounds check.
-      for (int t = veld + stap; p.Bord[t] != Rand; t += stap) {
-        const std::uint8_t b = p.Bord[t];
-        if ((b & tegenstander) && p.Bord[t + stap] == Leeg) {
-          Stelling kind = p;
-          Zet poot{veld, t + stap, t};
-          DoeZet(kind, poot, false);
-          Zet verder = zetTotNu;
-          verder.Voeg(poot);
-          GenereerZetten(kind, t + stap, aantalGeslagen + 1, verder, 5 - d);
-          break;
-        }
-        if (b != Leeg) break;
-        if (aantalGeslagen == 0) VoegZetToe(p, Zet{veld, t});
-      }
-    }
-  } else {
-    for (int d = 1; d <= 4; ++d) {
-      if (d == verbodenRichting) continue;
-      const int n = veld + Richtingen[d];
-      const int l = n + Richtingen[d];
-      const std::uint8_t b = p.Bord[n];
-      if (b & tegenstander) {
-        if (p.Bord[l] == Leeg) {
-          Stelling kind = p;
-          Zet poot{veld, l, n};
-          DoeZet(kind, poot, false);
-          Zet verder = zetTotNu;
-          verder.Voeg(poot);
-          GenereerZetten(kind, l, aantalGeslagen + 1, verder, 5 - d);
-        }
-      } else if (b == Leeg && aantalGeslagen == 0 && (p.AanZet == 1 ? d <= 2 : d >= 3)) {
-        VoegZetToe(p, Zet{veld, n});
-      }
-    }
-  }
-  if (!zetTotNu.Leeg()) VoegZetToe(p, zetTotNu);
-}
-
 namespace {
 
 
@@ -299,7 +253,7 @@ void ZettenLijst::GenereerAllePlaatsen(const Stelling& p, const BordSets& sets, 
   if (soort == 1) return;  // nothing to offer
   if (soort == 3) {
     // A capture is compulsory, so no plain move can survive: only capture sequences are
-    // offered, in the order GenereerZetten offers them, walked on the board sets (a leg
+    // offered, in the order a plain walk over the board offers them (the tests keep one, tests/hulp/stukgenerator.h), walked on the board sets (a leg
     // made and taken back is three bit changes, a king finds the first piece on its ray at
     // once).
     const int kant = p.AanZet;
@@ -339,7 +293,7 @@ void ZettenLijst::GenereerAllePlaatsen(const Stelling& p, const BordSets& sets, 
 }
 
 // The capture sequences of the piece on bit b, continuing zet, depth-first in direction order;
-// each sequence is offered when its branch is done, as GenereerZetten offers it (only the
+// each sequence is offered when its branch is done, as that plain walk offers it (only the
 // offers of plain moves are left out). bezet holds every piece still standing (the capturing
 // piece has left its square, the pieces it took are gone at once), tegen the opponent's.
 template <bool Dame>

@@ -60,13 +60,10 @@ class ZettenLijst {
     Plaats(++ZetTeller[0]) = zet;
   }
 
-  // The moves of the piece on veld, recursively for multiple captures.
-  void GenereerZetten(const Stelling& p, int veld, int aantalGeslagen, const Zet& zetTotNu,
-                      int verbodenRichting);
-
   // Every piece of the side to move, pieces 1..12 in order. The counters must be prepared by
   // the caller (see GenereerBord and the search). Leaves the same moves, counters and
-  // LangsteZet as calling GenereerZetten for each piece; it only skips work whose offers the
+  // LangsteZet as a plain walk over each piece's squares (the tests keep one as the reference,
+  // tests/hulp/stukgenerator.h); it only skips work whose offers the
   // maximum-capture rule would drop (entries past the final write index may differ).
   void GenereerAllePlaatsen(const Stelling& p) {
     const BordSets sets = BordSets::Van(p);

@@ -9,6 +9,7 @@
 #include "rules/stelling.h"
 #include "rules/zet.h"
 #include "rules/zettenlijst.h"
+#include "tests/hulp/stukgenerator.h"
 
 namespace velvik::test {
 
@@ -17,7 +18,7 @@ class ReferentieZoeker {
   explicit ReferentieZoeker(ZettenLijst& lijst) : hv_(49, std::vector<Zet>(49)), lijst_(lijst) {}
 
   std::vector<std::vector<Zet>> hv_;
-  std::int16_t StopZoeken = 0;
+  bool StopZoeken = false;
   std::uint64_t Knopen = 0;
 
   static int Evalueer(const Stelling& p) { return p.AanZet == 1 ? p.Materiaal : -p.Materiaal; }
@@ -34,7 +35,7 @@ class ReferentieZoeker {
     lijst_.LangsteZet = 1;
     for (int i = 1; i <= 12; ++i) {
       const int veld = p.Stukken[p.AanZet][i] & ~DameBit;
-      if (veld != 0) lijst_.GenereerZetten(p, veld, 0, Zet{}, 0);
+      if (veld != 0) test::GenereerZetten(lijst_, p, veld, 0, Zet{}, 0);
     }
     hv_[niveau][niveau] = Zet{};
     p.LaatsteZet = lijst_.ZetTeller[0];
@@ -50,7 +51,7 @@ class ReferentieZoeker {
       int g;
       if (p.LaatsteZet == 1) {
         g = Evalueer(p);
-        StopZoeken = -1;
+        StopZoeken = true;
       } else {
         kind.EersteZet = p.LaatsteZet + 1;
         kind.AanZet = static_cast<std::uint8_t>(3 - p.AanZet);

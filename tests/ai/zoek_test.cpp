@@ -10,6 +10,7 @@
 #include "tests/ai/referentie.h"
 #include "rules/stellingtekst.h"
 #include "tests/hulp/testhulp.h"
+#include "tests/hulp/stukgenerator.h"
 
 namespace velvik {
 namespace {
@@ -57,7 +58,7 @@ TEST_P(ZoekTest, ScoresAndLine) {
   p.EersteZet = g.eersteZet;
   EXPECT_EQ(z.Zoek(p, g.niveau, g.diepte, -Winst, Winst), g.waarde) << g.wat;
   EXPECT_EQ(Rij(z, g.niveau), g.lijn) << g.wat;
-  EXPECT_EQ(z.StopZoeken, g.stop ? -1 : 0) << g.wat;
+  EXPECT_EQ(z.StopZoeken, g.stop) << g.wat;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -210,7 +211,7 @@ std::pair<std::vector<Zet>, int> Genereer(ZettenLijst& lijst, Stelling& p, bool 
   } else {
     for (int i = 1; i <= 12; ++i) {
       const int veld = p.Stukken[p.AanZet][i] & ~DameBit;
-      if (veld != 0) lijst.GenereerZetten(p, veld, 0, Zet{}, 0);
+      if (veld != 0) test::GenereerZetten(lijst, p, veld, 0, Zet{}, 0);
     }
   }
   p.LaatsteZet = lijst.ZetTeller[0];
