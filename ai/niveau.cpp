@@ -54,9 +54,9 @@ NiveauZet KiesNiveauZet(ZettenLijst& lijst, Zoeker& zoeker, Stelling& p, int niv
     zetten.push_back({zet, waarde});
   }
   const int beste =
-      std::max_element(zetten.begin(), zetten.end(),
-                       [](const Kandidaat& a, const Kandidaat& b) { return a.waarde < b.waarde; })
-          ->waarde;
+      std::max_element(zetten.begin(), zetten.end(), [](const Kandidaat& a, const Kandidaat& b) {
+        return a.waarde < b.waarde;
+      })->waarde;
 
   // 2. The moves to choose from: the best ones; with the level's chance also those nearly as
   //    good. A forced win leaves no choice, and a forced loss is avoided while there is any

@@ -56,11 +56,11 @@ struct NiveauZet {
 };
 
 // Chooses the move of easy level niveau (1..AantalMakkelijk) for the side to move in p, with
-// zoeker searching on lijst, its move list. A single legal move is played without a search and scored as the
-// position stands, as the think times do. A forced win is always played, the quickest one seen,
-// so that an announced win holds; a move that the search sees lose by force is chosen only when
-// every move does. Like the root of a search, p receives EersteZet 1 and LaatsteZet, the number
-// of its legal moves.
+// zoeker searching on lijst, its move list. A single legal move is played without a search and
+// scored as the position stands, as the think times do. A forced win is always played, the quickest
+// one seen, so that an announced win holds; a move that the search sees lose by force is chosen
+// only when every move does. Like the root of a search, p receives EersteZet 1 and LaatsteZet, the
+// number of its legal moves.
 NiveauZet KiesNiveauZet(ZettenLijst& lijst, Zoeker& zoeker, Stelling& p, int niveau,
                         Toeval& toeval);
 

@@ -66,8 +66,8 @@ class Zoeker {
 
  private:
   using Tabel = std::array<std::array<Zet, MaxNiveau + 1>, MaxNiveau + 1>;
-  int Knoop(Stelling& p, const BordSets& sets, int soort, int niveau, int diepte, int alfa, int beta,
-            bool ingang);
+  int Knoop(Stelling& p, const BordSets& sets, int soort, int niveau, int diepte, int alfa,
+            int beta, bool ingang);
   ZettenLijst& lijst_;
   std::unique_ptr<Tabel> hoofdVariant_;
 };

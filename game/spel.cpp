@@ -97,7 +97,8 @@ void Spel::ZetVinkjes() {
 }
 
 void Spel::ToonScore1() {
-  venster_.ZetTekst(Label::Score1, instellingen_.Namen[1] + " - " + std::to_string(Gewonnen1.Waarde));
+  venster_.ZetTekst(Label::Score1,
+                    instellingen_.Namen[1] + " - " + std::to_string(Gewonnen1.Waarde));
 }
 
 void Spel::ToonScore2() {
@@ -226,30 +227,40 @@ void Spel::BeweegOver(Element element) {
     case Element::Achtergrond:
       tekst = SpelBezig ? "Mededelingen verschijnen hier !" : StartTekst;
       break;
-    case Element::Starten: tekst = "Klik hier om een nieuw spel te beginnen."; break;
+    case Element::Starten:
+      tekst = "Klik hier om een nieuw spel te beginnen.";
+      break;
     case Element::Ongedaan:
-      tekst = "Klik hier om de laatste zet(ten) ongedaan te maken. Het spel keert telkens 1 stap "
-              "terug.";
+      tekst =
+          "Klik hier om de laatste zet(ten) ongedaan te maken. Het spel keert telkens 1 stap "
+          "terug.";
       break;
     case Element::AantalBeurten:
       tekst = "Hier wordt het aantal beurten dat er reeds gespeeld werd getoond.";
       break;
-    case Element::ScoreSpeler1: tekst = "Hier worden JOUW behaalde punten getoond."; break;
+    case Element::ScoreSpeler1:
+      tekst = "Hier worden JOUW behaalde punten getoond.";
+      break;
     case Element::ScoreSpeler2:
-      tekst = "Hier worden de behaalde punten van je tegenspeler (de COMPUTER of je vriendje) "
-              "getoond.";
+      tekst =
+          "Hier worden de behaalde punten van je tegenspeler (de COMPUTER of je vriendje) "
+          "getoond.";
       break;
     case Element::SpelerBeurt:
       tekst = "Hier wordt getoond wie er aan beurt is om een blokje te zetten.";
       break;
-    case Element::Score1: tekst = "Hier wordt JOUW aantal GEWONNEN spellen getoond."; break;
+    case Element::Score1:
+      tekst = "Hier wordt JOUW aantal GEWONNEN spellen getoond.";
+      break;
     case Element::Score2:
-      tekst = "Hier wordt het aantal GEWONNEN spellen van je tegenspeler (de COMPUTER of je "
-              "vriendje) getoond.";
+      tekst =
+          "Hier wordt het aantal GEWONNEN spellen van je tegenspeler (de COMPUTER of je "
+          "vriendje) getoond.";
       break;
     case Element::Omdraaien:
-      tekst = "Klik hier om het bord automatisch te draaien telkens een andere speler aan zet is "
-              "(enkel bij 2 Spelers)";
+      tekst =
+          "Klik hier om het bord automatisch te draaien telkens een andere speler aan zet is "
+          "(enkel bij 2 Spelers)";
       break;
   }
   venster_.ZetTekst(Label::Info, tekst);

@@ -13,11 +13,11 @@
 
 #include "ai/iteratie.h"
 #include "ai/niveau.h"
+#include "game/venster.h"
 #include "rules/spelregels.h"
 #include "rules/zettenlijst.h"
 #include "store/instellingen.h"
 #include "store/spelbestand.h"
-#include "game/venster.h"
 
 namespace velvik {
 
@@ -25,10 +25,10 @@ class Muziek;
 
 // The move being entered by clicks.
 struct Selectie {
-  std::int32_t Van = 0;      // selected piece, or the landing square of the last accepted leg
-  std::int32_t Naar = 0;     // clicked square (the landing square when a piece was clicked)
-  Zet Reeks;                 // capture legs accepted so far
-  std::int32_t Geslagen = 0; // square of the piece captured by the leg being entered
+  std::int32_t Van = 0;       // selected piece, or the landing square of the last accepted leg
+  std::int32_t Naar = 0;      // clicked square (the landing square when a piece was clicked)
+  Zet Reeks;                  // capture legs accepted so far
+  std::int32_t Geslagen = 0;  // square of the piece captured by the leg being entered
 };
 
 // The values behind the speed items (1..3) and the think-time items (1..4), in menu order.
@@ -61,14 +61,22 @@ class Spel {
   Spel(Venster& venster, Muziek& muziek);
 
   // --- the window's events ---
-  void Load();             // also "Opnieuw spelen"
-  void Starten();          // "Spel starten"
-  void Ongedaan();         // "1 zet terug"
+  void Load();      // also "Opnieuw spelen"
+  void Starten();   // "Spel starten"
+  void Ongedaan();  // "1 zet terug"
   void KlikVakje(int vakje);
   void BeweegVakje(int vakje);
   enum class Element {
-    Achtergrond, Starten, Ongedaan, AantalBeurten, ScoreSpeler1, ScoreSpeler2, SpelerBeurt,
-    Score1, Score2, Omdraaien
+    Achtergrond,
+    Starten,
+    Ongedaan,
+    AantalBeurten,
+    ScoreSpeler1,
+    ScoreSpeler2,
+    SpelerBeurt,
+    Score1,
+    Score2,
+    Omdraaien
   };
   void BeweegOver(Element element);
 
@@ -108,7 +116,7 @@ class Spel {
   // A game is under way (started or opened): the board takes clicks.
   bool SpelBezig = false;
   std::int32_t AantalBeurten = 0;
-  GetagdAantal Gewonnen1;       // 16 bits, or 32 once past 32767, as the saved game keeps it
+  GetagdAantal Gewonnen1;  // 16 bits, or 32 once past 32767, as the saved game keeps it
   std::int32_t Gewonnen2 = 0;
   std::int32_t AantalStukken[3] = {0, 0, 0};
   std::int32_t Tijd1 = 0;

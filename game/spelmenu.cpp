@@ -1,7 +1,7 @@
 // The menu commands of the game window and the check box "het bord omdraaien".
 
-#include "sound/muziek.h"
 #include "game/spel.h"
+#include "sound/muziek.h"
 
 namespace velvik {
 
@@ -118,9 +118,8 @@ void Spel::Opslaan(const std::filesystem::path& pad) {
 }
 
 bool Spel::MagOpenen() {
-  return !SpelBezig ||
-         venster_.Vraag("Stoppen met het huidig spel en een bestaand spel openen ?",
-                        Pictogram::Vraag);
+  return !SpelBezig || venster_.Vraag("Stoppen met het huidig spel en een bestaand spel openen ?",
+                                      Pictogram::Vraag);
 }
 
 void Spel::Openen(const std::filesystem::path& pad) {

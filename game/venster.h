@@ -11,13 +11,13 @@ namespace velvik {
 
 // The labels of the panel and the information line whose text the flow sets.
 enum class Label {
-  Info,            // lblInfo, the information line
-  SpelerBeurt,     // lblSpelerBeurt, the name of the side to move
-  AantalBeurten,   // lblAantalBeurten, the move counter
-  ScoreSpeler1,    // lblScoreSpeler1, player 1's points
-  ScoreSpeler2,    // lblScoreSpeler2
-  Score1,          // lblScore1, player 1's games won
-  Score2,          // lblScore2
+  Info,           // lblInfo, the information line
+  SpelerBeurt,    // lblSpelerBeurt, the name of the side to move
+  AantalBeurten,  // lblAantalBeurten, the move counter
+  ScoreSpeler1,   // lblScoreSpeler1, player 1's points
+  ScoreSpeler2,   // lblScoreSpeler2
+  Score1,         // lblScore1, player 1's games won
+  Score2,         // lblScore2
   Aantal
 };
 

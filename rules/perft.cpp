@@ -44,7 +44,8 @@ struct Teller {
 
 }  // namespace
 
-std::vector<std::uint64_t> Perft(ZettenLijst& zetten, const Stelling& begin, int diepte, bool bulk) {
+std::vector<std::uint64_t> Perft(ZettenLijst& zetten, const Stelling& begin, int diepte,
+                                 bool bulk) {
   std::vector<std::uint64_t> telling(diepte > 0 ? diepte : 0, 0);
   if (diepte <= 0) return telling;
   Stelling p = begin;

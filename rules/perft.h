@@ -16,6 +16,7 @@ namespace velvik {
 // With bulk, the last ply is counted instead of written: its positions are never set up, and
 // their moves are counted on the board sets (the counts are the same). Without it every move
 // of every ply goes through the list, as in the game.
-std::vector<std::uint64_t> Perft(ZettenLijst& zetten, const Stelling& begin, int diepte, bool bulk = false);
+std::vector<std::uint64_t> Perft(ZettenLijst& zetten, const Stelling& begin, int diepte,
+                                 bool bulk = false);
 
 }  // namespace velvik

@@ -4,8 +4,10 @@ namespace velvik {
 
 namespace {
 // Starting squares of pieces 1..12: front row first, rising squares within a row.
-constexpr std::array<std::uint8_t, 13> BeginVelden1 = {0, 33, 35, 37, 39, 22, 24, 26, 28, 13, 15, 17, 19};
-constexpr std::array<std::uint8_t, 13> BeginVelden2 = {0, 62, 64, 66, 68, 73, 75, 77, 79, 82, 84, 86, 88};
+constexpr std::array<std::uint8_t, 13> BeginVelden1 = {0,  33, 35, 37, 39, 22, 24,
+                                                       26, 28, 13, 15, 17, 19};
+constexpr std::array<std::uint8_t, 13> BeginVelden2 = {0,  62, 64, 66, 68, 73, 75,
+                                                       77, 79, 82, 84, 86, 88};
 
 bool IsRandCel(int cel) { return cel <= 11 || cel >= 90 || cel % 10 <= 1; }
 }  // namespace

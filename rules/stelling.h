@@ -27,11 +27,11 @@ inline constexpr std::array<int, 5> Richtingen = {0, 11, 9, -9, -11};
 
 // The position record. Copied whole by assignment: it holds no references.
 struct Stelling {
-  std::uint8_t Bord[101];      // piece byte of cells 1..100 (index 0 unused)
-  std::uint8_t AanZet;         // side to move, 1 or 2
-  std::int16_t Materiaal;      // side 1's material minus side 2's (man 10, king 30)
-  std::uint8_t Stukken[3][13]; // [side 1..2][piece 1..12]: square, +0x80 for a king, 0 when taken
-  std::int32_t EersteZet;      // this position's window in the shared move list
+  std::uint8_t Bord[101];       // piece byte of cells 1..100 (index 0 unused)
+  std::uint8_t AanZet;          // side to move, 1 or 2
+  std::int16_t Materiaal;       // side 1's material minus side 2's (man 10, king 30)
+  std::uint8_t Stukken[3][13];  // [side 1..2][piece 1..12]: square, +0x80 for a king, 0 when taken
+  std::int32_t EersteZet;       // this position's window in the shared move list
   std::int32_t LaatsteZet;
 
   bool operator==(const Stelling&) const = default;
@@ -42,9 +42,7 @@ struct Stelling {
 void ZetBeginStelling(Stelling& s);
 
 // A board square is 12..89 with units digit 2..9; a dark square has an even digit sum.
-constexpr bool IsBordVeld(int veld) {
-  return veld >= 12 && veld <= 89 && veld % 10 >= 2;
-}
+constexpr bool IsBordVeld(int veld) { return veld >= 12 && veld <= 89 && veld % 10 >= 2; }
 constexpr bool IsDonkerVeld(int veld) {
   return IsBordVeld(veld) && (veld / 10 + veld % 10) % 2 == 0;
 }

@@ -13,7 +13,8 @@ bool LeesLijst(const std::string& lijst, int kant, Stelling& s, std::string& fou
   std::size_t begin = 0;
   while (true) {
     const std::size_t eind = lijst.find(',', begin);
-    std::string stuk = lijst.substr(begin, eind == std::string::npos ? std::string::npos : eind - begin);
+    std::string stuk =
+        lijst.substr(begin, eind == std::string::npos ? std::string::npos : eind - begin);
     ++nummer;
     const std::string wie = "piece " + std::to_string(nummer) + " of side " + std::to_string(kant);
     if (nummer > 12) {
@@ -46,7 +47,8 @@ bool LeesLijst(const std::string& lijst, int kant, Stelling& s, std::string& fou
       fout = wie + ": square " + std::to_string(veld) + " is already taken";
       return false;
     } else {
-      const std::uint8_t byte = static_cast<std::uint8_t>(KantBit(kant) | nummer | (dame ? DameBit : 0));
+      const std::uint8_t byte =
+          static_cast<std::uint8_t>(KantBit(kant) | nummer | (dame ? DameBit : 0));
       s.Bord[veld] = byte;
       s.Stukken[kant][nummer] = static_cast<std::uint8_t>(veld | (dame ? DameBit : 0));
     }

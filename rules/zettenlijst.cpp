@@ -16,7 +16,6 @@ void ZettenLijst::Groei(int i) {
 
 namespace {
 
-
 // The mailbox square of each bit.
 constexpr std::array<std::uint8_t, 64> MaakVelden() {
   std::array<std::uint8_t, 64> velden{};
@@ -44,7 +43,8 @@ constexpr std::array<std::array<std::uint8_t, 64>, 5> MaakNaast() {
   for (int d = 1; d <= 4; ++d)
     for (int b = 0; b < 64; ++b) {
       const int rij = b / 8 + RijStap[d], kolom = b % 8 + KolomStap[d];
-      naast[d][b] = static_cast<std::uint8_t>(rij >= 0 && rij < 8 && kolom >= 0 && kolom < 8 ? b + BitStap[d] : 64);
+      naast[d][b] = static_cast<std::uint8_t>(
+          rij >= 0 && rij < 8 && kolom >= 0 && kolom < 8 ? b + BitStap[d] : 64);
     }
   return naast;
 }
@@ -78,11 +78,11 @@ constexpr auto SprongBit = MaakStappen(2);
 // The squares next to bit b in all four directions.
 constexpr std::array<std::uint64_t, 64> MaakBuren() {
   std::array<std::uint64_t, 64> buren{};
-  for (int b = 0; b < 64; ++b) buren[b] = NaastBit[1][b] | NaastBit[2][b] | NaastBit[3][b] | NaastBit[4][b];
+  for (int b = 0; b < 64; ++b)
+    buren[b] = NaastBit[1][b] | NaastBit[2][b] | NaastBit[3][b] | NaastBit[4][b];
   return buren;
 }
 constexpr auto Buren = MaakBuren();
-
 
 // The 8 flag bits of a row's 8 bytes (each 0 or 1) gathered into one byte.
 inline std::uint64_t Verzamel(std::uint64_t bytes01) {
@@ -91,9 +91,6 @@ inline std::uint64_t Verzamel(std::uint64_t bytes01) {
 
 // A row's word holds column 1 in its lowest byte only on a little-endian machine.
 static_assert(std::endian::native == std::endian::little);
-
-
-
 
 }  // namespace
 
@@ -126,9 +123,7 @@ void BordSets::NaZet(const Stelling& na, const Zet& zet, int kant) {
   }
 }
 
-
 int ZetSoort(const Stelling& p) { return BordSets::Van(p).Soort(p.AanZet); }
-
 
 namespace {
 
@@ -197,7 +192,8 @@ void TelSlagen(std::uint64_t stuk, std::uint64_t tegen, std::uint64_t leeg, int 
     if (!(t & tegen)) return;
     const std::uint64_t landing = Stap<D>(t);
     if (!(landing & leeg)) return;
-    TelSlagen<Dame>(landing, tegen & ~t, (leeg | stuk | t) & ~landing, 5 - D, geslagen + 1, telling);
+    TelSlagen<Dame>(landing, tegen & ~t, (leeg | stuk | t) & ~landing, 5 - D, geslagen + 1,
+                    telling);
   };
   richting.template operator()<1>();
   richting.template operator()<2>();
@@ -248,14 +244,13 @@ std::uint64_t BordSets::TelZetten(int aanZet) const {
   return aantal;
 }
 
-
 void ZettenLijst::GenereerAllePlaatsen(const Stelling& p, const BordSets& sets, int soort) {
   if (soort == 1) return;  // nothing to offer
   if (soort == 3) {
     // A capture is compulsory, so no plain move can survive: only capture sequences are
-    // offered, in the order a plain walk over the board offers them (the tests keep one, tests/hulp/stukgenerator.h), walked on the board sets (a leg
-    // made and taken back is three bit changes, a king finds the first piece on its ray at
-    // once).
+    // offered, in the order a plain walk over the board offers them (the tests keep one,
+    // tests/hulp/stukgenerator.h), walked on the board sets (a leg made and taken back is three bit
+    // changes, a king finds the first piece on its ray at once).
     const int kant = p.AanZet;
     const std::uint64_t tegen = sets.Kant[3 - kant];
     const std::uint64_t bezet = sets.Kant[1] | sets.Kant[2];

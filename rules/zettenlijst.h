@@ -79,8 +79,8 @@ class ZettenLijst {
  private:
   void Groei(int i);
   template <bool Dame>
-  void SlagenSets(const Stelling& p, int b, std::uint64_t bezet, std::uint64_t tegen, int verbodenRichting,
-                  Zet& zet);
+  void SlagenSets(const Stelling& p, int b, std::uint64_t bezet, std::uint64_t tegen,
+                  int verbodenRichting, Zet& zet);
   std::vector<Zet> lijst_;
 };
 

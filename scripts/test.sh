@@ -1,25 +1,29 @@
 #!/usr/bin/env bash
-# Builds Velvik and runs every test: first the core tests under AddressSanitizer and
-# UndefinedBehaviorSanitizer, then the whole suite (core and windows) in a normal build.
+# Builds Velvik and runs every test: the house style of the C++ files, then the core tests
+# under AddressSanitizer and UndefinedBehaviorSanitizer, then the whole suite (core, windows,
+# sound, the install and the Debian package, the search's fingerprint) in a normal build. Both
+# builds treat a warning in the core as an error.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 jobs=$(nproc)
 
-"$here/scripts/setup.sh" "$here/build-asan" -DVELVIK_GUI=OFF -DVELVIK_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+# The style check needs clang-format; the package test checks the Debian package with the rest.
+source "$here/scripts/pakketten.sh"
+installeer_ontbrekende test clang-format dpkg-dev lintian desktop-file-utils appstream
+
+# Every C++ file as clang-format writes it (.clang-format at the top).
+cd "$here"
+if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+  mapfile -t bronnen < <(git ls-files '*.cpp' '*.h')
+else
+  mapfile -t bronnen < <(find . -path './build*' -prune -o \( -name '*.cpp' -o -name '*.h' \) -print)
+fi
+clang-format --dry-run --Werror "${bronnen[@]}"
+echo "test: ${#bronnen[@]} C++ files in the house style"
+
+"$here/scripts/setup.sh" "$here/build-asan" -DVELVIK_GUI=OFF -DVELVIK_SANITIZE=ON \
+  -DCMAKE_BUILD_TYPE=Debug -DVELVIK_WERROR=ON
 (cd "$here/build-asan" && ctest -L core --output-on-failure -j "$jobs")
 
-# The package test checks the Debian package with these tools.
-checks=(dpkg-dev lintian desktop-file-utils appstream)
-missing=()
-for p in "${checks[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "test: installing ${missing[*]}"
-  sudo=""; [ "$(id -u)" -eq 0 ] || sudo=sudo
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
-
-"$here/scripts/setup.sh" "$here/build"
+"$here/scripts/setup.sh" "$here/build" -DVELVIK_WERROR=ON
 cd "$here/build" && ctest --output-on-failure -j "$jobs"

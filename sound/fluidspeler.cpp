@@ -5,14 +5,14 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
-#include <iterator>
-#include <vector>
 #include <cstdlib>
-#include <string_view>
+#include <cstring>
 #include <fstream>
+#include <iterator>
 #include <mutex>
+#include <string_view>
 #include <system_error>
+#include <vector>
 
 namespace velvik {
 
@@ -140,8 +140,7 @@ FluidSynthSpeler::FluidSynthSpeler(const Opties& opties) : binnen_(std::make_uni
   fluid_settings_setnum(b.Settings.get(), "synth.sample-rate", opties.Samplerate);
   fluid_settings_setnum(b.Settings.get(), "synth.gain", 0.6);
   b.Synth.reset(new_fluid_synth(b.Settings.get()));
-  if (!b.Synth ||
-      fluid_synth_sfload(b.Synth.get(), opties.SoundFont.c_str(), 1) == FLUID_FAILED) {
+  if (!b.Synth || fluid_synth_sfload(b.Synth.get(), opties.SoundFont.c_str(), 1) == FLUID_FAILED) {
     b.Synth.reset();
     return;
   }

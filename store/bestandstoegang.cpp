@@ -40,7 +40,9 @@ BestandsToegang Systeem;
 BestandsToegang* InGebruik = &Systeem;
 
 // Whether a process with this id still runs (one of another user counts as running).
-bool Leeft(long pid) { return pid > 0 && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH); }
+bool Leeft(long pid) {
+  return pid > 0 && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH);
+}
 
 bool AlleenCijfers(std::string_view s) {
   if (s.empty()) return false;
@@ -52,8 +54,7 @@ bool AlleenCijfers(std::string_view s) {
 bool IsSjabloonStaart(std::string_view s) {
   if (s.size() != 6) return false;
   for (char c : s)
-    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')))
-      return false;
+    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))) return false;
   return true;
 }
 
@@ -169,7 +170,8 @@ int VervangBestand(const fs::path& doel, const std::function<int(int fd)>& vul, 
   int fout = 0;
   if (bestaat) {
     // The old file's owner where the system lets us (root always can), and its rights.
-    if (::fchown(fd, oud.st_uid, oud.st_gid) != 0 && ::fchown(fd, static_cast<uid_t>(-1), oud.st_gid) != 0) {
+    if (::fchown(fd, oud.st_uid, oud.st_gid) != 0 &&
+        ::fchown(fd, static_cast<uid_t>(-1), oud.st_gid) != 0) {
       // Not allowed: the file becomes ours, with the same rights.
     }
     if (::fchmod(fd, oud.st_mode & 07777) != 0) fout = errno;

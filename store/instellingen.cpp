@@ -97,12 +97,10 @@ void LeesNaam(const char* naam, std::string& tekst) {
 
 }  // namespace
 
-std::string InstellingenSleutel() {
-  return "Software\\VORLAK\\" + std::string(ApplicatieTitel);
-}
+std::string InstellingenSleutel() { return "Software\\VORLAK\\" + std::string(ApplicatieTitel); }
 
-std::int16_t SchrijfRegWaarde(RegGreep Root, const std::string& SubSleutel,
-                              const std::string& Naam, std::int32_t& Getal, std::string& Tekst) {
+std::int16_t SchrijfRegWaarde(RegGreep Root, const std::string& SubSleutel, const std::string& Naam,
+                              std::int32_t& Getal, std::string& Tekst) {
   // 1. Open the key; make it when it is not there. Any other failure writes nothing.
   RegGreep sleutel = 0;
   std::int32_t fout = RegOpenKeyEx(Root, SubSleutel, SchrijfToegang, sleutel);
@@ -149,8 +147,8 @@ std::int16_t LeesRegWaarde(RegGreep Root, const std::string& SubSleutel, const s
     Getal = GetalUitTekst(tekst);
     Tekst = std::string(tekst);
   } else if (type == REG_DWORD && grootte >= 4) {
-    const std::uint32_t waarde = buffer[0] | buffer[1] << 8 | buffer[2] << 16 |
-                                 static_cast<std::uint32_t>(buffer[3]) << 24;
+    const std::uint32_t waarde =
+        buffer[0] | buffer[1] << 8 | buffer[2] << 16 | static_cast<std::uint32_t>(buffer[3]) << 24;
     Getal = static_cast<std::int32_t>(waarde);
     Tekst = std::to_string(Getal);
   }
@@ -187,8 +185,7 @@ void LeesInstellingen(Instellingen& instellingen) {
 
   // A hand-edited or missing number would stall the animation or leave the computer without
   // a think time; such a number gets its first-use value.
-  instellingen.Vertraging =
-      Bruikbaar(instellingen.Vertraging, {400, 200, 50}, StandaardVertraging);
+  instellingen.Vertraging = Bruikbaar(instellingen.Vertraging, {400, 200, 50}, StandaardVertraging);
   instellingen.AantalSpelers =
       Bruikbaar(instellingen.AantalSpelers, {1, 2}, StandaardAantalSpelers);
   instellingen.Bedenktijd = Bruikbaar(instellingen.Bedenktijd, {1, 2, 3, 5}, StandaardBedenktijd);

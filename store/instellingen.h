@@ -53,8 +53,8 @@ std::string InstellingenSleutel();
 // Writes Tekst as a REG_SZ value (its bytes and a terminating zero byte), making the key when it
 // is missing. An empty Tekst is first replaced by the decimal text of Getal, which the caller
 // then holds too. Returns -1 when the value was written, 0 when not.
-std::int16_t SchrijfRegWaarde(RegGreep Root, const std::string& SubSleutel,
-                              const std::string& Naam, std::int32_t& Getal, std::string& Tekst);
+std::int16_t SchrijfRegWaarde(RegGreep Root, const std::string& SubSleutel, const std::string& Naam,
+                              std::int32_t& Getal, std::string& Tekst);
 
 // Reads one value. REG_SZ: Tekst becomes the text, Getal the decimal numeral at its start rounded
 // to the nearest integer, ties to even (0 without a numeral). REG_DWORD: Getal becomes its number
@@ -64,8 +64,8 @@ std::int16_t SchrijfRegWaarde(RegGreep Root, const std::string& SubSleutel,
 std::int16_t LeesRegWaarde(RegGreep Root, const std::string& SubSleutel, const std::string& Naam,
                            std::int32_t& Getal, std::string& Tekst);
 
-// Writes all six values in their order, in one write of the store. An empty name is stored as "0" and becomes "0" in
-// memory as well.
+// Writes all six values in their order, in one write of the store. An empty name is stored as "0"
+// and becomes "0" in memory as well.
 void BewaarInstellingen(Instellingen& instellingen);
 
 // Reads all six values in their order, then the easy level, reading the store once. When the

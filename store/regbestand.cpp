@@ -1,8 +1,8 @@
 #include "store/regbestand.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
-#include <algorithm>
 #include <optional>
 #include <unordered_map>
 #include <unordered_set>
@@ -297,9 +297,8 @@ void SchrijfWaarde(std::string& uit, const RegWaarde& w) {
   }
   uit += '=';
   if (KanAlsTekst(w)) {
-    SchrijfAanhalingstekst(
-        uit, std::string_view(reinterpret_cast<const char*>(w.Gegevens.data()),
-                              w.Gegevens.size() - 1));
+    SchrijfAanhalingstekst(uit, std::string_view(reinterpret_cast<const char*>(w.Gegevens.data()),
+                                                 w.Gegevens.size() - 1));
   } else if (w.Type == REG_DWORD && w.Gegevens.size() == 4) {
     const std::uint32_t n = w.Gegevens[0] | w.Gegevens[1] << 8 | w.Gegevens[2] << 16 |
                             static_cast<std::uint32_t>(w.Gegevens[3]) << 24;
@@ -416,7 +415,8 @@ RegBoom LeesRegTekst(std::string_view ruw) {
       if (sluit == std::string_view::npos || r.starts_with("[-")) continue;
       const auto pad = NormaalPad(r.substr(1, sluit - 1));
       if (!pad) continue;
-      const auto [plek, nieuw] = sleutelPlek.try_emplace(KleinGeschreven(*pad), boom.Sleutels.size());
+      const auto [plek, nieuw] =
+          sleutelPlek.try_emplace(KleinGeschreven(*pad), boom.Sleutels.size());
       if (nieuw) {
         boom.Sleutels.push_back(RegSleutel{*pad, {}});
         waardePlek.emplace_back();

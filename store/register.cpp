@@ -102,8 +102,8 @@ Inhoud LeesBestand() {
     uit.Probleem = pad.string() + " kan niet gelezen worden (" + std::strerror(fout) + ")";
   ::close(fd);
   if (uit.Probleem.empty()) {
-    uit.Boom = LeesRegTekst(
-        std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    uit.Boom =
+        LeesRegTekst(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
   }
   return uit;
 }

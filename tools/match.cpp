@@ -48,10 +48,14 @@ std::string Sleutel(const Stelling& p) {
 
 std::string Deelnemer::Naam() const {
   switch (soort) {
-    case Soort::Willekeurig: return "willekeurig";
-    case Soort::Kind: return "kind";
-    case Soort::Makkelijk: return "makkelijk" + std::to_string(waarde);
-    case Soort::Bedenktijd: return std::to_string(waarde);
+    case Soort::Willekeurig:
+      return "willekeurig";
+    case Soort::Kind:
+      return "kind";
+    case Soort::Makkelijk:
+      return "makkelijk" + std::to_string(waarde);
+    case Soort::Bedenktijd:
+      return std::to_string(waarde);
   }
   return {};
 }
@@ -125,8 +129,8 @@ Speler::Keuze Speler::Kies(const Stelling& p) {
     }
   }
   // The computer's turn resigns on a forced loss, at every level.
-  const bool computer = wie_.soort == Deelnemer::Soort::Makkelijk ||
-                        wie_.soort == Deelnemer::Soort::Bedenktijd;
+  const bool computer =
+      wie_.soort == Deelnemer::Soort::Makkelijk || wie_.soort == Deelnemer::Soort::Bedenktijd;
   k.opgeven = computer && k.waarde < -MaxMateriaal && k.waarde != -Winst;
   LangsteMs = std::max(LangsteMs, ms());
   MeesteKnopen = std::max(MeesteKnopen, zoeker_.Knopen - knopen + zoekKnopen);
@@ -216,8 +220,9 @@ int ZetCommando(const std::vector<std::string>& args, const PositieLezer& leesPo
   if (args.size() < 2 || args.size() > 4)
     return Fout("usage: velvik-analyse zet NIVEAU [POS [SEED]]");
   const auto wie = LeesDeelnemer(args[1]);
-  if (!wie) return Fout("unknown level '" + args[1] + "' (makkelijk1.." +
-                        std::to_string(AantalMakkelijk) + ", 1, 2, 3, 5, willekeurig, kind)");
+  if (!wie)
+    return Fout("unknown level '" + args[1] + "' (makkelijk1.." + std::to_string(AantalMakkelijk) +
+                ", 1, 2, 3, 5, willekeurig, kind)");
   std::uint64_t zaad = WillekeurigZaad();
   if (args.size() == 4) {
     const auto z = LeesZaad(args[3]);
@@ -241,8 +246,7 @@ int ZetCommando(const std::vector<std::string>& args, const PositieLezer& leesPo
 }
 
 int MatchCommando(const std::vector<std::string>& args) {
-  if (args.size() < 4 || args.size() > 5)
-    return Fout("usage: velvik-analyse match A B N [SEED]");
+  if (args.size() < 4 || args.size() > 5) return Fout("usage: velvik-analyse match A B N [SEED]");
   const auto a = LeesDeelnemer(args[1]);
   const auto b = LeesDeelnemer(args[2]);
   for (int i : {1, 2})
@@ -259,8 +263,8 @@ int MatchCommando(const std::vector<std::string>& args) {
     zaad = *z;
   }
   // One line per game: <number> <side of A> <result for A> <plies> <how it ended>.
-  const MatchUitslag u = SpeelMatch(
-      *a, *b, static_cast<int>(*n), zaad, [&](int nummer, int kantA, const Partij& p) {
+  const MatchUitslag u =
+      SpeelMatch(*a, *b, static_cast<int>(*n), zaad, [&](int nummer, int kantA, const Partij& p) {
         const char* uitslag = p.winnaar == 0 ? "remise" : p.winnaar == kantA ? "winst" : "verlies";
         std::cout << nummer + 1 << " " << kantA << " " << uitslag << " " << p.zetten << " "
                   << p.reden << std::endl;
@@ -273,9 +277,9 @@ int MatchCommando(const std::vector<std::string>& args) {
   const double fout = games > 1 ? std::sqrt(std::max(variantie, 0.0) / (games - 1)) : 0.0;
   std::printf("seed %llu, %d games, %.1f plies a game\n", static_cast<unsigned long long>(zaad),
               games, games ? static_cast<double>(u.zetten) / games : 0.0);
-  std::printf("longest move: %s %.1f ms (%llu nodes), %s %.1f ms (%llu nodes)\n",
-              a->Naam().c_str(), u.langsteMsA, static_cast<unsigned long long>(u.knopenA),
-              b->Naam().c_str(), u.langsteMsB, static_cast<unsigned long long>(u.knopenB));
+  std::printf("longest move: %s %.1f ms (%llu nodes), %s %.1f ms (%llu nodes)\n", a->Naam().c_str(),
+              u.langsteMsA, static_cast<unsigned long long>(u.knopenA), b->Naam().c_str(),
+              u.langsteMsB, static_cast<unsigned long long>(u.knopenB));
   if (u.ongeldig) std::printf("illegal moves: %d games\n", u.ongeldig);
   std::printf("score %s %.1f%% +- %.1f%% (two standard errors)\n", a->Naam().c_str(), 100 * s,
               200 * fout);

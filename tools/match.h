@@ -62,8 +62,8 @@ class Speler {
 };
 
 struct Partij {
-  int winnaar = 0;  // side 1 or 2, 0 for a draw
-  int zetten = 0;   // moves played (plies)
+  int winnaar = 0;        // side 1 or 2, 0 for a draw
+  int zetten = 0;         // moves played (plies)
   bool ongeldig = false;  // the loser played a move the rules do not allow
   std::string reden;      // how it ended
 };

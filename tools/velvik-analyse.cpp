@@ -49,7 +49,8 @@ int Gebruik() {
 // POS is a position text (or "start"), else the path of a saved game, read and checked by the
 // game's own reader: a file the game refuses is refused here. A text that does not parse and
 // names no file is reported as a bad text when it has the text's colons.
-std::optional<Stelling> LeesPositie(const std::vector<std::string>& args, std::size_t i, std::string& fout) {
+std::optional<Stelling> LeesPositie(const std::vector<std::string>& args, std::size_t i,
+                                    std::string& fout) {
   if (args.size() > i + 1) {
     fout = "too many arguments";
     return std::nullopt;
@@ -102,7 +103,8 @@ int PerftCommando(std::vector<std::string> args) {
   ZettenLijst zetten;
   const auto begin = std::chrono::steady_clock::now();
   const auto telling = Perft(zetten, *p, *diepte, bulk);
-  const double sec = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+  const double sec =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
   for (int d = 1; d <= *diepte; ++d) std::cout << d << " " << telling[d - 1] << "\n";
   const double rate = sec > 0 ? static_cast<double>(telling.back()) / sec : 0.0;
   std::fprintf(stderr, "perft %d: %.3f s, %.0f leaves/s\n", *diepte, sec, rate);
@@ -178,7 +180,8 @@ int Bench() {
   }
   const double ms =
       std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
-  const auto rate = static_cast<std::uint64_t>(ms > 0 ? static_cast<double>(totaal) * 1000.0 / ms : 0.0);
+  const auto rate =
+      static_cast<std::uint64_t>(ms > 0 ? static_cast<double>(totaal) * 1000.0 / ms : 0.0);
   std::cout << "bench: " << totaal << " knopen, " << static_cast<std::uint64_t>(ms + 0.5) << " ms, "
             << rate << " knopen/s" << std::endl;
   return 0;

@@ -203,8 +203,8 @@ ZelfspelTelling Zelfspel(int partijen, std::uint32_t zaad, std::ostream& uit,
     diepten[2] = diepte(toeval);
     Partij partij(n, diepten, toeval, regels, *denker, fouten);
     const std::string einde = partij.Speel();
-    uit << "partij " << n << ": diepte " << diepten[1] << "-" << diepten[2] << ", "
-        << partij.Zetten << " zetten, " << einde;
+    uit << "partij " << n << ": diepte " << diepten[1] << "-" << diepten[2] << ", " << partij.Zetten
+        << " zetten, " << einde;
     if (partij.Fouten > 0) uit << ", " << partij.Fouten << " fouten";
     uit << std::endl;
     ++telling.Partijen;
@@ -231,8 +231,8 @@ int ZelfspelCommando(const std::vector<std::string>& args) {
     if (!z) return fout("the seed must be a number 0..4294967295, not '" + args[2] + "'");
     zaad = *z;
   }
-  const ZelfspelTelling telling = Zelfspel(static_cast<int>(*partijen),
-                                           static_cast<std::uint32_t>(zaad), std::cout, std::cerr);
+  const ZelfspelTelling telling =
+      Zelfspel(static_cast<int>(*partijen), static_cast<std::uint32_t>(zaad), std::cout, std::cerr);
   return telling.Fouten > 0 ? 1 : 0;
 }
 

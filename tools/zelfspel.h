@@ -26,8 +26,7 @@ struct ZelfspelTelling {
 // Plays the games; the depths (1 to 6 for each side, drawn per game) and the random moves come
 // from one generator seeded with zaad, so the same seed plays the same games. Writes one line
 // per game to uit and a line for every fault to fouten.
-ZelfspelTelling Zelfspel(int partijen, std::uint32_t zaad, std::ostream& uit,
-                         std::ostream& fouten);
+ZelfspelTelling Zelfspel(int partijen, std::uint32_t zaad, std::ostream& uit, std::ostream& fouten);
 
 // Enters zet as the player does: a click on its starting square, then leg by leg, every leg but
 // the last answered "a legal move begins with it" and the whole move "a whole legal move",

@@ -1,7 +1,7 @@
 #pragma once
 // The game's pictures on the Qt side: the five board pictures drawn at any size, the hand
-// pointer compiled into the program, the maker's logo of the intro and about screens, the picture files of the
-// Beeld folder beside the program, and the player of our WMF reader on a QPainter.
+// pointer compiled into the program, the maker's logo of the intro and about screens, the picture
+// files of the Beeld folder beside the program, and the player of our WMF reader on a QPainter.
 //
 // Nothing here fails loudly: a missing or broken picture gives a null pixmap or image, which
 // the windows show as no picture.

@@ -20,13 +20,15 @@ frmEinde::frmEinde() : ZijScherm(QStringLiteral("  EVEN SPELEN"), QColor(255, 22
   // A missing or unreadable picture leaves the place empty; the screen works the same.
   imgKind->setPixmap(QPixmap(BeeldPad(QStringLiteral("clown.gif"))));
 
-  woordBedankt = MaakLabel(this, QStringLiteral("Bedankt. "), TwipsNaarPixels(5040, 6120, 1455, 495),
-                     Arial(15.75, true), donkerblauw, zalm);
-  afscheidstekst = MaakLabel(this,
-                     QStringLiteral("Vond je het de moeite waard ?                  Fijn zo !     "
-                                    "           Bedankt voor je moeite en ...          tot een "
-                                    "volgende keer !"),
-                     TwipsNaarPixels(3600, 6720, 4815, 1455), Arial(15.75, true), donkerblauw, zalm);
+  woordBedankt =
+      MaakLabel(this, QStringLiteral("Bedankt. "), TwipsNaarPixels(5040, 6120, 1455, 495),
+                Arial(15.75, true), donkerblauw, zalm);
+  afscheidstekst =
+      MaakLabel(this,
+                QStringLiteral("Vond je het de moeite waard ?                  Fijn zo !     "
+                               "           Bedankt voor je moeite en ...          tot een "
+                               "volgende keer !"),
+                TwipsNaarPixels(3600, 6720, 4815, 1455), Arial(15.75, true), donkerblauw, zalm);
   afscheidstekst->setWordWrap(true);
 
   setObjectName(QStringLiteral("frmEinde"));

@@ -20,7 +20,7 @@ class frmEinde : public ZijScherm {
   QTimer& Wachtklok() { return wachtklok_; }
 
   QLabel* imgKind;
-  QLabel* woordBedankt;  // "Bedankt. "
+  QLabel* woordBedankt;    // "Bedankt. "
   QLabel* afscheidstekst;  // "Vond je het de moeite waard ? ..."
 
  signals:

@@ -34,7 +34,8 @@ QString frmGebruik::GebruikTekst() {
 }
 
 frmGebruik::frmGebruik()
-    : ZijScherm(QStringLiteral("  VORLAK - Uw partner in educatieve software"), QColor(224, 224, 224)) {
+    : ZijScherm(QStringLiteral("  VORLAK - Uw partner in educatieve software"),
+                QColor(224, 224, 224)) {
   const QColor blauw(0, 0, 255);
   imgVorlak = new LogoVak(this);
   imgVorlak->setGeometry(TwipsNaarPixels(360, 240, 3240, 2220));
@@ -43,21 +44,22 @@ frmGebruik::frmGebruik()
   lblEmail = MaakLabel(this, QStringLiteral("E-mail : "), TwipsNaarPixels(3840, 240, 1095, 375),
                        Arial(12, true), blauw);
   emailAdres = MaakLabel(this, QStringLiteral("info@velvik.example"),
-                     TwipsNaarPixels(5760, 240, 3255, 375), Arial(12, true), blauw);
+                         TwipsNaarPixels(5760, 240, 3255, 375), Arial(12, true), blauw);
   lblWebsite = MaakLabel(this, QStringLiteral("Website : "), TwipsNaarPixels(3840, 1680, 1455, 375),
                          Arial(12, true), blauw);
   webAdres = MaakLabel(this, QStringLiteral("www.velvik.example"),
-                     TwipsNaarPixels(5760, 1680, 3735, 375), Arial(12, true), blauw);
-  lblGebruik = MaakLabel(this, QStringLiteral("GEBRUIKSOVEREENKOMST"),
-                         TwipsNaarPixels(360, 2760, 4455, 495), Arial(14.25, true, true),
-                         QColor(255, 0, 0));
+                       TwipsNaarPixels(5760, 1680, 3735, 375), Arial(12, true), blauw);
+  lblGebruik =
+      MaakLabel(this, QStringLiteral("GEBRUIKSOVEREENKOMST"), TwipsNaarPixels(360, 2760, 4455, 495),
+                Arial(14.25, true, true), QColor(255, 0, 0));
 
   tekstvak = MaakTekstvak(this, TwipsNaarPixels(360, 3360, 11535, 3735), Arial(9.75),
-                       QColor(0, 0, 0), QColor(255, 255, 192));
+                          QColor(0, 0, 0), QColor(255, 255, 192));
   tekstvak->setReadOnly(true);
   ZetVakTekst(tekstvak, GebruikTekst());
 
-  cmdSluit = new TerugloopKnop(QStringLiteral("Ik heb de overeenkomst gelezen en ga &akkoord"), this);
+  cmdSluit =
+      new TerugloopKnop(QStringLiteral("Ik heb de overeenkomst gelezen en ga &akkoord"), this);
   cmdSluit->setGeometry(TwipsNaarPixels(4680, 7440, 3375, 615));
   cmdSluit->setFont(Arial(9.75, true));
   connect(cmdSluit, &QPushButton::clicked, this, &frmGebruik::Akkoord);

@@ -37,8 +37,9 @@ frmIntro::frmIntro() : ZijScherm(QString(), Grijs) {
   const QSize ontwerp = TwipsNaarPixels(0, 0, 7830, 5085).size();
   double factor = 1.0;
   if (QScreen* scherm = QGuiApplication::primaryScreen())
-    factor = std::min(Schaal::FactorVoor(QSizeF(IntroSpelOntwerp), scherm->availableGeometry().size()),
-                      Schaal::FactorVoor(QSizeF(ontwerp), scherm->availableGeometry().size()));
+    factor =
+        std::min(Schaal::FactorVoor(QSizeF(IntroSpelOntwerp), scherm->availableGeometry().size()),
+                 Schaal::FactorVoor(QSizeF(ontwerp), scherm->availableGeometry().size()));
   setFixedSize((QSizeF(ontwerp) * factor).toSize());
 
   auto* rand = new QFrame(this);
@@ -53,9 +54,12 @@ frmIntro::frmIntro() : ZijScherm(QString(), Grijs) {
   imgVorlak = new LogoVak(FrameIntro);
   imgVorlak->setGeometry(TwipsNaarPixels(120, 240, 3255, 2175));
 
-  woordEven = GrootWoord(FrameIntro, QStringLiteral("Even"), TwipsNaarPixels(4440, 120, 1530, 765), Rood);
-  woordSpelen = GrootWoord(FrameIntro, QStringLiteral("Spelen"), TwipsNaarPixels(4200, 720, 2130, 765), Rood);
-  woordVelvik = GrootWoord(FrameIntro, QStringLiteral("Velvik"), TwipsNaarPixels(3930, 1440, 2730, 765), Groen);
+  woordEven =
+      GrootWoord(FrameIntro, QStringLiteral("Even"), TwipsNaarPixels(4440, 120, 1530, 765), Rood);
+  woordSpelen =
+      GrootWoord(FrameIntro, QStringLiteral("Spelen"), TwipsNaarPixels(4200, 720, 2130, 765), Rood);
+  woordVelvik = GrootWoord(FrameIntro, QStringLiteral("Velvik"),
+                           TwipsNaarPixels(3930, 1440, 2730, 765), Groen);
 
   lblVersion = MaakLabel(FrameIntro, QStringLiteral("Versie 1.0"),
                          TwipsNaarPixels(4320, 2280, 1125, 285), Arial(12, true), Blauw);
@@ -68,8 +72,9 @@ frmIntro::frmIntro() : ZijScherm(QString(), Grijs) {
   lblIntro3->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   lblIntro3->setWordWrap(true);
 
-  lblDank = MaakLabel(FrameIntro, QStringLiteral("Met dank aan alle spelers die mee hebben getest !"),
-                      TwipsNaarPixels(480, 4200, 6135, 375), Arial(9.75, true), Rood);
+  lblDank =
+      MaakLabel(FrameIntro, QStringLiteral("Met dank aan alle spelers die mee hebben getest !"),
+                TwipsNaarPixels(480, 4200, 6135, 375), Arial(9.75, true), Rood);
 
   setObjectName(QStringLiteral("frmIntro"));
   VELVIK_NOEM(FrameIntro);

@@ -6,15 +6,14 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QEventLoop>
-#include <QFontMetricsF>
 #include <QFile>
 #include <QFileDialog>
-#include <QInputDialog>
+#include <QFontMetricsF>
 #include <QHeaderView>
+#include <QInputDialog>
+#include <QLabel>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QTreeView>
-#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -22,13 +21,14 @@
 #include <QPainter>
 #include <QProxyStyle>
 #include <QPushButton>
-#include <QStyleOptionMenuItem>
 #include <QScreen>
 #include <QSignalBlocker>
+#include <QStyleOptionMenuItem>
 #include <QThread>
 #include <QTime>
 #include <QTimer>
 #include <QTranslator>
+#include <QTreeView>
 
 #include "ui/beelden.h"
 #include "ui/markeerlaag.h"
@@ -307,9 +307,7 @@ void frmVelvik::MaakBord() {
     auto* vakje = new Vakje(i, (rij + kolom) % 2 == 1 ? donker : licht, vlak_);
     schaal_.Voeg(vakje, Ontwerp(120 + 960 * kolom, 960 * rij, 975, 975));
     vakje->BijKlik = [this](int index) { Stuur([this, index] { spel_->KlikVakje(index); }); };
-    vakje->BijBeweging = [this](int index) {
-      Stuur([this, index] { spel_->BeweegVakje(index); });
-    };
+    vakje->BijBeweging = [this](int index) { Stuur([this, index] { spel_->BeweegVakje(index); }); };
     vakjes_[i] = vakje;
   }
 }
@@ -337,7 +335,8 @@ QLabel* frmVelvik::MaakLabel(const char* naam, const QString& tekst, int links, 
   auto* label = new QLabel(tekst, vlak_);
   label->setObjectName(QString::fromLatin1(naam));
   label->setTextFormat(Qt::PlainText);
-  paneelLabels_.push_back({label, {Ontwerp(links, boven, breed, hoog), Lettertype(punten), naarTekst}});
+  paneelLabels_.push_back(
+      {label, {Ontwerp(links, boven, breed, hoog), Lettertype(punten), naarTekst}});
   label->setFont(Lettertype(punten));
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   label->setMouseTracking(true);
@@ -379,11 +378,10 @@ void frmVelvik::MaakPaneel() {
     k->setFont(Lettertype(18));
     schaal_.Voeg(k, Ontwerp(8760, 3000, 2295, 735));
     k->setFocusPolicy(Qt::NoFocus);
-    k->setStyleSheet(QStringLiteral(
-                         "QPushButton { background-color: %1; color: black;"
-                         " border: 2px outset %1; border-radius: 3px; }"
-                         "QPushButton:pressed { border-style: inset; }"
-                         "QPushButton:disabled { color: gray; }")
+    k->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: black;"
+                                    " border: 2px outset %1; border-radius: 3px; }"
+                                    "QPushButton:pressed { border-style: inset; }"
+                                    "QPushButton:disabled { color: gray; }")
                          .arg(QString::fromLatin1(kleur)));
     return k;
   };
@@ -405,10 +403,8 @@ void frmVelvik::MaakPaneel() {
   imgVelvik_->setMouseTracking(true);
 
   MaakLabel("lblScores", QStringLiteral("De scores :"), 9000, 5880, 1695, 375, Blauw, 14.25);
-  label(Label::Score1) =
-      MaakLabel("lblScore1", QString(), 9840, 6360, 0, 375, Rood, 15.75, true);
-  label(Label::Score2) =
-      MaakLabel("lblScore2", QString(), 9840, 6840, 0, 375, Rood, 15.75, true);
+  label(Label::Score1) = MaakLabel("lblScore1", QString(), 9840, 6360, 0, 375, Rood, 15.75, true);
+  label(Label::Score2) = MaakLabel("lblScore2", QString(), 9840, 6840, 0, 375, Rood, 15.75, true);
 
   omdraaien_ = new QCheckBox(QStringLiteral("het bord omdraaien"), vlak_);
   omdraaien_->setObjectName(QStringLiteral("chkOmdraaien"));
@@ -467,8 +463,8 @@ void frmVelvik::MaakMenu() {
   connect(item(spel, "mnuOpnieuw", QStringLiteral("Opnieuw spelen")), &QAction::triggered, this,
           [this] { Stuur([this] { spel_->Load(); }); });
   spel->addSeparator()->setObjectName(QStringLiteral("tussenlijn1"));
-  connect(item(spel, "mnuHelp", QStringLiteral("Uitleg bij het spel")), &QAction::triggered,
-          this, [this] {
+  connect(item(spel, "mnuHelp", QStringLiteral("Uitleg bij het spel")), &QAction::triggered, this,
+          [this] {
             if (!Bezig() && schermen_.Help) schermen_.Help();
           });
 
@@ -486,8 +482,8 @@ void frmVelvik::MaakMenu() {
   connect(speler2, &QAction::triggered, this,
           [this] { KiesMenu(Menu::Speler2, [this] { spel_->KiesSpeler2(); }); });
 
-  connect(item(spel, "mnuNaam", QStringLiteral("Namen van de spelers")), &QAction::triggered,
-          this, [this] { Stuur([this] { spel_->KiesNamen(); }); });
+  connect(item(spel, "mnuNaam", QStringLiteral("Namen van de spelers")), &QAction::triggered, this,
+          [this] { Stuur([this] { spel_->KiesNamen(); }); });
 
   QMenu* instellen = submenu(spel, "mnuInstellen", QStringLiteral("Instellingen aanpassen"));
   QMenu* snelheid = submenu(instellen, "mnuSnelheid", QStringLiteral("Snelheid van de zetten"));
@@ -528,8 +524,8 @@ void frmVelvik::MaakMenu() {
             [this, m, n] { KiesMenu(m, [this, n] { spel_->KiesDenktijd(n + 1); }); });
   }
 
-  connect(item(spel, "mnuSpelregels", QStringLiteral("De spelregels nalezen")),
-          &QAction::triggered, this, [this] {
+  connect(item(spel, "mnuSpelregels", QStringLiteral("De spelregels nalezen")), &QAction::triggered,
+          this, [this] {
             if (!Bezig() && schermen_.Regels) schermen_.Regels();
           });
   spel->addSeparator()->setObjectName(QStringLiteral("tussenlijn2"));
@@ -545,10 +541,9 @@ void frmVelvik::MaakMenu() {
   connect(item(spel, "mnuMuziek", QStringLiteral("Muziek aan / uit")), &QAction::triggered, this,
           [this] { Stuur([this] { spel_->WisselMuziek(); }); });
   spel->addSeparator()->setObjectName(QStringLiteral("tussenlijn4"));
-  connect(item(spel, "mnuInfo", QStringLiteral("Over VORLAK")), &QAction::triggered, this,
-          [this] {
-            if (!Bezig() && schermen_.Gebruik) schermen_.Gebruik();
-          });
+  connect(item(spel, "mnuInfo", QStringLiteral("Over VORLAK")), &QAction::triggered, this, [this] {
+    if (!Bezig() && schermen_.Gebruik) schermen_.Gebruik();
+  });
   spel->addSeparator()->setObjectName(QStringLiteral("tussenlijn5"));
   connect(item(spel, "mnuStoppen", QStringLiteral("Stoppen")), &QAction::triggered, this, [this] {
     if (Bezig()) return;
@@ -623,9 +618,9 @@ void frmVelvik::resizeEvent(QResizeEvent* event) {
   // which does not depend on the menu, so the client area below settles at once.
   const QSizeF ontwerp = OntwerpInhoud() + QSizeF(0, MenuHoogte);
   QFont letter(menuLetter_);
-  letter.setPixelSize(std::max(
-      1, static_cast<int>(std::lround(Schaal::PixelGrootte(menuLetter_) *
-                                      Schaal::FactorVoor(ontwerp, QSizeF(size()))))));
+  letter.setPixelSize(
+      std::max(1, static_cast<int>(std::lround(Schaal::PixelGrootte(menuLetter_) *
+                                               Schaal::FactorVoor(ontwerp, QSizeF(size()))))));
   if (letter != menuBar()->font()) {
     menuBar()->setFont(letter);
     for (QMenu* menu : menuBar()->findChildren<QMenu*>()) menu->setFont(letter);
@@ -643,9 +638,8 @@ void frmVelvik::Herschaal() {
 }
 
 void frmVelvik::PasPaneelLabel(QLabel* label) {
-  const auto gevonden =
-      std::find_if(paneelLabels_.begin(), paneelLabels_.end(),
-                   [label](const auto& paar) { return paar.first == label; });
+  const auto gevonden = std::find_if(paneelLabels_.begin(), paneelLabels_.end(),
+                                     [label](const auto& paar) { return paar.first == label; });
   if (gevonden == paneelLabels_.end()) return;
   const PaneelLabel& paneel = gevonden->second;
   QRect plaats = schaal_.Plaats(paneel.plaats);
@@ -656,8 +650,8 @@ void frmVelvik::PasPaneelLabel(QLabel* label) {
     return;
   }
   // The room up to the border line that closes the panel, a pixel clear of its ink.
-  const double lijn = schaal_.Oorsprong().x() + Px(LijnRechts) * schaal_.Factor() -
-                      schaal_.Lengte(LijnDikte) / 2.0;
+  const double lijn =
+      schaal_.Oorsprong().x() + Px(LijnRechts) * schaal_.Factor() - schaal_.Lengte(LijnDikte) / 2.0;
   const int ruimte = std::max(1, static_cast<int>(std::floor(lijn)) - 1 - plaats.left());
   const QString tekst = label->text();
   const int nodig = static_cast<int>(std::ceil(QFontMetricsF(letter).horizontalAdvance(tekst)));
@@ -672,8 +666,8 @@ void frmVelvik::PasPaneelLabel(QLabel* label) {
 void frmVelvik::TekenVelvikBeeld() {
   if (velvikBestand_.isEmpty()) return;
   const qreal verhouding = imgVelvik_->devicePixelRatioF();
-  QImage beeld = WmfBeeld(velvikBestand_,
-                          (QSizeF(imgVelvik_->contentsRect().size()) * verhouding).toSize());
+  QImage beeld =
+      WmfBeeld(velvikBestand_, (QSizeF(imgVelvik_->contentsRect().size()) * verhouding).toSize());
   if (beeld.isNull()) {
     imgVelvik_->clear();
     return;
@@ -692,8 +686,8 @@ void frmVelvik::closeEvent(QCloseEvent* event) {
 QFont frmVelvik::DialoogLetter() const {
   // Never smaller than the desktop's own, larger with a window drawn larger.
   QFont letter = QApplication::font();
-  letter.setPixelSize(std::max(1, static_cast<int>(std::lround(
-                                      Schaal::PixelGrootte(letter) * std::max(1.0, schaal_.Factor())))));
+  letter.setPixelSize(std::max(1, static_cast<int>(std::lround(Schaal::PixelGrootte(letter) *
+                                                               std::max(1.0, schaal_.Factor())))));
   return letter;
 }
 
@@ -707,8 +701,7 @@ void frmVelvik::RichtDialoogIn(QFileDialog& dialoog) const {
   }
   const QFontMetrics maat(dialoog.font());
   QSize grootte(maat.averageCharWidth() * 100, maat.height() * 28);
-  if (QScreen* scherm = screen())
-    grootte = grootte.boundedTo(scherm->availableGeometry().size());
+  if (QScreen* scherm = screen()) grootte = grootte.boundedTo(scherm->availableGeometry().size());
   dialoog.resize(grootte);
 }
 

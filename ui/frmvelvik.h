@@ -65,7 +65,7 @@ class Vakje : public QWidget {
   int index_;
   QColor kleur_;
   int beeld_ = 0;
-  QPixmap plaatje_;  // beeld_ drawn at the size it was last shown
+  QPixmap plaatje_;         // beeld_ drawn at the size it was last shown
   bool ingedrukt_ = false;  // a press on this square waits for its release
 };
 
@@ -167,13 +167,13 @@ class frmVelvik : public QMainWindow, public Venster {
     bool naarTekst;
   };
   std::vector<std::pair<QLabel*, PaneelLabel>> paneelLabels_;
-  QFont menuLetter_;  // the menu's font at the design size
+  QFont menuLetter_;       // the menu's font at the design size
   QString velvikBestand_;  // the decoration's file, drawn again at every new size
   std::array<QLabel*, static_cast<int>(Label::Aantal)> labels_{};
   std::array<QPushButton*, static_cast<int>(Knop::Aantal)> knoppen_{};
   std::array<QAction*, static_cast<int>(Menu::Aantal)> menu_{};
   std::array<bool, static_cast<int>(Menu::Aantal)> vinkjes_{};  // marks as the flow set them
-  std::array<Markeerlaag*, 64> markeerlagen_{};  // the marks over each square
+  std::array<Markeerlaag*, 64> markeerlagen_{};                 // the marks over each square
   std::array<QTimer*, static_cast<int>(Markering::Aantal)> markeringTimers_{};  // end a flash
   QMenu* spelersMenu_ = nullptr;
   QCheckBox* omdraaien_ = nullptr;

@@ -61,7 +61,8 @@ bool Toon(QtMsgType soort) {
   return soort == QtCriticalMsg || soort == QtFatalMsg || velvik::Foutzoeken();
 }
 void StilleMeldingen(QtMsgType soort, const QMessageLogContext& plaats, const QString& tekst) {
-  if (Toon(soort)) std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(soort, plaats, tekst)));
+  if (Toon(soort))
+    std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(soort, plaats, tekst)));
 }
 
 // While the toolkit starts: what it would show waits, and a failure to start (a display that
@@ -101,10 +102,9 @@ int main(int argc, char* argv[]) {
   QObject::connect(&venster, &velvik::frmVelvik::Gesloten, [&speler] { speler->Stop(); });
 
   velvik::Schermen schermen(&venster);
-  venster.ZetZijschermen({[&schermen] { schermen.ToonHelp(); },
-                          [&schermen] { schermen.ToonRegels(); },
-                          [&schermen] { schermen.ToonGebruik(); },
-                          [&schermen] { schermen.Stoppen(); }});
+  venster.ZetZijschermen(
+      {[&schermen] { schermen.ToonHelp(); }, [&schermen] { schermen.ToonRegels(); },
+       [&schermen] { schermen.ToonGebruik(); }, [&schermen] { schermen.Stoppen(); }});
   // Closed by the window manager: the same goodbye as "Stoppen".
   QObject::connect(&venster, &velvik::frmVelvik::Gesloten, &schermen,
                    [&schermen] { schermen.Stoppen(); });

@@ -10,8 +10,8 @@ namespace velvik {
 namespace {
 
 // Colours that stand out on the dark brown squares and on both kinds of piece.
-const QColor ZetKleur(255, 205, 0);        // the last move: a golden frame
-const QColor GeslagenKleur(255, 80, 40);   // its captured pieces: an orange-red dashed frame
+const QColor ZetKleur(255, 205, 0);       // the last move: a golden frame
+const QColor GeslagenKleur(255, 80, 40);  // its captured pieces: an orange-red dashed frame
 const QColor BestemmingKleur(110, 235, 110);
 const QColor BestemmingRand(0, 90, 0);
 const QColor MagZettenKleur(0, 210, 255);  // the pieces that may move: a light-blue frame

@@ -70,8 +70,9 @@ QFont Schaal::Letter(const QFont& ontwerp) const {
 
 QFont PasLetterIn(QWidget* label, const QString& tekst, const QFont& ontwerp, int breedte) {
   QFont letter(ontwerp);
-  int grootte = letter.pixelSize() > 0 ? letter.pixelSize()
-                                       : static_cast<int>(std::lround(Schaal::PixelGrootte(letter)));
+  int grootte = letter.pixelSize() > 0
+                    ? letter.pixelSize()
+                    : static_cast<int>(std::lround(Schaal::PixelGrootte(letter)));
   letter.setPixelSize(std::max(1, grootte));
   // Measured with the same metrics the label draws with; a pixel short of the edge is kept
   // free for rounding.

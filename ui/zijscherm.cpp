@@ -99,8 +99,8 @@ void TerugloopKnop::paintEvent(QPaintEvent*) {
   painter.drawControl(QStyle::CE_PushButton, optie);
   const int rand = style()->pixelMetric(QStyle::PM_ButtonMargin, &optie, this) / 2 + 2;
   const QRect binnen = rect().adjusted(rand, rand, -rand, -rand);
-  painter.drawItemText(binnen, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic,
-                       palette(), isEnabled(), tekst, QPalette::ButtonText);
+  painter.drawItemText(binnen, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, palette(),
+                       isEnabled(), tekst, QPalette::ButtonText);
   if (hasFocus()) {
     QStyleOptionFocusRect focus;
     focus.initFrom(this);

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "ai/zoek.h"
-#include "tests/ai/referentie.h"
 #include "rules/stellingtekst.h"
-#include "tests/hulp/testhulp.h"
+#include "tests/ai/referentie.h"
 #include "tests/hulp/stukgenerator.h"
+#include "tests/hulp/testhulp.h"
 
 namespace velvik {
 namespace {
@@ -64,29 +64,91 @@ TEST_P(ZoekTest, ScoresAndLine) {
 INSTANTIATE_TEST_SUITE_P(
     Gevallen, ZoekTest,
     ::testing::Values(
-        ZoekGeval{"a root without a legal move has lost", "1:13:22,24,35", 0, 1, 1, -10000, {}, false},
-        ZoekGeval{"a single root move scores the root position itself and stops", "1:42:64,75",
-                  0, 1, 1, -10, {"42,53"}, true},
-        ZoekGeval{"equal scores keep the first move in the list", "start", 0, 1, 1, 0, {"33,44"}, false},
-        ZoekGeval{"a child that must capture is searched on beyond the horizon", "1:33:55", 0, 1, 1,
-                  0, {"33,42"}, false},
-        ZoekGeval{"a child with only plain moves is a leaf", "1:33:53,73", 0, 1, 1, -10, {"33,42"},
+        ZoekGeval{
+            "a root without a legal move has lost", "1:13:22,24,35", 0, 1, 1, -10000, {}, false},
+        ZoekGeval{"a single root move scores the root position itself and stops",
+                  "1:42:64,75",
+                  0,
+                  1,
+                  1,
+                  -10,
+                  {"42,53"},
+                  true},
+        ZoekGeval{
+            "equal scores keep the first move in the list", "start", 0, 1, 1, 0, {"33,44"}, false},
+        ZoekGeval{"a child that must capture is searched on beyond the horizon",
+                  "1:33:55",
+                  0,
+                  1,
+                  1,
+                  0,
+                  {"33,42"},
+                  false},
+        ZoekGeval{"a child with only plain moves is a leaf",
+                  "1:33:53,73",
+                  0,
+                  1,
+                  1,
+                  -10,
+                  {"33,42"},
                   false},
         ZoekGeval{"a reply that leaves the root side without a move scores 2 - 10000; of two equal "
                   "losses the first listed stays",
-                  "1:33:53,73", 0, 2, 1, 2 - Winst, {"33,44", "53,35,44"}, false},
+                  "1:33:53,73",
+                  0,
+                  2,
+                  1,
+                  2 - Winst,
+                  {"33,44", "53,35,44"},
+                  false},
         ZoekGeval{"a root move that leaves the opponent without a move scores 10000 - 1",
-                  "1:33,35:44", 0, 1, 1, Winst - 1, {"33,55,44"}, false},
-        ZoekGeval{"the recapture is seen when the search may go deeper", "1:33:44,66,77", 0, 1, 2,
-                  2 - Winst, {"33,55,44", "66,44,55"}, false},
-        ZoekGeval{"a node at ply 48 is a leaf although it must capture", "1:33:44,66,77", 47, 1, 100,
-                  -10, {"33,55,44"}, false},
-        ZoekGeval{"a node at ply 48 is a leaf although it has no move", "1:13:22,24,35", 48, 1, 100,
-                  -20, {}, false},
-        ZoekGeval{"a node at ply 47 without a move scores 47 - 10000", "1:13:22,24,35", 47, 1, 100,
-                  47 - Winst, {}, false},
-        ZoekGeval{"a forced loss is found at ply 4", "1:33:55", 0, 3, 1, 4 - Winst,
-                  {"33,42", "55,44", "42,53", "44,62,53"}, false}));
+                  "1:33,35:44",
+                  0,
+                  1,
+                  1,
+                  Winst - 1,
+                  {"33,55,44"},
+                  false},
+        ZoekGeval{"the recapture is seen when the search may go deeper",
+                  "1:33:44,66,77",
+                  0,
+                  1,
+                  2,
+                  2 - Winst,
+                  {"33,55,44", "66,44,55"},
+                  false},
+        ZoekGeval{"a node at ply 48 is a leaf although it must capture",
+                  "1:33:44,66,77",
+                  47,
+                  1,
+                  100,
+                  -10,
+                  {"33,55,44"},
+                  false},
+        ZoekGeval{"a node at ply 48 is a leaf although it has no move",
+                  "1:13:22,24,35",
+                  48,
+                  1,
+                  100,
+                  -20,
+                  {},
+                  false},
+        ZoekGeval{"a node at ply 47 without a move scores 47 - 10000",
+                  "1:13:22,24,35",
+                  47,
+                  1,
+                  100,
+                  47 - Winst,
+                  {},
+                  false},
+        ZoekGeval{"a forced loss is found at ply 4",
+                  "1:33:55",
+                  0,
+                  3,
+                  1,
+                  4 - Winst,
+                  {"33,42", "55,44", "42,53", "44,62,53"},
+                  false}));
 
 // A node whose starting score already reaches beta returns it without trying a move, and a
 // node below alpha returns its own best score (fail-soft), not the window's edge.
@@ -156,7 +218,9 @@ TEST(Zoek, FollowingStopsWhereTheOldLineEnds) {
 struct Vergelijking {
   const char* positie;
   int diepte;
-  friend void PrintTo(const Vergelijking& v, std::ostream* os) { *os << v.positie << " to " << v.diepte; }
+  friend void PrintTo(const Vergelijking& v, std::ostream* os) {
+    *os << v.positie << " to " << v.diepte;
+  }
 };
 
 class TegenReferentie : public ::testing::TestWithParam<Vergelijking> {};
@@ -174,7 +238,8 @@ TEST_P(TegenReferentie, SameScoresLinesAndNodes) {
     a.EersteZet = b.EersteZet = 1;
     a.LaatsteZet = b.LaatsteZet = 0;
     const auto knopenA = snel.Knopen, knopenB = ref.Knopen;
-    ASSERT_EQ(snel.Zoek(a, 0, d, -Winst, Winst), ref.Zoek(b, 0, d, -Winst, Winst)) << "diepte " << d;
+    ASSERT_EQ(snel.Zoek(a, 0, d, -Winst, Winst), ref.Zoek(b, 0, d, -Winst, Winst))
+        << "diepte " << d;
     EXPECT_EQ(snel.Knopen - knopenA, ref.Knopen - knopenB) << "diepte " << d;
     EXPECT_EQ(a.LaatsteZet, b.LaatsteZet) << "diepte " << d;
     EXPECT_EQ(snel.StopZoeken, ref.StopZoeken) << "diepte " << d;
@@ -257,10 +322,10 @@ void VergelijkGeneratie(ZettenLijst& lijst, Stelling& p, int rest, int& bekeken)
 // by the frame or by two pieces in a row.
 TEST(Generatie, ShortcutsAgreeWithThePlainGenerator) {
   int bekeken = 0;
-  for (const char* tekst : {"start", "1:13,15,17,19,22,24,26,28,D44:53,55,57,59,62,64,D66,68",
-                            "2:D33,35,D13,22,26:44,D66,75,D88,62", "2:D24,0,D57,35:D46,D68,0,73",
-                            "1:D13:24,35,D79", "1:D46:79", "1:13:22,24,35", "2:33:", "1:44:33",
-                            "1:13,33:24,44,66,46,68", "1:13,37:48"}) {
+  for (const char* tekst :
+       {"start", "1:13,15,17,19,22,24,26,28,D44:53,55,57,59,62,64,D66,68",
+        "2:D33,35,D13,22,26:44,D66,75,D88,62", "2:D24,0,D57,35:D46,D68,0,73", "1:D13:24,35,D79",
+        "1:D46:79", "1:13:22,24,35", "2:33:", "1:44:33", "1:13,33:24,44,66,46,68", "1:13,37:48"}) {
     ZettenLijst lijst;
     Stelling p = Positie(tekst);
     p.EersteZet = 1;

@@ -9,7 +9,9 @@ namespace {
 
 class BestandTest : public SpelTest {
  protected:
-  std::filesystem::path Pad(const std::string& naam) const { return StoreMap().parent_path() / naam; }
+  std::filesystem::path Pad(const std::string& naam) const {
+    return StoreMap().parent_path() / naam;
+  }
 };
 
 // A game saved in one window opens exactly in a fresh one: position, counters, times, games
@@ -35,7 +37,8 @@ TEST_F(BestandTest, HeenEnTerug) {
   tweede.KlikVakje(VeldNaarVakje(37, true));
   tweede.KlikVakje(VeldNaarVakje(46, true));
   ASSERT_TRUE(tweede.MagOpenen());
-  EXPECT_EQ(tweedeVenster.vragen.back(), "Stoppen met het huidig spel en een bestaand spel openen ?");
+  EXPECT_EQ(tweedeVenster.vragen.back(),
+            "Stoppen met het huidig spel en een bestaand spel openen ?");
   tweede.Openen(Pad("partij"));
   EXPECT_TRUE(tweedeVenster.meldingen.empty());
   EXPECT_EQ(tweede.HuidigeStelling(), bewaard);

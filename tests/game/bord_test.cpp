@@ -13,15 +13,14 @@ TEST(BordConversie, Hoeken) {
     bool omgedraaid;
     int veld;
   };
-  for (const Geval& g : {Geval{0, false, 12}, Geval{0, true, 89}, Geval{7, false, 19},
-                         Geval{7, true, 82}, Geval{56, false, 82}, Geval{56, true, 19},
-                         Geval{63, false, 89}, Geval{63, true, 12}}) {
+  for (const Geval& g :
+       {Geval{0, false, 12}, Geval{0, true, 89}, Geval{7, false, 19}, Geval{7, true, 82},
+        Geval{56, false, 82}, Geval{56, true, 19}, Geval{63, false, 89}, Geval{63, true, 12}}) {
     EXPECT_EQ(VakjeNaarVeld(g.vakje, g.omgedraaid), g.veld) << g.vakje;
     EXPECT_EQ(VeldNaarVakje(g.veld, g.omgedraaid), g.vakje) << g.veld;
   }
   for (bool om : {false, true}) {
-    for (int veld : {11, 20, 5, 95, 0, 1, 100, 90})
-      EXPECT_EQ(VeldNaarVakje(veld, om), 64) << veld;
+    for (int veld : {11, 20, 5, 95, 0, 1, 100, 90}) EXPECT_EQ(VeldNaarVakje(veld, om), 64) << veld;
     for (int i = 0; i < 64; ++i) EXPECT_EQ(VeldNaarVakje(VakjeNaarVeld(i, om), om), i);
     EXPECT_EQ(VakjeNaarVeld(64, om), 64);
     EXPECT_EQ(VakjeNaarVeld(-1, om), 64);

@@ -190,11 +190,9 @@ TEST_F(ComputerZetTest, AnimatieVanEenDubbeleSlag) {
   spel->ComputerZet();
   const auto v = [&](int veld) { return "vakje:" + std::to_string(Vakje(veld)); };
   const std::vector<std::string> verwacht = {
-      v(57) + "=5", "gebeurtenissen", "slaap:200",
-      v(57) + "=0", v(35) + "=5",     "slaap:200",
-      v(35) + "=0", v(13) + "=4",     "slaap:200",
-      v(46) + "=0", "slaap:180",      v(24) + "=0",
-      "slaap:180"};
+      v(57) + "=5", "gebeurtenissen", "slaap:200",  v(57) + "=0", v(35) + "=5",
+      "slaap:200",  v(35) + "=0",     v(13) + "=4", "slaap:200",  v(46) + "=0",
+      "slaap:180",  v(24) + "=0",     "slaap:180"};
   EXPECT_EQ(venster.LogVanaf(v(57) + "=5"), verwacht);
   EXPECT_EQ(spel->HuidigeStelling().Bord[13] & (DameBit | Kant2), DameBit | Kant2);
 }

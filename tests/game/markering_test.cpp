@@ -26,9 +26,7 @@ class MarkeringTest : public SpelTest {
     for (int v : velden) vakjes |= std::uint64_t{1} << VeldNaarVakje(v, omgedraaid);
     return vakjes;
   }
-  std::uint64_t Mark(Markering soort) const {
-    return venster.markeringen[static_cast<int>(soort)];
-  }
+  std::uint64_t Mark(Markering soort) const { return venster.markeringen[static_cast<int>(soort)]; }
   // Every square shows the picture of its piece in the position, nothing else.
   void BordToontStelling() {
     const Stelling& p = spel->HuidigeStelling();
@@ -78,8 +76,8 @@ TEST_F(MarkeringTest, SpelerEnComputerNaElkaar) {
   // The player's move was marked until the computer's animation began.
   bool spelerGezien = false;
   for (const auto& stap : venster.markeringLog)
-    spelerGezien = spelerGezien || (stap.soort == Markering::ZetVanNaar &&
-                                    stap.vakjes == Vakjes({33, 44}, true));
+    spelerGezien = spelerGezien ||
+                   (stap.soort == Markering::ZetVanNaar && stap.vakjes == Vakjes({33, 44}, true));
   EXPECT_TRUE(spelerGezien);
   const Stelling& voor = spel->Geschiedenis[spel->Geschiedenis.size() - 2];
   const Stelling& na = spel->HuidigeStelling();

@@ -7,12 +7,12 @@
 #include <memory>
 #include <string>
 
+#include "game/spel.h"
 #include "rules/stellingtekst.h"
 #include "sound/muziek.h"
-#include "tests/hulp/tijdelijkestore.h"
 #include "tests/hulp/nepspeler.h"
 #include "tests/hulp/nepvenster.h"
-#include "game/spel.h"
+#include "tests/hulp/tijdelijkestore.h"
 
 namespace velvik::test {
 

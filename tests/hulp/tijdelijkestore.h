@@ -11,8 +11,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <functional>
+#include <iterator>
 #include <string>
 
 namespace velvik::test {
@@ -46,8 +46,8 @@ class TijdelijkeStore : public ::testing::Test {
   // The check returns whether it held.
   void AlsLezer(const std::function<bool()>& controle) const {
     namespace fs = std::filesystem;
-    fs::permissions(StoreBestand(), fs::perms::owner_read | fs::perms::group_read |
-                                        fs::perms::others_read);
+    fs::permissions(StoreBestand(),
+                    fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     fs::permissions(StoreMap(), fs::perms::owner_read | fs::perms::owner_exec |
                                     fs::perms::others_read | fs::perms::others_exec);
     if (::geteuid() != 0) {

@@ -29,12 +29,15 @@ TEST_P(GeneratieTest, ListsTheLongestMovesInGenerationOrder) {
 INSTANTIATE_TEST_SUITE_P(
     Gevallen, GeneratieTest,
     ::testing::Values(
-        Generatie{"initial position", "start",
+        Generatie{"initial position",
+                  "start",
                   {"33,44", "33,42", "35,46", "35,44", "37,48", "37,46", "39,48"}},
-        Generatie{"double capture beats the single and the plain move", "1:33:44,66",
+        Generatie{"double capture beats the single and the plain move",
+                  "1:33:44,66",
                   {"33,55,44,55,77,66"}},
         Generatie{"king lands directly behind, plain moves dropped", "1:D13:46", {"13,57,46"}},
-        Generatie{"man captures round the ring, both ways", "1:35:46,66,64,44",
+        Generatie{"man captures round the ring, both ways",
+                  "1:35:46,66,64,44",
                   {"35,57,46,57,75,66,75,53,64,53,35,44", "35,53,44,53,75,64,75,57,66,57,35,46"}},
         Generatie{"king slides on to a second capture", "1:D13:35,68", {"13,46,35,46,79,68"}},
         Generatie{"blocked side has nothing", "1:13:22,24,35", {}},
@@ -47,15 +50,18 @@ INSTANTIATE_TEST_SUITE_P(
         Generatie{"men capture backwards but never step backwards", "1:44:33", {"44,22,33"}},
         Generatie{"man with no capture keeps to forward steps", "1:44:", {"44,55", "44,53"}},
         Generatie{"a man on its crowning row goes on as a man", "1:64:75,68", {"64,86,75"}},
-        Generatie{"king stopped by two pieces in a row and by the frame", "1:D13:24,35,D79",
-                  {"13,22"}},
-        Generatie{"king with a piece and the frame behind it", "1:D46:79",
-                  {"46,57", "46,68", "46,55", "46,64", "46,73", "46,82", "46,37", "46,28",
-                   "46,19", "46,35", "46,24", "46,13"}},
-        Generatie{"king stopped by its own piece", "1:D13,35:", {"13,24", "13,22", "35,46", "35,44"}},
-        Generatie{"king walks every direction by rising distance", "1:D44:",
-                  {"44,55", "44,66", "44,77", "44,88", "44,53", "44,62", "44,35", "44,26",
-                   "44,17", "44,33", "44,22"}},
+        Generatie{
+            "king stopped by two pieces in a row and by the frame", "1:D13:24,35,D79", {"13,22"}},
+        Generatie{"king with a piece and the frame behind it",
+                  "1:D46:79",
+                  {"46,57", "46,68", "46,55", "46,64", "46,73", "46,82", "46,37", "46,28", "46,19",
+                   "46,35", "46,24", "46,13"}},
+        Generatie{
+            "king stopped by its own piece", "1:D13,35:", {"13,24", "13,22", "35,46", "35,44"}},
+        Generatie{"king walks every direction by rising distance",
+                  "1:D44:",
+                  {"44,55", "44,66", "44,77", "44,88", "44,53", "44,62", "44,35", "44,26", "44,17",
+                   "44,33", "44,22"}},
         Generatie{"side 2 moves down the board", "2::55", {"55,46", "55,44"}}));
 
 // With the principal-variation move already in the first entry, it stands there once and the
@@ -101,18 +107,18 @@ TEST_P(PerftTest, AgreesWithTheIndependentCount) {
   EXPECT_EQ(Perft(zetten, Positie(rij.positie), static_cast<int>(rij.telling.size())), rij.telling);
 }
 
-INSTANTIATE_TEST_SUITE_P(Tabel, PerftTest,
-                         ::testing::Values(
-                             PerftRij{"start", {7, 49, 302, 1469, 7473, 37628, 187302}},
-                             // kings of both sides, light to move
-                             PerftRij{"1:D33,35,D13,22,26:44,D66,75,D88,62", {1, 1, 5, 32, 168, 1050}},
-                             // dark to move with a forced capture
-                             PerftRij{"2:D46,24,28,39:D57,64,68,D13,82,86", {2, 3, 3, 6, 58, 161}},
-                             // crowded middle game with a light king
-                             PerftRij{"1:13,15,17,19,22,24,26,28,D44:53,55,57,59,62,64,D66,68",
-                                      {9, 32, 118, 792, 3691, 22545}},
-                             // captured slots (0) left in the piece lists
-                             PerftRij{"2:D24,0,D57,35:D46,D68,0,73", {11, 54, 435, 2296, 18590, 153394}}));
+INSTANTIATE_TEST_SUITE_P(
+    Tabel, PerftTest,
+    ::testing::Values(PerftRij{"start", {7, 49, 302, 1469, 7473, 37628, 187302}},
+                      // kings of both sides, light to move
+                      PerftRij{"1:D33,35,D13,22,26:44,D66,75,D88,62", {1, 1, 5, 32, 168, 1050}},
+                      // dark to move with a forced capture
+                      PerftRij{"2:D46,24,28,39:D57,64,68,D13,82,86", {2, 3, 3, 6, 58, 161}},
+                      // crowded middle game with a light king
+                      PerftRij{"1:13,15,17,19,22,24,26,28,D44:53,55,57,59,62,64,D66,68",
+                               {9, 32, 118, 792, 3691, 22545}},
+                      // captured slots (0) left in the piece lists
+                      PerftRij{"2:D24,0,D57,35:D46,D68,0,73", {11, 54, 435, 2296, 18590, 153394}}));
 
 // Counting the last ply on the board sets (bulk) gives the independent counts too.
 TEST_P(PerftTest, BulkCountAgreesWithTheIndependentCount) {
@@ -147,15 +153,16 @@ TEST_P(BulkTest, SameCountsAsWritingEveryMove) {
 
 INSTANTIATE_TEST_SUITE_P(
     Tabel, BulkTest,
-    ::testing::Values(BulkRij{"a man captures round the ring both ways", "1:35:46,66,64,44,D88", 5},
-                      BulkRij{"kings of both sides that must capture", "2:D57,D79:46,24,D22,26,48", 5},
-                      BulkRij{"kings stopped by two pieces and by the frame", "1:D13,22,28:24,35,D79,77", 5},
-                      BulkRij{"a man on the far row captures on as a man", "1:64,13:75,68,D44", 5},
-                      BulkRij{"three-piece captures beat two-piece ones", "1:13,33:24,44,66,46,68", 5},
-                      BulkRij{"kings of both sides in a crowded middle game",
-                              "2:13,15,D17,19,22,24,26:53,55,57,D59,62,64,D66,68", 5},
-                      BulkRij{"men only, many exchanges",
-                              "1:22,24,26,28,33,35,37,39:53,55,57,59,62,64,66,68", 6}));
+    ::testing::Values(
+        BulkRij{"a man captures round the ring both ways", "1:35:46,66,64,44,D88", 5},
+        BulkRij{"kings of both sides that must capture", "2:D57,D79:46,24,D22,26,48", 5},
+        BulkRij{"kings stopped by two pieces and by the frame", "1:D13,22,28:24,35,D79,77", 5},
+        BulkRij{"a man on the far row captures on as a man", "1:64,13:75,68,D44", 5},
+        BulkRij{"three-piece captures beat two-piece ones", "1:13,33:24,44,66,46,68", 5},
+        BulkRij{"kings of both sides in a crowded middle game",
+                "2:13,15,D17,19,22,24,26:53,55,57,D59,62,64,D66,68", 5},
+        BulkRij{"men only, many exchanges", "1:22,24,26,28,33,35,37,39:53,55,57,59,62,64,66,68",
+                6}));
 
 // Counting on the board sets agrees with the generator's list on thousands of random positions
 // full of kings, where captures cross squares emptied earlier in the same sequence and rings
@@ -178,7 +185,8 @@ TEST(Bulk, CountAgreesWithTheListOnRandomPositions) {
         const bool dame = worp >= 2 || (kant == 1 ? rij == 8 : rij == 1);
         if (aantal[kant] == 12) continue;
         ++aantal[kant];
-        kanten[kant] += (kanten[kant].empty() ? "" : ",") + std::string(dame ? "D" : "") + std::to_string(veld);
+        kanten[kant] +=
+            (kanten[kant].empty() ? "" : ",") + std::string(dame ? "D" : "") + std::to_string(veld);
       }
     const std::string tekst = std::to_string(n % 2 + 1) + ":" + kanten[1] + ":" + kanten[2];
     Stelling p = Positie(tekst);

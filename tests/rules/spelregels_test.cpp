@@ -48,7 +48,8 @@ TEST_F(SpelregelsTest, JudgesWithoutPlayingInTheInitialPosition) {
 // move, one more leg matches nothing.
 TEST_F(SpelregelsTest, CaptureEnteredLegByLeg) {
   Zet("1:33:44,66");
-  for (auto deel : {Z({33}), Z({33, 55}), Z({33, 55, 44}), Z({33, 55, 44, 55}), Z({33, 55, 44, 55, 77})})
+  for (auto deel :
+       {Z({33}), Z({33, 55}), Z({33, 55, 44}), Z({33, 55, 44, 55}), Z({33, 55, 44, 55, 77})})
     EXPECT_EQ(regels.ControleerZet(deel), Oordeel::Begin) << deel.Tekst();
   EXPECT_EQ(regels.ControleerZet(Z({33, 55, 44, 55, 77, 66, 88})), Oordeel::GeenZet);
   EXPECT_EQ(regels.ControleerZet(Z({33, 55, 44, 55, 77, 66})), Oordeel::HeleZet);

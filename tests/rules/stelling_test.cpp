@@ -43,7 +43,12 @@ TEST(IsBruikbaar, RefusesMalformedRecords) {
       {"side to move 7", [](Stelling& s) { s.AanZet = 7; }},
       {"frame cell emptied", [](Stelling& s) { s.Bord[20] = 0; }},
       {"king bit on a frame cell", [](Stelling& s) { s.Bord[95] = 0xC0; }},
-      {"piece on a light square", [](Stelling& s) { s.Bord[43] = 0x21; s.Stukken[1][1] = 43; s.Bord[33] = 0; }},
+      {"piece on a light square",
+       [](Stelling& s) {
+         s.Bord[43] = 0x21;
+         s.Stukken[1][1] = 43;
+         s.Bord[33] = 0;
+       }},
       {"piece byte with both sides", [](Stelling& s) { s.Bord[33] = 0x31; }},
       {"piece number 0", [](Stelling& s) { s.Bord[33] = 0x20; }},
       {"piece number 13", [](Stelling& s) { s.Bord[33] = 0x2D; }},
@@ -51,7 +56,12 @@ TEST(IsBruikbaar, RefusesMalformedRecords) {
       {"king bit disagrees", [](Stelling& s) { s.Stukken[1][1] = 0x80 | 33; }},
       {"dangling entry", [](Stelling& s) { s.Bord[33] = 0; }},
       {"wrong material", [](Stelling& s) { s.Materiaal = 10; }},
-      {"entry to a frame cell", [](Stelling& s) { s.Stukken[2][1] = 0; s.Bord[62] = 0; s.Stukken[2][1] = 99; }},
+      {"entry to a frame cell",
+       [](Stelling& s) {
+         s.Stukken[2][1] = 0;
+         s.Bord[62] = 0;
+         s.Stukken[2][1] = 99;
+       }},
   };
   for (const auto& g : gevallen) {
     Stelling s = Begin();
@@ -72,8 +82,8 @@ TEST(StellingTekst, ReadsAndRefuses) {
   EXPECT_EQ(StellingTekst(s), "1:33,35,D13:44,0,66");
   EXPECT_EQ(StellingTekst(Tekst("2:33:")), "2:33:");
 
-  for (const char* fout : {"1:34:", "1:20:", "1:33:33", "3:33:", "1:33", "1:x:", "1:D0:",
-                           "1:13,15,17,19,22,24,26,28,33,35,37,39,42:"}) {
+  for (const char* fout : {"1:34:", "1:20:", "1:33:33", "3:33:", "1:33",
+                           "1:x:", "1:D0:", "1:13,15,17,19,22,24,26,28,33,35,37,39,42:"}) {
     std::string melding;
     EXPECT_FALSE(LeesStellingTekst(fout, melding).has_value()) << fout;
     EXPECT_FALSE(melding.empty()) << fout;

@@ -38,9 +38,9 @@ struct Kroning {
   const char* positie;
   std::vector<int> zet;
   bool promotie;
-  int veld;        // where the piece ends
-  bool dame;       // whether it is a king there
-  int materiaal;   // Materiaal afterwards
+  int veld;       // where the piece ends
+  bool dame;      // whether it is a king there
+  int materiaal;  // Materiaal afterwards
 };
 
 class DoeZetKroning : public ::testing::TestWithParam<Kroning> {};
@@ -63,18 +63,18 @@ TEST_P(DoeZetKroning, CrownsOnlyWhenTheMoveEndsOnTheLastRow) {
 INSTANTIATE_TEST_SUITE_P(
     Gevallen, DoeZetKroning,
     ::testing::Values(
-        Kroning{"1:73:", {73, 84}, true, 84, true, 30},            // side 1 man reaches row 8
-        Kroning{"1:73:", {73, 84}, false, 84, false, 10},          // flag false: stays a man
-        Kroning{"2::24", {24, 13}, true, 13, true, -30},           // side 2 man reaches row 1
+        Kroning{"1:73:", {73, 84}, true, 84, true, 30},    // side 1 man reaches row 8
+        Kroning{"1:73:", {73, 84}, false, 84, false, 10},  // flag false: stays a man
+        Kroning{"2::24", {24, 13}, true, 13, true, -30},   // side 2 man reaches row 1
         Kroning{"2::26", {26, 15}, true, 15, true, -30},
         Kroning{"2::26", {26, 17}, true, 17, true, -30},
         Kroning{"2::28", {28, 19}, true, 19, true, -30},
-        Kroning{"2:D24:35", {35, 13, 24}, true, 13, true, -30},    // side 2 takes a king: -30
-        Kroning{"2:24:35", {35, 13, 24}, true, 13, true, -30},     // side 2 takes a man: -10
+        Kroning{"2:D24:35", {35, 13, 24}, true, 13, true, -30},  // side 2 takes a king: -30
+        Kroning{"2:24:35", {35, 13, 24}, true, 13, true, -30},   // side 2 takes a man: -10
         Kroning{"1:62:73,75", {62, 84, 73, 84, 66, 75}, true, 66, false, 10},  // leaves row 8
-        Kroning{"1:62:73", {62, 84, 73}, true, 84, true, 30},      // ends on row 8
-        Kroning{"1:64:75", {64, 86, 75}, true, 86, true, 30},      // capture ends on row 8
-        Kroning{"1:D44:", {44, 88}, true, 88, true, 30}));         // a king earns nothing
+        Kroning{"1:62:73", {62, 84, 73}, true, 84, true, 30},                  // ends on row 8
+        Kroning{"1:64:75", {64, 86, 75}, true, 86, true, 30},  // capture ends on row 8
+        Kroning{"1:D44:", {44, 88}, true, 88, true, 30}));     // a king earns nothing
 
 }  // namespace
 }  // namespace velvik

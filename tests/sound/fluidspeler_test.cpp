@@ -64,8 +64,8 @@ class FluidSynth : public ::testing::Test {
   // minute (480 ticks a quarter).
   fs::path KortDeuntje() const {
     const std::string spoor =
-        std::string("\x00\xc0\x00", 3) +                                      // piano
-        std::string("\x00\x90\x3c\x64\x00\x90\x40\x64\x00\x90\x43\x64", 12) +  // C E G on
+        std::string("\x00\xc0\x00", 3) +                                           // piano
+        std::string("\x00\x90\x3c\x64\x00\x90\x40\x64\x00\x90\x43\x64", 12) +      // C E G on
         std::string("\x83\x60\x80\x3c\x00\x00\x80\x40\x00\x00\x80\x43\x00", 13) +  // off at 480
         std::string("\x00\xff\x2f\x00", 4);
     std::string bestand("MThd\x00\x00\x00\x06\x00\x00\x00\x01\x01\xe0MTrk", 18);
@@ -151,8 +151,8 @@ TEST_F(FluidSynth, OurTuneGoesOnPastItsEnd) {
 // Whatever is wrong with the tune file, the player stays silent and stopped and nothing hangs.
 TEST_F(FluidSynth, BadTuneFilesStaySilent) {
   // A header that promises five tracks and a track that claims to be two gigabytes long.
-  const std::string kapot(
-      "MThd\x00\x00\x00\x06\x00\x01\x00\x05\x01\xe0MTrk\x7f\xff\xff\xff\x90", 23);
+  const std::string kapot("MThd\x00\x00\x00\x06\x00\x01\x00\x05\x01\xe0MTrk\x7f\xff\xff\xff\x90",
+                          23);
   const std::vector<fs::path> paden = {
       Bestand("leeg.mid", "").parent_path() / "bestaat-niet.mid",
       Bestand("leeg.mid", ""),

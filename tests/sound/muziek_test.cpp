@@ -55,8 +55,7 @@ TEST_F(MuziekTest, StartSequenceLeavesTheTunePlaying) {
   muziek.WisselMuziek();
   muziek.WisselMuziek();
   const std::string pad = (Hier() / "Geluid" / "daysof49.mid").string();
-  EXPECT_EQ(speler.Log,
-            (std::vector<std::string>{"bestand " + pad, "speel", "stop", "speel"}));
+  EXPECT_EQ(speler.Log, (std::vector<std::string>{"bestand " + pad, "speel", "stop", "speel"}));
   EXPECT_EQ(speler.Stand(), MuziekStand::Speelt);
 }
 

@@ -28,9 +28,10 @@ class Settings : public test::TijdelijkeStore {
  protected:
   // A store holding the six values given as .reg value lines.
   void StoreMet(const std::string& regels) {
-    SchrijfStore("Windows Registry Editor Version 5.00\n\n"
-                 "[HKEY_LOCAL_MACHINE\\Software\\VORLAK\\Velvik]\n" +
-                 regels);
+    SchrijfStore(
+        "Windows Registry Editor Version 5.00\n\n"
+        "[HKEY_LOCAL_MACHINE\\Software\\VORLAK\\Velvik]\n" +
+        regels);
   }
   std::vector<std::uint8_t> RuweWaarde(const char* naam) {
     RegGreep k = 0;
@@ -49,8 +50,8 @@ class Settings : public test::TijdelijkeStore {
 // load knows to store the defaults, and the defaults are then stored exactly, each with its
 // terminating zero byte.
 TEST_F(Settings, FirstRunStoresTheDefaults) {
-  for (const char* naam : {NaamVertraging, NaamAantalSpelers, NaamBedenktijd, NaamNaam1,
-                           NaamNaam2, NaamBordOmdraaien}) {
+  for (const char* naam : {NaamVertraging, NaamAantalSpelers, NaamBedenktijd, NaamNaam1, NaamNaam2,
+                           NaamBordOmdraaien}) {
     std::int32_t getal = 77;
     std::string tekst = "oud";
     EXPECT_EQ(LeesRegWaarde(HKEY_LOCAL_MACHINE, Sleutel, naam, getal, tekst), 0) << naam;
@@ -89,8 +90,7 @@ struct Numeraal {
 
 void PrintTo(const Numeraal& n, std::ostream* os) { *os << '"' << n.Tekst << '"'; }
 
-class NumberText : public test::TijdelijkeStore,
-                   public ::testing::WithParamInterface<Numeraal> {};
+class NumberText : public test::TijdelijkeStore, public ::testing::WithParamInterface<Numeraal> {};
 
 // A stored text reads as the decimal numeral at its start, rounded half to even, and comes
 // back unchanged as text.
@@ -113,8 +113,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Numeraal{"abc", 0}, Numeraal{"-5", -5}, Numeraal{"-2.5", -2},
                       Numeraal{"0.5", 0}, Numeraal{"1.5", 2}, Numeraal{"2.51", 3},
                       Numeraal{"  12", 12}, Numeraal{"+7", 7}, Numeraal{"12abc", 12},
-                      Numeraal{".5", 0}, Numeraal{"1e3", 1000}, Numeraal{"5e", 5},
-                      Numeraal{"-", 0}, Numeraal{".", 0}, Numeraal{"2147483647", 2147483647},
+                      Numeraal{".5", 0}, Numeraal{"1e3", 1000}, Numeraal{"5e", 5}, Numeraal{"-", 0},
+                      Numeraal{".", 0}, Numeraal{"2147483647", 2147483647},
                       Numeraal{"99999999999", 2147483647},
                       Numeraal{"-99999999999", -2147483647 - 1}, Numeraal{"1e400", 2147483647},
                       Numeraal{"1e-400", 0}));
@@ -122,11 +122,12 @@ INSTANTIATE_TEST_SUITE_P(
 // A REG_DWORD value reads as its number; a value of another type leaves both outputs as they
 // were; an empty REG_SZ reads as 0 and "".
 TEST_F(Settings, ValueTypesOtherThanText) {
-  StoreMet("\"d\"=dword:00000105\n"
-           "\"negatief\"=dword:fffffffb\n"
-           "\"e\"=hex(2):25,00\n"
-           "\"bin\"=hex:01,02\n"
-           "\"leeg\"=hex(1):\n");
+  StoreMet(
+      "\"d\"=dword:00000105\n"
+      "\"negatief\"=dword:fffffffb\n"
+      "\"e\"=hex(2):25,00\n"
+      "\"bin\"=hex:01,02\n"
+      "\"leeg\"=hex(1):\n");
   std::int32_t getal = 9;
   std::string tekst = "x";
   EXPECT_EQ(LeesRegWaarde(HKEY_LOCAL_MACHINE, Sleutel, "d", getal, tekst), -1);

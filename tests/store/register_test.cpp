@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -90,10 +90,11 @@ TEST_F(Register, EveryTypeRoundTripsThroughTheFile) {
   }
   // The file reads as a regular .reg export.
   const std::string tekst = LeesStore();
-  EXPECT_TRUE(tekst.starts_with("Windows Registry Editor Version 5.00\n\n"
-                                "[HKEY_LOCAL_MACHINE\\Software\\VORLAK\\Velvik]\n"
-                                "\"tekst\"=\"Speler 1\"\n"
-                                "\"leeg\"=\"\"\n"))
+  EXPECT_TRUE(
+      tekst.starts_with("Windows Registry Editor Version 5.00\n\n"
+                        "[HKEY_LOCAL_MACHINE\\Software\\VORLAK\\Velvik]\n"
+                        "\"tekst\"=\"Speler 1\"\n"
+                        "\"leeg\"=\"\"\n"))
       << tekst;
   EXPECT_NE(tekst.find("\"dword\"=dword:80000105\n"), std::string::npos) << tekst;
   EXPECT_NE(tekst.find("\"expand\"=hex(2):25,48,4f,4d,45,25,00\n"), std::string::npos) << tekst;
@@ -146,8 +147,8 @@ TEST_F(Register, GarbledFileKeepsWhatCanBeParsed) {
                "[HKEY_LOCAL_MACHINE\\Software\\VORLAK\\Velvik\n"
                "\"Soort spelers (1 - pc -2)\"=\"2\"\n");
   EXPECT_EQ(Vraag("Software\\VORLAK\\Velvik", "Naam 1").Data, B("Bert"));
-  for (const char* weg : {"Naam 2", "Bedenktijd computer", "Snelheid der zetten",
-                          "Soort spelers (1 - pc -2)"})
+  for (const char* weg :
+       {"Naam 2", "Bedenktijd computer", "Snelheid der zetten", "Soort spelers (1 - pc -2)"})
     EXPECT_EQ(Vraag("Software\\VORLAK\\Velvik", weg).Fout, ERROR_FILE_NOT_FOUND) << weg;
 
   Zet("Software\\VORLAK\\Velvik", "Naam 2", REG_SZ, B("Computer"));
@@ -237,8 +238,7 @@ TEST_F(Register, ReadOnlyStoreReadsButRefusesWrites) {
            RegCreateKey(HKEY_LOCAL_MACHINE, "Software\\Ander", k) != ERROR_SUCCESS &&
            RegOpenKeyEx(HKEY_LOCAL_MACHINE, "Software\\VORLAK\\Velvik", KEY_READ, k) ==
                ERROR_SUCCESS &&
-           RegSetValueEx(k, "Naam 1", REG_SZ, data) == ERROR_ACCESS_DENIED &&
-           LeesStore() == voor;
+           RegSetValueEx(k, "Naam 1", REG_SZ, data) == ERROR_ACCESS_DENIED && LeesStore() == voor;
   });
 }
 

@@ -5,8 +5,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -371,7 +371,6 @@ TEST_F(SpelBestand, FullDiskLosesNothing) {
   EXPECT_EQ(Namen(map_), std::vector<std::string>{"kort.dam"});
 }
 
-
 // Saving over a file keeps what the file relies on: the bytes of a longer file after the
 // fields, its rights, and a link stays a link to the file that now holds the game. A file of
 // the player's that only looks like a temporary file stays.
@@ -446,7 +445,8 @@ struct Schijffout {
 
 void PrintTo(const Schijffout& f, std::ostream* os) { *os << f.Naam; }
 
-class SchijffoutBijOpslaan : public SpelBestand, public ::testing::WithParamInterface<Schijffout> {};
+class SchijffoutBijOpslaan : public SpelBestand,
+                             public ::testing::WithParamInterface<Schijffout> {};
 
 // A save that fails half-way leaves an existing game byte for byte as it was (and says so),
 // creates no new file and leaves no temporary file, whichever step of the save fails.
@@ -476,20 +476,21 @@ TEST_P(SchijffoutBijOpslaan, LosesNothing) {
     EXPECT_EQ(Namen(map_), (std::vector<std::string>{"nieuw.dam", "oud.dam"}));
     return;
   }
-  EXPECT_EQ(nieuwFout, "\"nieuw.dam\" kan niet opgeslagen worden: " +
-                           std::string(GetParam().Reden) + ".");
+  EXPECT_EQ(nieuwFout,
+            "\"nieuw.dam\" kan niet opgeslagen worden: " + std::string(GetParam().Reden) + ".");
   EXPECT_EQ(Namen(map_), std::vector<std::string>{"oud.dam"});
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Tabel, SchijffoutBijOpslaan,
-    ::testing::Values(
-        Schijffout{"HalverwegeVol", Stap::Schrijven, "er is niet genoeg ruimte op de schijf"},
-        Schijffout{"OudeStaartOnleesbaar", Stap::OudLezen, "de schijf gaf een lees- of schrijffout"},
-        Schijffout{"WegschrijvenFaalt", Stap::Wegschrijven,
-                   "de schijf gaf een lees- of schrijffout"},
-        Schijffout{"HernoemenFaalt", Stap::Hernoemen, "de schijf gaf een lees- of schrijffout"}),
-    [](const auto& info) { return std::string(info.param.Naam); });
+INSTANTIATE_TEST_SUITE_P(Tabel, SchijffoutBijOpslaan,
+                         ::testing::Values(Schijffout{"HalverwegeVol", Stap::Schrijven,
+                                                      "er is niet genoeg ruimte op de schijf"},
+                                           Schijffout{"OudeStaartOnleesbaar", Stap::OudLezen,
+                                                      "de schijf gaf een lees- of schrijffout"},
+                                           Schijffout{"WegschrijvenFaalt", Stap::Wegschrijven,
+                                                      "de schijf gaf een lees- of schrijffout"},
+                                           Schijffout{"HernoemenFaalt", Stap::Hernoemen,
+                                                      "de schijf gaf een lees- of schrijffout"}),
+                         [](const auto& info) { return std::string(info.param.Naam); });
 
 }  // namespace
 }  // namespace velvik

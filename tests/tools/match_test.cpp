@@ -40,8 +40,7 @@ TEST(Ladder, KindSpeeltVeilig) {
 // A player that answers from a fixed list of moves, in turn.
 class Script : public Speler {
  public:
-  explicit Script(std::vector<Zet> zetten)
-      : Speler(Deelnemer{}, 0), zetten_(std::move(zetten)) {}
+  explicit Script(std::vector<Zet> zetten) : Speler(Deelnemer{}, 0), zetten_(std::move(zetten)) {}
   Keuze Kies(const Stelling&) override { return Keuze{zetten_[i_++ % zetten_.size()]}; }
 
  private:

@@ -43,14 +43,15 @@ TEST_P(PlayersPath, AcceptsExactlyTheLegalMoves) {
   EXPECT_EQ(regels.HuidigeStelling.AanZet, verwacht.AanZet);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Zelfspel, PlayersPath,
-    ::testing::Values(Invoer{"start", {33, 44}, true}, Invoer{"start", {33, 55}, false},
-                      Invoer{"start", {62, 53}, false},
-                      Invoer{"1:33:44,66", {33, 55, 44, 55, 77, 66}, true},
-                      Invoer{"1:33:44,66", {33, 55, 44}, false},
-                      Invoer{"1:33:44,66", {33, 55, 44, 55}, false},
-                      Invoer{"1:33:44", {33, 55, 44}, true}, Invoer{"1:33:44", {33, 42}, false}));
+INSTANTIATE_TEST_SUITE_P(Zelfspel, PlayersPath,
+                         ::testing::Values(Invoer{"start", {33, 44}, true},
+                                           Invoer{"start", {33, 55}, false},
+                                           Invoer{"start", {62, 53}, false},
+                                           Invoer{"1:33:44,66", {33, 55, 44, 55, 77, 66}, true},
+                                           Invoer{"1:33:44,66", {33, 55, 44}, false},
+                                           Invoer{"1:33:44,66", {33, 55, 44, 55}, false},
+                                           Invoer{"1:33:44", {33, 55, 44}, true},
+                                           Invoer{"1:33:44", {33, 42}, false}));
 
 // The seed fixes the games: the same seed plays them again line for line, another seed plays
 // others. One line per game and a last line that adds them up; no faults in a sound engine.

@@ -9,11 +9,10 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
-#include <QTreeView>
 #include <QInputDialog>
 #include <QLabel>
-#include <QLineEdit>
 #include <QLibraryInfo>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -23,6 +22,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QTranslator>
+#include <QTreeView>
 
 #include <deque>
 #include <functional>
@@ -112,9 +112,7 @@ class VensterTest : public QObject {
   QPushButton* Knop(const char* naam) {
     return venster_->findChild<QPushButton*>(QLatin1String(naam));
   }
-  QAction* Actie(const char* naam) {
-    return venster_->findChild<QAction*>(QLatin1String(naam));
-  }
+  QAction* Actie(const char* naam) { return venster_->findChild<QAction*>(QLatin1String(naam)); }
   void Klik(int vakje) { QTest::mouseClick(venster_->VakjeOp(vakje), Qt::LeftButton); }
   void Beweeg(QWidget* widget, QPoint plek) {
     QMouseEvent beweging(QEvent::MouseMove, plek, widget->mapToGlobal(plek), Qt::NoButton,
@@ -181,8 +179,7 @@ class VensterTest : public QObject {
 
     // Squares: 65 pixels with a pitch of 64, dark where row + column is odd, hand pointer.
     QCOMPARE(venster_->VakjeOp(0)->geometry(), opmaak.Plaats(QRectF(8, 0, 65, 65)));
-    QCOMPARE(venster_->VakjeOp(63)->geometry(),
-             opmaak.Plaats(QRectF(8 + 7 * 64, 7 * 64, 65, 65)));
+    QCOMPARE(venster_->VakjeOp(63)->geometry(), opmaak.Plaats(QRectF(8 + 7 * 64, 7 * 64, 65, 65)));
     const QImage licht = venster_->VakjeOp(0)->grab().toImage();
     const QImage donker = venster_->VakjeOp(1)->grab().toImage();
     QCOMPARE(licht.pixelColor(30, 30), QColor(255, 255, 192));
@@ -205,15 +202,38 @@ class VensterTest : public QObject {
     QCOMPARE(venster_->menuBar()->actions()[0]->text(),
              QStringLiteral("Menu : dit spel gebruiken"));
     loop(venster_->menuBar()->actions()[0]->menu(), 0);
-    const QStringList verwacht = {
-        "Opnieuw spelen", "-", "Uitleg bij het spel", "Aantal spelers kiezen",
-        "  1 (JIJ tegen de COMPUTER)*", "  2 ( JIJ tegen een VRIENDJE )",
-        "Namen van de spelers", "Instellingen aanpassen", "  Snelheid van de zetten",
-        "    Langzaam", "    Normaal*", "    Snel", "  Bedenktijd van computer",
-        "    Heel makkelijk", "    Makkelijk", "    Gemiddeld", "    Moeilijk", "    -",
-        "    2 seconden", "    4 seconden*", "    6 seconden", "    10 seconden",
-        "De spelregels nalezen", "-", "Een spel ... Opslaan", "Een spel ... Openen", "-",
-        "Muziek aan / uit", "-", "Over VORLAK", "-", "Stoppen"};
+    const QStringList verwacht = {"Opnieuw spelen",
+                                  "-",
+                                  "Uitleg bij het spel",
+                                  "Aantal spelers kiezen",
+                                  "  1 (JIJ tegen de COMPUTER)*",
+                                  "  2 ( JIJ tegen een VRIENDJE )",
+                                  "Namen van de spelers",
+                                  "Instellingen aanpassen",
+                                  "  Snelheid van de zetten",
+                                  "    Langzaam",
+                                  "    Normaal*",
+                                  "    Snel",
+                                  "  Bedenktijd van computer",
+                                  "    Heel makkelijk",
+                                  "    Makkelijk",
+                                  "    Gemiddeld",
+                                  "    Moeilijk",
+                                  "    -",
+                                  "    2 seconden",
+                                  "    4 seconden*",
+                                  "    6 seconden",
+                                  "    10 seconden",
+                                  "De spelregels nalezen",
+                                  "-",
+                                  "Een spel ... Opslaan",
+                                  "Een spel ... Openen",
+                                  "-",
+                                  "Muziek aan / uit",
+                                  "-",
+                                  "Over VORLAK",
+                                  "-",
+                                  "Stoppen"};
     QCOMPARE(boom, verwacht);
     QVERIFY(!Actie("mnuOpslaan")->isEnabled());
     QVERIFY(!Actie("mnuOpenen")->isEnabled());
@@ -556,7 +576,10 @@ class VensterTest : public QObject {
           [&](QWidget* w) {  // the game asks before it drops the game in progress
             auto* box = qobject_cast<QMessageBox*>(w);
             gezien << (box ? box->text() : QStringLiteral("?"));
-            if (box) box->button(QMessageBox::Yes)->click(); else static_cast<QDialog*>(w)->reject();
+            if (box)
+              box->button(QMessageBox::Yes)->click();
+            else
+              static_cast<QDialog*>(w)->reject();
           },
           [&](QWidget* w) {
             auto* d = qobject_cast<QFileDialog*>(w);
@@ -577,10 +600,11 @@ class VensterTest : public QObject {
       QVERIFY2(a.Klaar(), qPrintable(gezien.join(QLatin1Char('/'))));
       QCOMPARE(a.teVeel, 0);
     }
-    QCOMPARE(gezien,
-             QStringList({QStringLiteral("Stoppen met het huidig spel en een bestaand spel openen ?"),
-                          QStringLiteral("Een spel openen"),
-                          QStringLiteral("bestaatniet.dam bestaat niet !")}));
+    QCOMPARE(
+        gezien,
+        QStringList({QStringLiteral("Stoppen met het huidig spel en een bestaand spel openen ?"),
+                     QStringLiteral("Een spel openen"),
+                     QStringLiteral("bestaatniet.dam bestaat niet !")}));
     QVERIFY(!QFileInfo::exists(map_->filePath(QStringLiteral("bestaatniet.dam"))));
   }
 };

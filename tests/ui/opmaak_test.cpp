@@ -98,7 +98,8 @@ class OpmaakTest : public QObject {
     // The factor, worked out here from the client area and the design's 801 x 553 pixels.
     const QWidget* vlak = venster.centralWidget();
     const double factor = std::min(vlak->width() / 801.0, vlak->height() / 553.0);
-    QVERIFY2(std::abs(venster.Opmaak().Factor() - factor) < 1e-9, qPrintable(QString::number(factor)));
+    QVERIFY2(std::abs(venster.Opmaak().Factor() - factor) < 1e-9,
+             qPrintable(QString::number(factor)));
     const int vakje = venster.VakjeOp(9)->width();
     QVERIFY2(std::abs(vakje - 65 * factor) <= 1.0, qPrintable(QString::number(vakje)));
     QVERIFY(std::abs(venster.VakjeOp(9)->height() - vakje) <= 1);
@@ -129,9 +130,9 @@ class OpmaakTest : public QObject {
 
     const QImage beeld = venster.centralWidget()->grab().toImage();
     const int verhouding = static_cast<int>(beeld.devicePixelRatio());
-    for (const char* naam : {"Labels0", "lblSpelerBeurt", "Labels10", "lblAantalBeurten",
-                             "Labels1", "lblScoreSpeler1", "lblScoreSpeler2", "lblScores",
-                             "lblScore1", "lblScore2"}) {
+    for (const char* naam :
+         {"Labels0", "lblSpelerBeurt", "Labels10", "lblAantalBeurten", "Labels1", "lblScoreSpeler1",
+          "lblScoreSpeler2", "lblScores", "lblScore1", "lblScore2"}) {
       const auto* label = venster.findChild<QLabel*>(QLatin1String(naam));
       QVERIFY(label != nullptr);
       const QRect plaats = label->geometry();
@@ -144,10 +145,11 @@ class OpmaakTest : public QObject {
         ++voorbij;
       const int rechts = LijnOp(beeld, plaats.center().y() * verhouding, voorbij);
       QVERIFY2(rechts > 0, naam);
-      QVERIFY2(plaats.right() < rechts / verhouding, qPrintable(QStringLiteral("%1 ends at %2, line at %3")
-                                                       .arg(QLatin1String(naam))
-                                                       .arg(plaats.right())
-                                                       .arg(rechts / verhouding)));
+      QVERIFY2(plaats.right() < rechts / verhouding,
+               qPrintable(QStringLiteral("%1 ends at %2, line at %3")
+                              .arg(QLatin1String(naam))
+                              .arg(plaats.right())
+                              .arg(rechts / verhouding)));
       // The text is whole inside the label.
       const int tekst = QFontMetrics(label->font()).horizontalAdvance(label->text());
       QVERIFY2(tekst <= plaats.width(), naam);

@@ -193,7 +193,8 @@ class SchermenTest : public QObject {
     frmRegels* regels = rit.schermen->Regels();
     regels->tekstvak->moveCursor(QTextCursor::End);
     QTest::keyClicks(regels->tekstvak, QStringLiteral("weg ermee"));
-    regels->tekstvak->verticalScrollBar()->setValue(regels->tekstvak->verticalScrollBar()->maximum());
+    regels->tekstvak->verticalScrollBar()->setValue(
+        regels->tekstvak->verticalScrollBar()->maximum());
     QVERIFY(regels->Tekst() != frmRegels::RegelsTekst());
     regels->cmdSluiten->click();
     QVERIFY(!regels->isVisible());
@@ -268,11 +269,12 @@ class SchermenTest : public QObject {
     QTest::addColumn<QString>("alinea");
     frmHelp help;
     frmRegels regels;
-    QTest::addRow("help 10") << frmHelp::HelpTekst() << help.Tekst() << 16 << 8 << 10
-                             << QString::fromUtf8(
-                                    "* Als een speler nog slechts één blokje over heeft, maar dit "
-                                    "niet kan plaatsen (dat noemt men \"remise\"), eindigt het spel "
-                                    "onbeslist en krijgt niemand een punt bij op zijn score !");
+    QTest::addRow("help 10")
+        << frmHelp::HelpTekst() << help.Tekst() << 16 << 8 << 10
+        << QString::fromUtf8(
+               "* Als een speler nog slechts één blokje over heeft, maar dit "
+               "niet kan plaatsen (dat noemt men \"remise\"), eindigt het spel "
+               "onbeslist en krijgt niemand een punt bij op zijn score !");
     QTest::addRow("help 12") << frmHelp::HelpTekst() << help.Tekst() << 16 << 8 << 12
                              << QString::fromUtf8(
                                     "* Je kan een spel bewaren (Menu \"Een spel … Opslaan "
@@ -282,7 +284,8 @@ class SchermenTest : public QObject {
                                     "spel begonnen was (\"Spel starten\"). Opslaan is zeker handig "
                                     "als je (prima) scores wil bewaren.");
     QTest::addRow("help 15") << frmHelp::HelpTekst() << help.Tekst() << 16 << 8 << 15
-                             << QString::fromUtf8("* Met 'Stoppen' in het Menu beëindig je het spel.");
+                             << QString::fromUtf8(
+                                    "* Met 'Stoppen' in het Menu beëindig je het spel.");
     QTest::addRow("regels 10") << frmRegels::RegelsTekst() << regels.Tekst() << 11 << 11 << 10
                                << QString::fromUtf8(
                                       "*  Soms kun je op meerdere manieren (met een schijf of met "
@@ -410,8 +413,7 @@ class SchermenTest : public QObject {
       if (einde && einde->isVisible() && !rit.spel.isVisible()) {
         eindeGevraagd = true;
         einde->Wachtklok().start(0);
-      }
-      else
+      } else
         QCoreApplication::exit(3);
     });
     QTimer vangnet;  // a run that never ends fails here instead of at the test's time limit

@@ -8,8 +8,8 @@
 //   velvik-beeldmaker REPOSITORY WORKFOLDER
 //
 // Writes ui/beelden/hand.png and Beeld/velvik.wmf into the repository; Pwit.png, Pzwart.png,
-// clown.png, the previews bord1..5.png and logo.png, and velvik-wmf.png (the metafile drawn by the game's own reader) into
-// the work folder.
+// clown.png, the previews bord1..5.png and logo.png, and velvik-wmf.png (the metafile drawn by the
+// game's own reader) into the work folder.
 
 #include <QFile>
 #include <QGuiApplication>
@@ -30,10 +30,10 @@
 
 namespace {
 
-using velvik::beeldmaker::Rgb;
-using velvik::beeldmaker::WmfSchrijver;
 using velvik::TekenClownHoofd;
 using velvik::TekenSchijf;
+using velvik::beeldmaker::Rgb;
+using velvik::beeldmaker::WmfSchrijver;
 
 QImage NieuwBeeld(int b, int h, QColor achtergrond = Qt::transparent) {
   QImage beeld(b, h, QImage::Format_ARGB32_Premultiplied);
@@ -63,7 +63,6 @@ QImage Logo() {
   velvik::TekenLogo(p, QRectF(0, 0, velvik::LogoBreedte, velvik::LogoHoogte));
   return beeld;
 }
-
 
 // The pointing hand: a white glove with a black outline, the index finger up; its tip is the
 // pointer's hot spot (13, 5).

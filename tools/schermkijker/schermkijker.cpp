@@ -25,10 +25,14 @@ int main(int argc, char** argv) {
     schermen.StartIntro();
   } else {
     spel.showMaximized();
-    if (scherm == QLatin1String("help")) schermen.ToonHelp();
-    else if (scherm == QLatin1String("regels")) schermen.ToonRegels();
-    else if (scherm == QLatin1String("gebruik")) schermen.ToonGebruik();
-    else if (scherm == QLatin1String("einde")) schermen.Stoppen();
+    if (scherm == QLatin1String("help"))
+      schermen.ToonHelp();
+    else if (scherm == QLatin1String("regels"))
+      schermen.ToonRegels();
+    else if (scherm == QLatin1String("gebruik"))
+      schermen.ToonGebruik();
+    else if (scherm == QLatin1String("einde"))
+      schermen.Stoppen();
     else {
       QTextStream(stderr) << "schermkijker: onbekend scherm " << scherm
                           << " (start, help, regels, gebruik of einde)\n";
