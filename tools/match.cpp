@@ -70,8 +70,7 @@ std::optional<Deelnemer> LeesDeelnemer(const std::string& tekst) {
   return std::nullopt;
 }
 
-Speler::Speler(const Deelnemer& wie, std::uint64_t zaad)
-    : wie_(wie), zoeker_(lijst_), toeval_(zaad) {}
+Speler::Speler(const Deelnemer& wie, std::uint64_t zaad) : wie_(wie), toeval_(zaad) {}
 
 Zet Speler::KiesKind(const Stelling& p) {
   Stelling s = p;
@@ -98,8 +97,7 @@ Speler::Keuze Speler::Kies(const Stelling& p) {
         .count();
   };
   Keuze k;
-  const std::uint64_t knopen = zoeker_.Knopen;
-  std::uint64_t zoekKnopen = 0;  // those of a search on the clock
+  std::uint64_t knopen = 0;
   switch (wie_.soort) {
     case Deelnemer::Soort::Willekeurig: {
       Stelling s = p;
@@ -109,22 +107,21 @@ Speler::Keuze Speler::Kies(const Stelling& p) {
     case Deelnemer::Soort::Kind:
       k.zet = KiesKind(p);
       break;
-    case Deelnemer::Soort::Makkelijk: {
-      Stelling s = p;
-      const NiveauZet n = KiesNiveauZet(lijst_, zoeker_, s, wie_.waarde, toeval_);
-      k.zet = n.Keuze;
-      k.waarde = n.Waarde;
-      break;
-    }
+    case Deelnemer::Soort::Makkelijk:
     case Deelnemer::Soort::Bedenktijd: {
-      Stelling s = p;
-      const double budget = wie_.waarde * 1000.0;
-      ZoekOpdracht opdracht;
-      opdracht.TijdOp = [&] { return ms() >= budget; };
-      const ZoekUitkomst uitkomst = denker_->Zoek(s, opdracht);
-      k.waarde = uitkomst.Waarde;
+      // The computer's turn asks the same searcher in the same way, for either kind.
+      ZoekUitkomst uitkomst;
+      if (wie_.soort == Deelnemer::Soort::Makkelijk) {
+        uitkomst = denker_->ZoekNiveau(p, wie_.waarde, toeval_);
+      } else {
+        const double budget = wie_.waarde * 1000.0;
+        ZoekOpdracht opdracht;
+        opdracht.TijdOp = [&] { return ms() >= budget; };
+        uitkomst = denker_->Zoek(p, opdracht);
+      }
       k.zet = uitkomst.BesteZet;
-      zoekKnopen = uitkomst.Knopen;
+      k.waarde = uitkomst.Waarde;
+      knopen = uitkomst.Knopen;
       break;
     }
   }
@@ -133,7 +130,7 @@ Speler::Keuze Speler::Kies(const Stelling& p) {
       wie_.soort == Deelnemer::Soort::Makkelijk || wie_.soort == Deelnemer::Soort::Bedenktijd;
   k.opgeven = computer && k.waarde < -MaxMateriaal && k.waarde != -Winst;
   LangsteMs = std::max(LangsteMs, ms());
-  MeesteKnopen = std::max(MeesteKnopen, zoeker_.Knopen - knopen + zoekKnopen);
+  MeesteKnopen = std::max(MeesteKnopen, knopen);
   return k;
 }
 

@@ -55,9 +55,8 @@ class Speler {
  private:
   Zet KiesKind(const Stelling& p);
   Deelnemer wie_;
-  ZettenLijst lijst_;
-  Zoeker zoeker_;  // an easy level's searches, on lijst_
-  std::unique_ptr<Denker> denker_ = std::make_unique<Denker>();  // a think time's search
+  ZettenLijst lijst_;                                            // the model players' legal moves
+  std::unique_ptr<Denker> denker_ = std::make_unique<Denker>();  // the computer's searches
   Toeval toeval_;
 };
 
