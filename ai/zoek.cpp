@@ -6,13 +6,17 @@ Zoeker::Zoeker(ZettenLijst& lijst) : lijst_(lijst), hoofdVariant_(std::make_uniq
 
 int Zoeker::Zoek(Stelling& p, int niveau, int diepte, int alfa, int beta) {
   const BordSets sets = BordSets::Van(p);
-  return Knoop(p, sets, sets.Soort(p.AanZet), niveau, diepte, alfa, beta, true);
+  return Knoop<0>(p, sets, sets.Soort(p.AanZet), niveau, diepte, alfa, beta, true);
 }
 
 // Zoek for a position whose board sets and kind of move (ZetSoort) are known: each node
 // passes them on to its children, updated by the move, instead of having every child read the
 // board again. The node a caller hands to Zoek (ingang) always generates, so that its record
-// receives its LaatsteZet; deeper leaves skip the generation, whose list nobody reads.
+// receives its LaatsteZet; deeper leaves skip the generation, whose list nobody reads. Below
+// the entry, a node that must capture (VasteSoort 3) and one with only plain moves
+// (VasteSoort 2) each have their own copy, compiled without the other's paths; VasteSoort 0
+// takes any node.
+template <int VasteSoort>
 int Zoeker::Knoop(Stelling& p, const BordSets& sets, int soort, int niveau, int diepte, int alfa,
                   int beta, bool ingang) {
   if (Stop != nullptr && Stop->load(std::memory_order_relaxed)) return 0;
@@ -33,37 +37,73 @@ int Zoeker::Knoop(Stelling& p, const BordSets& sets, int soort, int niveau, int 
   // 2. Ply 48 is always a leaf; at or beyond the horizon a node with only plain moves is a
   //    leaf, while one that must capture is searched further. The kind of move is all this
   //    test needs, so it can come ahead of the generation.
-  if (!ingang && (niveau >= MaxNiveau || (niveau >= diepte && soort == 2))) return Evalueer(p);
+  if (!ingang && (niveau >= MaxNiveau || (VasteSoort != 3 && niveau >= diepte && soort == 2)))
+    return Evalueer(p);
 
-  // 3. Generate behind the principal-variation move, if any.
-  lijst.ZetTeller[0] = lijst.ZetTeller[1] = p.EersteZet + lijst.VolgHoofdVariant - 1;
-  lijst.LangsteZet = 1;
-  lijst.GenereerAllePlaatsen(p, sets, soort);
-  p.LaatsteZet = lijst.ZetTeller[0];
-  if ((niveau >= diepte && lijst.LangsteZet == 2) || niveau >= MaxNiveau) return Evalueer(p);
+  // 3. Generate behind the principal-variation move, if any, except where there are only plain
+  //    moves below the root: those are walked in generation order instead of listed (a
+  //    cut-off usually comes after the first few), the previous line's move first. Nothing of
+  //    such a node's stays in the list, so its children's windows start right behind that
+  //    move's entry.
+  const bool lopen = VasteSoort == 2 || (VasteSoort == 0 && !ingang && soort == 2);
+  const bool volg = lijst.VolgHoofdVariant != 0;
+  int kindEerste;
+  if (lopen) {
+    kindEerste = p.EersteZet + 1;
+  } else {
+    lijst.ZetTeller[0] = lijst.ZetTeller[1] = p.EersteZet + lijst.VolgHoofdVariant - 1;
+    lijst.LangsteZet = 1;
+    lijst.GenereerAllePlaatsen(p, sets, soort);
+    p.LaatsteZet = lijst.ZetTeller[0];
+    if ((niveau >= diepte && lijst.LangsteZet == 2) || niveau >= MaxNiveau) return Evalueer(p);
+    kindEerste = p.LaatsteZet + 1;
+  }
 
-  // 4. Every move in list order; a side without a move keeps the losing score.
+  // 4. Every move in order; a side without a move keeps the losing score.
   int beste = niveau - Winst;
-  const int eerste = p.EersteZet;
-  const int laatste = p.LaatsteZet;
   const int kant = p.AanZet;
+  const int laatste = p.LaatsteZet;
+  GewoneZetLoper loper(p, sets, lopen);
+  const std::uint64_t mijn = sets.Kant[kant], zijn = sets.Kant[3 - kant];
+  const std::uint64_t verreRij = bordsets::VerreRij[kant];
+  const int teken = kant == 1 ? 1 : -1;
   Stelling kind;
-  for (int i = eerste; i <= laatste; ++i) {
+  for (int i = p.EersteZet;; ++i) {
+    // A listed move, or a walked one from van to naar.
+    const Zet* zet = nullptr;
+    int van = 0, naar = 0;
+    if (!lopen) {
+      if (i > laatste) break;
+      zet = &lijst.Bij(i);
+    } else if (volg && i == p.EersteZet) {
+      zet = &lijst.Bij(i);
+    } else {
+      do {
+        if (!loper.Volgende(van, naar)) return beste;
+      } while (volg && lijst.Bij(p.EersteZet).IsGewoon(van, naar));
+    }
     if (beste >= beta) break;
     if (beste > alfa) alfa = beste;
     int g;
-    if (p.LaatsteZet == 1) {
+    if (VasteSoort == 0 && !lopen && laatste == 1) {
       // A root with a single legal move: nothing to choose, so no deeper look. It scores the
       // position as it stands.
       g = Evalueer(p);
       StopZoeken = true;
     } else {
-      // The child's sets and material come from the move alone; its record is only made
-      // when it is searched on.
-      const Zet& zet = lijst.Bij(i);
-      BordSets kindSets = sets;
-      const int materiaal = p.Materiaal + kindSets.Doe(zet, kant);
-      const int kindSoort = kindSets.Soort(3 - kant);
+      // The child's sets and material come from the move alone, in registers; its record is
+      // only made when it is searched on.
+      std::uint64_t geslagen = 0;
+      int waarde = 0;
+      if (VasteSoort == 3 || zet) {
+        van = (*zet)[0];
+        naar = bordsets::Eindveld(*zet);
+        geslagen = bordsets::Geslagen(*zet, sets.Dames, waarde);
+      }
+      const bordsets::NaZet na =
+          bordsets::Speel(mijn, zijn, sets.Dames, van, naar, geslagen, waarde, verreRij);
+      const int materiaal = p.Materiaal + teken * na.winst;
+      const int kindSoort = bordsets::Soort(na.tegen, na.eigen, na.dames, 3 - kant);
       if (niveau + 1 >= diepte && niveau + 1 < MaxNiveau && kindSoort == 2) {
         // A leaf, most children of all: counted and scored here, doing what its own call
         // would do (its first step included: where the previous line ends, following stops).
@@ -73,11 +113,23 @@ int Zoeker::Knoop(Stelling& p, const BordSets& sets, int soort, int niveau, int 
         // Minus the child's evaluation: the material from this side's view.
         g = kant == 1 ? materiaal : -materiaal;
       } else {
+        BordSets kindSets;
+        kindSets.Kant[kant] = na.eigen;
+        kindSets.Kant[3 - kant] = na.tegen;
+        kindSets.Dames = na.dames;
         kind = p;
-        DoeZet(kind, zet, true);
-        kind.EersteZet = p.LaatsteZet + 1;
+        if (zet)
+          DoeZet(kind, *zet, true);
+        else
+          DoeGewoneZet(kind, van, naar, true);
+        kind.EersteZet = kindEerste;
         kind.AanZet = static_cast<std::uint8_t>(3 - kant);
-        g = -Knoop(kind, kindSets, kindSoort, niveau + 1, diepte, -beta, -alfa, false);
+        if (kindSoort == 3)
+          g = -Knoop<3>(kind, kindSets, kindSoort, niveau + 1, diepte, -beta, -alfa, false);
+        else if (kindSoort == 2)
+          g = -Knoop<2>(kind, kindSets, kindSoort, niveau + 1, diepte, -beta, -alfa, false);
+        else
+          g = -Knoop<0>(kind, kindSets, kindSoort, niveau + 1, diepte, -beta, -alfa, false);
       }
     }
     // Strictly greater: on equal scores the earlier move stays best.
@@ -86,11 +138,17 @@ int Zoeker::Knoop(Stelling& p, const BordSets& sets, int soort, int niveau, int 
       auto& rij = hv[niveau];
       const auto& kindRij = hv[niveau + 1];
       for (int k = niveau + 1; k < MaxNiveau; ++k) {
+        if (kindRij[k].Leeg()) {
+          rij[k].Wis();
+          break;
+        }
         rij[k] = kindRij[k];
-        if (kindRij[k].Leeg()) break;
       }
-      // Read again by index: the child's generations may have grown the list.
-      rij[niveau] = lijst.Bij(i);
+      // A listed move is read again by index: the child's generations may have grown the list.
+      if (VasteSoort == 3 || zet)
+        rij[niveau] = lijst.Bij(i);
+      else
+        rij[niveau].ZetGewoon(van, naar);
     }
   }
   // 5. Fail-soft: the best score found, never clamped to the window.

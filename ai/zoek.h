@@ -19,7 +19,9 @@
 // allocated once, and each node's child record on the stack. For speed each node also carries
 // the board as bit sets, which answer the leaf test without a generation: a leaf below the
 // root writes no moves to the list, since nothing reads them, and gets no record of its own
-// (its sets and material follow from the move). Scores, lines and node counts are those of
+// (its sets and material follow from the move). A node below the root with only plain moves
+// does not list them either: it walks them in generation order (GewoneZetLoper) and stops
+// at a cut-off, so its window stays empty. Scores, lines and node counts are those of
 // generating at every node.
 
 #include <array>
@@ -66,6 +68,7 @@ class Zoeker {
 
  private:
   using Tabel = std::array<std::array<Zet, MaxNiveau + 1>, MaxNiveau + 1>;
+  template <int VasteSoort>
   int Knoop(Stelling& p, const BordSets& sets, int soort, int niveau, int diepte, int alfa,
             int beta, bool ingang);
   ZettenLijst& lijst_;

@@ -4,6 +4,7 @@
 // of every node.
 
 #include <array>
+#include <bit>
 #include <cstdint>
 
 #include "rules/stelling.h"
@@ -51,6 +52,42 @@ constexpr std::array<std::uint64_t, 101> MaakBits() {
 }
 constexpr std::array<std::uint64_t, 101> Bit = MaakBits();
 
+// The mailbox square of each bit.
+constexpr std::array<std::uint8_t, 64> MaakVelden() {
+  std::array<std::uint8_t, 64> velden{};
+  for (int b = 0; b < 64; ++b) velden[b] = static_cast<std::uint8_t>(10 * (b / 8 + 1) + b % 8 + 2);
+  return velden;
+}
+constexpr std::array<std::uint8_t, 64> VeldVanBit = MaakVelden();
+
+// Bit steps of directions 1..4: +11, +9, -9, -11 on the mailbox are +9, +7, -7, -9 bits.
+inline constexpr int BitStap[5] = {0, 9, 7, -7, -9};
+inline constexpr int RijStap[5] = {0, 1, 1, -1, -1};
+inline constexpr int KolomStap[5] = {0, 1, -1, 1, -1};
+
+// Naast[d][b]: the bit one step from bit b in direction d, 64 off the board.
+constexpr std::array<std::array<std::uint8_t, 64>, 5> MaakNaast() {
+  std::array<std::array<std::uint8_t, 64>, 5> naast{};
+  for (int d = 1; d <= 4; ++d)
+    for (int b = 0; b < 64; ++b) {
+      const int rij = b / 8 + RijStap[d], kolom = b % 8 + KolomStap[d];
+      naast[d][b] = static_cast<std::uint8_t>(
+          rij >= 0 && rij < 8 && kolom >= 0 && kolom < 8 ? b + BitStap[d] : 64);
+    }
+  return naast;
+}
+inline constexpr auto Naast = MaakNaast();
+
+// Straal[d][b]: every square from bit b in direction d up to the edge, b itself not included.
+constexpr std::array<std::array<std::uint64_t, 64>, 5> MaakStralen() {
+  std::array<std::array<std::uint64_t, 64>, 5> straal{};
+  for (int d = 1; d <= 4; ++d)
+    for (int b = 0; b < 64; ++b)
+      for (int t = Naast[d][b]; t < 64; t = Naast[d][t]) straal[d][b] |= 1ULL << t;
+  return straal;
+}
+inline constexpr auto Straal = MaakStralen();
+
 constexpr std::uint64_t NietKolomA = ~0x0101010101010101ULL;
 constexpr std::uint64_t NietKolomH = ~0x8080808080808080ULL;
 
@@ -65,23 +102,24 @@ inline std::uint64_t Stap(std::uint64_t x) {
   return (x & NietKolomA) >> 9;
 }
 
-// A king in direction D: along the ray over empty squares, the first piece an opponent's and
-// the square behind it empty. The squares the kings reach are filled in three doubling steps
-// instead of walking the ray square by square (fewer mispredicted branches); the empty squares
-// are first cut to those a step in D can land on, so no shift carries a bit round the edge.
-template <int D>
-inline bool DameSlag(std::uint64_t dames, std::uint64_t tegen, std::uint64_t leeg) {
-  constexpr int s = (D == 1 || D == 4) ? 9 : 7;
-  constexpr std::uint64_t doel = (D == 1 || D == 3) ? NietKolomA : NietKolomH;
-  const auto schuif = [](std::uint64_t x, int n) { return D <= 2 ? x << n : x >> n; };
-  std::uint64_t door = leeg & doel;
-  std::uint64_t bereik = dames;
-  bereik |= door & schuif(bereik, s);
-  door &= schuif(door, s);
-  bereik |= door & schuif(bereik, 2 * s);
-  door &= schuif(door, 2 * s);
-  bereik |= door & schuif(bereik, 4 * s);
-  return Stap<D>(Stap<D>(bereik) & tegen) & leeg;
+// The squares behind the first piece on each of the four rays of the king on bit b, where
+// that piece is an opponent's (in tegen); the king captures when one of them is empty. The
+// first piece upwards is the lowest bit of the pieces on the ray, downwards the highest; no
+// branch depends on the board.
+inline std::uint64_t DameSprongen(int b, std::uint64_t tegen, std::uint64_t bezet) {
+  const auto laagste = [](std::uint64_t x) { return x & (0 - x); };
+  const auto hoogste = [](std::uint64_t x) { return x & (1ULL << (63 - std::countl_zero(x | 1))); };
+  return Stap<1>(laagste(Straal[1][b] & bezet) & tegen) |
+         Stap<2>(laagste(Straal[2][b] & bezet) & tegen) |
+         Stap<3>(hoogste(Straal[3][b] & bezet) & tegen) |
+         Stap<4>(hoogste(Straal[4][b] & bezet) & tegen);
+}
+
+// Whether one of the kings dames can capture.
+inline bool DamesSlaan(std::uint64_t dames, std::uint64_t tegen, std::uint64_t leeg) {
+  std::uint64_t sprongen = 0;
+  for (; dames; dames &= dames - 1) sprongen |= DameSprongen(std::countr_zero(dames), tegen, ~leeg);
+  return sprongen & leeg;
 }
 
 }  // namespace bordsets
@@ -98,13 +136,18 @@ inline std::uint64_t BordSets::SlaandeMannen(int aanZet) const {
          Stap<1>(Stap<1>(Stap<4>(Stap<4>(mannen) & tegen) & leeg));
 }
 
-// Inlined into the search's loop over children, where it runs once per child.
-[[gnu::always_inline]] inline int BordSets::Soort(int aanZet) const {
-  using namespace bordsets;
-  const std::uint64_t eigen = Kant[aanZet];
-  const std::uint64_t tegen = Kant[3 - aanZet];
-  const std::uint64_t leeg = ~(Kant[1] | Kant[2]);
-  const std::uint64_t dames = eigen & Dames, mannen = eigen & ~Dames;
+namespace bordsets {
+
+// The row where a man of side 1 or 2 crowns.
+inline constexpr std::uint64_t VerreRij[3] = {0, 0xFF00000000000000ULL, 0xFFULL};
+
+// BordSets::Soort from the pieces of side aanZet (eigen), its opponent's (tegen) and the kings of
+// both sides, which the search holds in registers. Inlined into the search's loop over
+// children, where it runs once per child.
+[[gnu::always_inline]] inline int Soort(std::uint64_t eigen, std::uint64_t tegen,
+                                        std::uint64_t alleDames, int aanZet) {
+  const std::uint64_t leeg = ~(eigen | tegen);
+  const std::uint64_t dames = eigen & alleDames, mannen = eigen & ~alleDames;
   // A man jumps an adjacent opponent onto the empty square behind it, in any direction. The
   // edge masks of both steps are applied once, to the men and to the opponents.
   const std::uint64_t mH = mannen & NietKolomH, mA = mannen & NietKolomA;
@@ -112,9 +155,7 @@ inline std::uint64_t BordSets::SlaandeMannen(int aanZet) const {
   const std::uint64_t landingen = (((mH << 9) & tH) << 9) | (((mA << 7) & tA) << 7) |
                                   (((mH >> 7) & tH) >> 7) | (((mA >> 9) & tA) >> 9);
   if (landingen & leeg) return 3;
-  if (dames && (DameSlag<1>(dames, tegen, leeg) || DameSlag<2>(dames, tegen, leeg) ||
-                DameSlag<3>(dames, tegen, leeg) || DameSlag<4>(dames, tegen, leeg)))
-    return 3;
+  if (dames && DamesSlaan(dames, tegen, leeg)) return 3;
   // Men step forward only; kings step any way.
   const std::uint64_t vooruit =
       aanZet == 1 ? Stap<1>(mannen) | Stap<2>(mannen) : Stap<3>(mannen) | Stap<4>(mannen);
@@ -122,28 +163,65 @@ inline std::uint64_t BordSets::SlaandeMannen(int aanZet) const {
   return ((vooruit | stappen) & leeg) ? 2 : 1;
 }
 
-inline int BordSets::Doe(const Zet& zet, int kant) {
-  using bordsets::Bit;
-  const int n = zet.Lengte();
-  if (n < 2) return 0;
-  const int van = zet[0];
-  const int naar = n == 2 ? zet[1] : zet[n - 2];
-  int materiaal = 0;
-  for (int i = 2; i < n; i += 3) {
-    const std::uint64_t b = Bit[zet[i]];
-    materiaal += (Dames & b) ? 30 : 10;
-    Kant[3 - kant] &= ~b;
-    Dames &= ~b;
-  }
-  // A man crowns when its move ends on the far row.
-  const bool wasDame = Dames & Bit[van];
-  const bool kroont = !wasDame && (kant == 1 ? naar > 81 : naar < 20);
-  if (kroont) materiaal += 20;
+}  // namespace bordsets
+
+[[gnu::always_inline]] inline int BordSets::Soort(int aanZet) const {
+  return bordsets::Soort(Kant[aanZet], Kant[3 - aanZet], Dames, aanZet);
+}
+
+namespace bordsets {
+
+// A move on the sets as values, for the search to keep them in registers: the mover's pieces
+// (eigen), the opponent's (tegen) and the kings of both after the mover plays van-naar
+// (mailbox squares) and takes the pieces of geslagen (empty for a plain move), and the material
+// that gains the mover: the pieces taken, man 10 and king 30, and 20 when a man crowns on
+// verreRij.
+struct NaZet {
+  std::uint64_t eigen, tegen, dames;
+  int winst;
+};
+[[gnu::always_inline]] inline NaZet Speel(std::uint64_t eigen, std::uint64_t tegen,
+                                          std::uint64_t dames, int van, int naar,
+                                          std::uint64_t geslagen, int geslagenWaarde,
+                                          std::uint64_t verreRij) {
+  const std::uint64_t a = Bit[van], b = Bit[naar];
+  const bool wasDame = dames & a;
+  const bool kroont = !wasDame && (b & verreRij);
   // Off the start square first: a capture round a ring may end where it began.
-  Kant[kant] = (Kant[kant] & ~Bit[van]) | Bit[naar];
-  Dames &= ~Bit[van];
-  if (wasDame || kroont) Dames |= Bit[naar];
-  return kant == 1 ? materiaal : -materiaal;
+  return {(eigen & ~a) | b, tegen & ~geslagen,
+          (dames & ~geslagen & ~a) | ((wasDame || kroont) ? b : 0),
+          geslagenWaarde + (kroont ? 20 : 0)};
+}
+
+// The pieces a move string takes, and into waarde their value (man 10, king 30).
+[[gnu::always_inline]] inline std::uint64_t Geslagen(const Zet& zet, std::uint64_t dames,
+                                                     int& waarde) {
+  std::uint64_t geslagen = 0;
+  waarde = 0;
+  for (int i = 2; i < zet.Lengte(); i += 3) {
+    const std::uint64_t x = Bit[zet[i]];
+    geslagen |= x;
+    waarde += (dames & x) ? 30 : 10;
+  }
+  return geslagen;
+}
+
+// Where a move string ends.
+inline int Eindveld(const Zet& zet) { return zet[zet.Lengte() == 2 ? 1 : zet.Lengte() - 2]; }
+
+}  // namespace bordsets
+
+inline int BordSets::Doe(const Zet& zet, int kant) {
+  if (zet.Lengte() < 2) return 0;
+  int waarde;
+  const std::uint64_t geslagen = bordsets::Geslagen(zet, Dames, waarde);
+  const bordsets::NaZet na =
+      bordsets::Speel(Kant[kant], Kant[3 - kant], Dames, zet[0], bordsets::Eindveld(zet), geslagen,
+                      waarde, bordsets::VerreRij[kant]);
+  Kant[kant] = na.eigen;
+  Kant[3 - kant] = na.tegen;
+  Dames = na.dames;
+  return kant == 1 ? na.winst : -na.winst;
 }
 
 }  // namespace velvik

@@ -69,6 +69,18 @@ class Zet {
     c_[0] = static_cast<std::uint8_t>(van);
     c_[1] = static_cast<std::uint8_t>(naar);
   }
+  // Becomes a copy of z (the bytes past its length are left as they were), square by square:
+  // a string that was just written square by square is read the same way, since a wide copy
+  // would have to wait until those small writes have landed.
+  void NeemOver(const Zet& z) {
+    const int n = z.n_;
+    n_ = z.n_;
+    for (int i = 0; i < n; i += 3) {
+      c_[i] = z.c_[i];
+      c_[i + 1] = z.c_[i + 1];
+      c_[i + 2] = z.c_[i + 2];
+    }
+  }
   bool IsGewoon(int van, int naar) const { return n_ == 2 && c_[0] == van && c_[1] == naar; }
 
   bool operator==(const Zet& o) const { return n_ == o.n_ && std::memcmp(c_, o.c_, n_) == 0; }
@@ -86,14 +98,9 @@ class Zet {
 // Nothing is checked: the string must come from the legal-move list (or be one leg of it).
 // The plain move, by far the most common, is made inline; a capture by DoeSlagZet.
 void DoeSlagZet(Stelling& s, const Zet& zet, bool promotie);
-inline void DoeZet(Stelling& s, const Zet& zet, bool promotie) {
-  if (zet.Lengte() != 2) {
-    DoeSlagZet(s, zet, promotie);
-    return;
-  }
-  // One step, crowning decided on it.
+// The plain move van-naar, crowning decided on it.
+inline void DoeGewoneZet(Stelling& s, int van, int naar, bool promotie) {
   const int kant = s.AanZet;
-  const int van = zet[0], naar = zet[1];
   std::uint8_t stuk = s.Bord[van];
   if (promotie && !(stuk & DameBit) && ((kant == 1 && naar > 81) || (kant == 2 && naar < 20))) {
     stuk |= DameBit;
@@ -102,6 +109,12 @@ inline void DoeZet(Stelling& s, const Zet& zet, bool promotie) {
   s.Bord[naar] = stuk;
   s.Bord[van] = Leeg;
   s.Stukken[kant][stuk & NummerBits] = static_cast<std::uint8_t>(naar | (stuk & DameBit));
+}
+inline void DoeZet(Stelling& s, const Zet& zet, bool promotie) {
+  if (zet.Lengte() != 2)
+    DoeSlagZet(s, zet, promotie);
+  else
+    DoeGewoneZet(s, zet[0], zet[1], promotie);
 }
 
 }  // namespace velvik

@@ -16,14 +16,6 @@ void ZettenLijst::Groei(int i) {
 
 namespace {
 
-// The mailbox square of each bit.
-constexpr std::array<std::uint8_t, 64> MaakVelden() {
-  std::array<std::uint8_t, 64> velden{};
-  for (int b = 0; b < 64; ++b) velden[b] = static_cast<std::uint8_t>(10 * (b / 8 + 1) + b % 8 + 2);
-  return velden;
-}
-constexpr std::array<std::uint8_t, 64> VeldVanBit = MaakVelden();
-
 // The bit number of each board square.
 constexpr std::array<std::uint8_t, 101> MaakBitNummers() {
   std::array<std::uint8_t, 101> nummers{};
@@ -31,34 +23,6 @@ constexpr std::array<std::uint8_t, 101> MaakBitNummers() {
   return nummers;
 }
 constexpr std::array<std::uint8_t, 101> BitNummer = MaakBitNummers();
-
-// Bit steps of directions 1..4: +11, +9, -9, -11 on the mailbox are +9, +7, -7, -9 bits.
-constexpr int BitStap[5] = {0, 9, 7, -7, -9};
-constexpr int RijStap[5] = {0, 1, 1, -1, -1};
-constexpr int KolomStap[5] = {0, 1, -1, 1, -1};
-
-// Naast[d][b]: the bit one step from bit b in direction d, 64 off the board.
-constexpr std::array<std::array<std::uint8_t, 64>, 5> MaakNaast() {
-  std::array<std::array<std::uint8_t, 64>, 5> naast{};
-  for (int d = 1; d <= 4; ++d)
-    for (int b = 0; b < 64; ++b) {
-      const int rij = b / 8 + RijStap[d], kolom = b % 8 + KolomStap[d];
-      naast[d][b] = static_cast<std::uint8_t>(
-          rij >= 0 && rij < 8 && kolom >= 0 && kolom < 8 ? b + BitStap[d] : 64);
-    }
-  return naast;
-}
-constexpr auto Naast = MaakNaast();
-
-// Straal[d][b]: every square from bit b in direction d up to the edge, b itself not included.
-constexpr std::array<std::array<std::uint64_t, 64>, 5> MaakStralen() {
-  std::array<std::array<std::uint64_t, 64>, 5> straal{};
-  for (int d = 1; d <= 4; ++d)
-    for (int b = 0; b < 64; ++b)
-      for (int t = Naast[d][b]; t < 64; t = Naast[d][t]) straal[d][b] |= 1ULL << t;
-  return straal;
-}
-constexpr auto Straal = MaakStralen();
 
 // NaastBit[d][b]: the set of the square one step from bit b in direction d; SprongBit[d][b]
 // the square two steps away, where a man lands when it jumps. Empty off the board.
@@ -141,41 +105,14 @@ struct SlagTelling {
   std::uint64_t aantal = 0;
 };
 
-// The plain moves of the side to move written from uit on, pieces 1..12 in order, each piece's
-// in its generation order; with Volg the principal-variation move hoofdZet is left out. Only
-// the pieces that have a move are visited: the sets name them, the board gives their numbers.
+// The plain moves of the side to move written from uit on; with Volg the principal-variation
+// move hoofdZet is left out.
 template <bool Volg>
 Zet* GewoneZetten(const Stelling& p, const BordSets& sets, const Zet& hoofdZet, Zet* uit) {
-  const int kant = p.AanZet;
-  const std::uint64_t leeg = ~(sets.Kant[1] | sets.Kant[2]);
-  const std::uint64_t eigen = sets.Kant[kant];
-  const std::uint64_t mannen = eigen & ~sets.Dames, dames = eigen & sets.Dames;
-  std::uint64_t beweeglijk =
-      kant == 1 ? Stap<4>(Stap<1>(mannen) & leeg) | Stap<3>(Stap<2>(mannen) & leeg)
-                : Stap<2>(Stap<3>(mannen) & leeg) | Stap<1>(Stap<4>(mannen) & leeg);
-  beweeglijk |= dames & (Stap<1>(leeg) | Stap<2>(leeg) | Stap<3>(leeg) | Stap<4>(leeg));
-  unsigned nummers = 0;
-  for (; beweeglijk; beweeglijk &= beweeglijk - 1)
-    nummers |= 1u << (p.Bord[VeldVanBit[std::countr_zero(beweeglijk)]] & NummerBits);
-  const auto bied = [&](int van, int naar) {
-    if (Volg && hoofdZet.IsGewoon(van, naar)) return;
-    (uit++)->ZetGewoon(van, naar);
-  };
-  const int vooruit1 = kant == 1 ? Richtingen[1] : Richtingen[3];
-  const int vooruit2 = kant == 1 ? Richtingen[2] : Richtingen[4];
-  for (; nummers; nummers &= nummers - 1) {
-    const int stuk = p.Stukken[kant][std::countr_zero(nummers)];
-    const int veld = stuk & ~DameBit;
-    if (stuk & DameBit) {
-      for (int d = 1; d <= 4; ++d) {
-        const int stap = Richtingen[d];
-        for (int t = veld + stap; p.Bord[t] == Leeg; t += stap) bied(veld, t);
-      }
-    } else {
-      if (p.Bord[veld + vooruit1] == Leeg) bied(veld, veld + vooruit1);
-      if (p.Bord[veld + vooruit2] == Leeg) bied(veld, veld + vooruit2);
-    }
-  }
+  GewoneZetLoper loper(p, sets);
+  int van, naar;
+  while (loper.Volgende(van, naar))
+    if (!(Volg && hoofdZet.IsGewoon(van, naar))) (uit++)->ZetGewoon(van, naar);
   return uit;
 }
 
@@ -254,18 +191,29 @@ void ZettenLijst::GenereerAllePlaatsen(const Stelling& p, const BordSets& sets, 
     const int kant = p.AanZet;
     const std::uint64_t tegen = sets.Kant[3 - kant];
     const std::uint64_t bezet = sets.Kant[1] | sets.Kant[2];
-    // The numbers of the pieces that can capture, so that only they are visited, still in
-    // piece-number order.
-    unsigned nummers = 0;
-    for (std::uint64_t m = sets.SlaandeMannen(kant); m; m &= m - 1)
-      nummers |= 1u << (p.Bord[VeldVanBit[std::countr_zero(m)]] & NummerBits);
-    for (std::uint64_t d = sets.Kant[kant] & sets.Dames; d; d &= d - 1)
-      nummers |= 1u << (p.Bord[VeldVanBit[std::countr_zero(d)]] & NummerBits);
+    // The pieces that can capture: only they are visited, in piece-number order. A single one
+    // needs no number.
+    std::uint64_t slaand = sets.SlaandeMannen(kant);
+    for (std::uint64_t d = sets.Kant[kant] & sets.Dames; d; d &= d - 1) {
+      const int b = std::countr_zero(d);
+      if (DameSprongen(b, tegen, bezet) & ~bezet) slaand |= 1ULL << b;
+    }
     Zet zet;
+    if (!slaand) return;  // a wrong kind given: nothing can capture
+    if (!(slaand & (slaand - 1))) {
+      const int b = std::countr_zero(slaand);
+      if (sets.Dames >> b & 1)
+        SlagenSets<true>(p, b, bezet, tegen, 0, zet);
+      else
+        SlagenSets<false>(p, b, bezet, tegen, 0, zet);
+      return;
+    }
+    unsigned nummers = 0;
+    for (; slaand; slaand &= slaand - 1)
+      nummers |= 1u << (p.Bord[VeldVanBit[std::countr_zero(slaand)]] & NummerBits);
     for (; nummers; nummers &= nummers - 1) {
       const int stuk = p.Stukken[kant][std::countr_zero(nummers)];
-      const int veld = stuk & ~DameBit;
-      const int b = BitNummer[veld];
+      const int b = BitNummer[stuk & ~DameBit];
       if (stuk & DameBit)
         SlagenSets<true>(p, b, bezet, tegen, 0, zet);
       else

@@ -18,6 +18,76 @@ namespace velvik {
 // The kind of move of the side to move (see BordSets::Soort). Writes nothing.
 int ZetSoort(const Stelling& p);
 
+// The plain moves of the side to move, one at a time, in generation order: pieces 1..12 by
+// number, a man's steps in direction order, a king's slides direction by direction, nearest
+// square first. Only the pieces that have a move are visited: the sets name them, the board
+// gives their numbers. The search walks a node's plain moves with this instead of listing
+// them, since a cut-off usually comes after the first few.
+class GewoneZetLoper {
+ public:
+  // With aan false the walk is empty.
+  GewoneZetLoper(const Stelling& p, const BordSets& sets, bool aan = true)
+      : p_(p),
+        kant_(p.AanZet),
+        stap1_(p.AanZet == 1 ? Richtingen[1] : Richtingen[3]),
+        stap2_(p.AanZet == 1 ? Richtingen[2] : Richtingen[4]),
+        leeg_(~(sets.Kant[1] | sets.Kant[2])) {
+    using namespace bordsets;
+    if (!aan) return;
+    const std::uint64_t eigen = sets.Kant[kant_];
+    const std::uint64_t mannen = eigen & ~sets.Dames, dames = eigen & sets.Dames;
+    std::uint64_t beweeglijk =
+        kant_ == 1 ? Stap<4>(Stap<1>(mannen) & leeg_) | Stap<3>(Stap<2>(mannen) & leeg_)
+                   : Stap<2>(Stap<3>(mannen) & leeg_) | Stap<1>(Stap<4>(mannen) & leeg_);
+    beweeglijk |= dames & (Stap<1>(leeg_) | Stap<2>(leeg_) | Stap<3>(leeg_) | Stap<4>(leeg_));
+    for (; beweeglijk; beweeglijk &= beweeglijk - 1)
+      nummers_ |= 1u << (p.Bord[VeldVanBit[std::countr_zero(beweeglijk)]] & NummerBits);
+  }
+
+  // The next move into van and naar; false when there is none left.
+  bool Volgende(int& van, int& naar) {
+    if (i_ == n_ && !VolgendStuk()) return false;
+    van = van_;
+    naar = naar_[i_++];
+    return true;
+  }
+
+ private:
+  // The landing squares of the next piece that has a move.
+  bool VolgendStuk() {
+    if (!nummers_) return false;
+    const int stuk = p_.Stukken[kant_][std::countr_zero(nummers_)];
+    nummers_ &= nummers_ - 1;
+    van_ = stuk & ~DameBit;
+    i_ = 0;
+    if (stuk & DameBit) {
+      n_ = 0;
+      for (int d = 1; d <= 4; ++d) {
+        const int stap = Richtingen[d];
+        for (int t = van_ + stap; p_.Bord[t] == Leeg; t += stap)
+          naar_[n_++] = static_cast<std::uint8_t>(t);
+      }
+    } else {
+      // A man that has a move has one or two; chosen without a branch on the board.
+      const int naar1 = van_ + stap1_, naar2 = van_ + stap2_;
+      const bool vrij1 = leeg_ & bordsets::Bit[naar1], vrij2 = leeg_ & bordsets::Bit[naar2];
+      naar_[0] = static_cast<std::uint8_t>(vrij1 ? naar1 : naar2);
+      naar_[1] = static_cast<std::uint8_t>(naar2);
+      n_ = vrij1 + vrij2;
+    }
+    return true;
+  }
+
+  const Stelling& p_;
+  const int kant_;
+  const int stap1_, stap2_;  // a man's steps forward
+  const std::uint64_t leeg_;
+  unsigned nummers_ = 0;  // the numbers of the pieces still to visit
+  int van_ = 0;
+  int i_ = 0, n_ = 0;  // the next and the number of landing squares of that piece
+  std::uint8_t naar_[16];
+};
+
 class ZettenLijst {
  public:
   // Room for the windows of a whole search path; the list grows if a position ever needs more.
@@ -57,7 +127,7 @@ class ZettenLijst {
       return;
     }
     if (VolgHoofdVariant != 0 && zet == (*this)(p.EersteZet)) return;
-    Plaats(++ZetTeller[0]) = zet;
+    Plaats(++ZetTeller[0]).NeemOver(zet);
   }
 
   // Every piece of the side to move, pieces 1..12 in order. The counters must be prepared by
