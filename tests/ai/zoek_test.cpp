@@ -288,8 +288,8 @@ std::pair<std::vector<Zet>, int> Genereer(ZettenLijst& lijst, Stelling& p, bool 
 
 // Walks every position of a move tree and checks the generator's shortcuts against the plain
 // form: the same window (with and without a principal-variation move in front), the same
-// LangsteZet, the same kind of move from ZetSoort, and board sets updated move by move equal
-// to sets read afresh.
+// LangsteZet, the same kind of move from ZetSoort, the same plain moves walked one by one, and
+// board sets updated move by move (with the material) equal to sets read afresh.
 void VergelijkGeneratie(ZettenLijst& lijst, Stelling& p, int rest, int& bekeken) {
   const auto [gewoon, langste] = Genereer(lijst, p, false, nullptr);
   ASSERT_EQ(Genereer(lijst, p, true, nullptr), std::make_pair(gewoon, langste)) << StellingTekst(p);
@@ -300,6 +300,14 @@ void VergelijkGeneratie(ZettenLijst& lijst, Stelling& p, int rest, int& bekeken)
         << StellingTekst(p);
   }
   ASSERT_EQ(ZetSoort(p), std::min(langste, 3)) << StellingTekst(p);
+  if (langste == 2) {
+    // Below the root the search walks plain moves instead of listing them.
+    GewoneZetLoper loper(p, BordSets::Van(p));
+    std::vector<Zet> gelopen;
+    int van, naar;
+    while (loper.Volgende(van, naar)) gelopen.push_back(Zet{van, naar});
+    ASSERT_EQ(gelopen, gewoon) << StellingTekst(p);
+  }
   ++bekeken;
   if (rest == 0) return;
   const int laatste = p.EersteZet + static_cast<int>(gewoon.size()) - 1;
@@ -310,6 +318,11 @@ void VergelijkGeneratie(ZettenLijst& lijst, Stelling& p, int rest, int& bekeken)
     BordSets kindSets = sets;
     kindSets.NaZet(kind, zet, p.AanZet);
     ASSERT_EQ(kindSets, BordSets::Van(kind)) << StellingTekst(p) << " " << zet.Tekst();
+    // The search's children come from the sets and the move alone.
+    BordSets gespeeld = sets;
+    const int verschil = gespeeld.Doe(zet, p.AanZet);
+    ASSERT_EQ(gespeeld, kindSets) << StellingTekst(p) << " " << zet.Tekst();
+    ASSERT_EQ(p.Materiaal + verschil, kind.Materiaal) << StellingTekst(p) << " " << zet.Tekst();
     kind.AanZet = static_cast<std::uint8_t>(3 - p.AanZet);
     kind.EersteZet = laatste + 1;
     VergelijkGeneratie(lijst, kind, rest - 1, bekeken);
