@@ -24,20 +24,15 @@ constexpr std::array<std::uint8_t, 101> MaakBitNummers() {
 }
 constexpr std::array<std::uint8_t, 101> BitNummer = MaakBitNummers();
 
-// NaastBit[d][b]: the set of the square one step from bit b in direction d; SprongBit[d][b]
-// the square two steps away, where a man lands when it jumps. Empty off the board.
-constexpr std::array<std::array<std::uint64_t, 64>, 5> MaakStappen(int stappen) {
+// NaastBit[d][b]: the set of the square one step from bit b in direction d, empty off the
+// board.
+constexpr std::array<std::array<std::uint64_t, 64>, 5> MaakNaastBits() {
   std::array<std::array<std::uint64_t, 64>, 5> sets{};
   for (int d = 1; d <= 4; ++d)
-    for (int b = 0; b < 64; ++b) {
-      int t = b;
-      for (int k = 0; k < stappen && t < 64; ++k) t = Naast[d][t];
-      sets[d][b] = t < 64 ? 1ULL << t : 0;
-    }
+    for (int b = 0; b < 64; ++b) sets[d][b] = Naast[d][b] < 64 ? 1ULL << Naast[d][b] : 0;
   return sets;
 }
-constexpr auto NaastBit = MaakStappen(1);
-constexpr auto SprongBit = MaakStappen(2);
+constexpr auto NaastBit = MaakNaastBits();
 
 // The squares next to bit b in all four directions.
 constexpr std::array<std::uint64_t, 64> MaakBuren() {
@@ -254,7 +249,8 @@ void ZettenLijst::SlagenSets(const Stelling& p, int b, std::uint64_t bezet, std:
       landing = Naast[D][t];
       if (landing == 64 || (bezet >> landing & 1)) return;
     } else {
-      if (!(NaastBit[D][b] & tegen) || !(SprongBit[D][b] & ~bezet)) return;
+      // An opponent next to it with the square behind empty: one test, one branch.
+      if (!(Stap<D>(NaastBit[D][b] & tegen) & ~bezet)) return;
       t = b + BitStap[D];
       landing = t + BitStap[D];
     }
