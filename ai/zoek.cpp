@@ -15,7 +15,7 @@ int Zoeker::Zoek(Stelling& p, int niveau, int diepte, int alfa, int beta) {
 // receives its LaatsteZet; deeper leaves skip the generation, whose list nobody reads. Below
 // the entry, a node that must capture (VasteSoort 3) and one with only plain moves
 // (VasteSoort 2) each have their own copy, compiled without the other's paths; VasteSoort 0
-// takes any node.
+// takes the entry, whatever its kind, and a node without a move.
 template <int VasteSoort>
 int Zoeker::Knoop(Stelling& p, const BordSets& sets, int soort, int niveau, int diepte, int alfa,
                   int beta, bool ingang) {
@@ -45,7 +45,7 @@ int Zoeker::Knoop(Stelling& p, const BordSets& sets, int soort, int niveau, int 
   //    cut-off usually comes after the first few), the previous line's move first. Nothing of
   //    such a node's stays in the list, so its children's windows start right behind that
   //    move's entry.
-  const bool lopen = VasteSoort == 2 || (VasteSoort == 0 && !ingang && soort == 2);
+  const bool lopen = VasteSoort == 2;
   const bool volg = lijst.VolgHoofdVariant != 0;
   int kindEerste;
   if (lopen) {
@@ -85,7 +85,7 @@ int Zoeker::Knoop(Stelling& p, const BordSets& sets, int soort, int niveau, int 
     if (beste >= beta) break;
     if (beste > alfa) alfa = beste;
     int g;
-    if (VasteSoort == 0 && !lopen && laatste == 1) {
+    if (VasteSoort == 0 && laatste == 1) {
       // A root with a single legal move: nothing to choose, so no deeper look. It scores the
       // position as it stands.
       g = Evalueer(p);
