@@ -22,11 +22,9 @@ struct BordSets {
   std::uint64_t Dames = 0;            // kings of either side
 
   static BordSets Van(const Stelling& p);
-  // Brings the sets from the position before a move to the position na after DoeZet of zet
-  // by side kant.
-  void NaZet(const Stelling& na, const Zet& zet, int kant);
-  // The same from the move alone (DoeZet with crowning): returns the change of Materiaal, so
-  // that a position the caller only needs to count or score can go without its record.
+  // Brings the sets from the position before a move to the position after DoeZet of zet (with
+  // crowning) by side kant, from the move alone: returns the change of Materiaal, so that a
+  // position the caller only needs to count or score can go without its record.
   int Doe(const Zet& zet, int kant);
   // What a full generation for side aanZet would leave in LangsteZet, capped at 3: 1 when it
   // has no legal move, 2 when it has only plain moves, 3 when a capture is compulsory.

@@ -67,21 +67,6 @@ BordSets BordSets::Van(const Stelling& p) {
   return b;
 }
 
-void BordSets::NaZet(const Stelling& na, const Zet& zet, int kant) {
-  const int n = zet.Lengte();
-  if (n < 2) return;
-  const int van = zet[0];
-  const int naar = n == 2 ? zet[1] : zet[n - 2];
-  // Off the start square first: a capture round a ring may end where it began.
-  Kant[kant] = (Kant[kant] & ~Bit[van]) | Bit[naar];
-  Dames &= ~Bit[van];
-  if (na.Bord[naar] & DameBit) Dames |= Bit[naar];
-  for (int i = 2; i < n; i += 3) {
-    Kant[3 - kant] &= ~Bit[zet[i]];
-    Dames &= ~Bit[zet[i]];
-  }
-}
-
 int ZetSoort(const Stelling& p) { return BordSets::Van(p).Soort(p.AanZet); }
 
 namespace {

@@ -315,13 +315,10 @@ void VergelijkGeneratie(ZettenLijst& lijst, Stelling& p, int rest, int& bekeken)
   for (const Zet& zet : gewoon) {
     Stelling kind = p;
     DoeZet(kind, zet, true);
-    BordSets kindSets = sets;
-    kindSets.NaZet(kind, zet, p.AanZet);
-    ASSERT_EQ(kindSets, BordSets::Van(kind)) << StellingTekst(p) << " " << zet.Tekst();
     // The search's children come from the sets and the move alone.
-    BordSets gespeeld = sets;
-    const int verschil = gespeeld.Doe(zet, p.AanZet);
-    ASSERT_EQ(gespeeld, kindSets) << StellingTekst(p) << " " << zet.Tekst();
+    BordSets kindSets = sets;
+    const int verschil = kindSets.Doe(zet, p.AanZet);
+    ASSERT_EQ(kindSets, BordSets::Van(kind)) << StellingTekst(p) << " " << zet.Tekst();
     ASSERT_EQ(p.Materiaal + verschil, kind.Materiaal) << StellingTekst(p) << " " << zet.Tekst();
     kind.AanZet = static_cast<std::uint8_t>(3 - p.AanZet);
     kind.EersteZet = laatste + 1;
