@@ -3,6 +3,7 @@
 #include <cmath>
 #include <random>
 
+#include "game/vaknamen.h"
 #include "sound/muziek.h"
 
 namespace velvik {
@@ -74,6 +75,7 @@ void Spel::Load() {
   const bool wasOmgedraaid = Omgedraaid;
   Omgedraaid = true;
   if (!wasOmgedraaid) TekenBord(regels_.HuidigeStelling);
+  ZetFocusOpBegin();
   // 10. The check box shows the stored setting (setting it runs no command); it can be used
   // in a two-player game only.
   venster_.ZetOmdraaienVak(!TegenComputer, instellingen_.BordOmdraaien != 0);
@@ -113,6 +115,7 @@ void Spel::Starten() {
   NieuwSpel();
   BeurtStart = RondAf(venster_.Klok());
   SpelBezig = true;
+  Zeg("Het spel begint. " + BeurtZin(SpelerVan(1, TegenComputer)));
 }
 
 void Spel::NieuwSpel() {
@@ -123,6 +126,8 @@ void Spel::NieuwSpel() {
   // A selection of the previous game means nothing on the new board, nor do its marks.
   WisSelectie();
   WisMarkeringen();
+  zetZin_.clear();
+  ZetFocusOpBegin();
   regels_.ZetNieuwePositie();
   Geschiedenis.assign(1, regels_.HuidigeStelling);
   ToonStatus();
@@ -174,10 +179,15 @@ void Spel::Ongedaan() {
   regels_.ZettenVerouderd = true;
   for (int i = 0; i < n && Geschiedenis.size() > 1; ++i) Geschiedenis.pop_back();
   if (Geschiedenis.size() < 2) VerbergOngedaan();
+  zetZin_.clear();
+  Zeg(std::string(n == 2 ? "Jouw zet en die van de computer zijn teruggenomen. "
+                         : "De laatste zet is teruggenomen. ") +
+      BeurtZin(SpelerVan(regels_.HuidigeStelling.AanZet, TegenComputer)));
 }
 
 void Spel::SpeelZet(const Zet& zet, double bedacht) {
   Stelling& p = regels_.HuidigeStelling;
+  zetZin_ = ZetZin(p, zet, SpelerVan(p.AanZet, TegenComputer));
   DoeZet(p, zet, true);
   std::int32_t& tijd = p.AanZet == 1 ? Tijd1 : Tijd2;
   tijd = RondAf(tijd + bedacht);
@@ -186,9 +196,17 @@ void Spel::SpeelZet(const Zet& zet, double bedacht) {
   Geschiedenis.push_back(p);
   ToonOngedaan();
   ++AantalBeurten;
+  Zeg(zetZin_ + " " + BeurtZin(SpelerVan(p.AanZet, TegenComputer)));
 }
 
 void Spel::BeeindigSpel(int winnaar, Einde einde) {
+  // Said before the message box, after the move that ended the game.
+  const Afloop afloop = einde == Einde::AllesGeslagen ? Afloop::GeenStukken
+                        : einde == Einde::GeenZetMeer ? Afloop::GeenZet
+                                                      : Afloop::Opgegeven;
+  const std::string uitslag =
+      WinstZin(SpelerVan(winnaar, TegenComputer), SpelerVan(3 - winnaar, TegenComputer), afloop);
+  Zeg(zetZin_.empty() ? uitslag : zetZin_ + " " + uitslag);
   if (einde == Einde::Opgegeven)
     venster_.Melding("De computer geeft het op !", Pictogram::Uitroep);
   else
@@ -205,6 +223,7 @@ void Spel::BeeindigSpel(int winnaar, Einde einde) {
     }
   }
   NieuwSpel();
+  Zeg(uitslag + " Een nieuw spel begint. " + BeurtZin(SpelerVan(1, TegenComputer)));
 }
 
 Oordeel Spel::Controleer(const Zet& z) {
@@ -218,6 +237,7 @@ Oordeel Spel::Controleer(const Zet& z) {
 void Spel::ToonOngedaan() {
   // While "Spel starten" is shown (after "Opnieuw spelen") the undo button waits hidden.
   if (startenZichtbaar_) return;
+  ongedaanZichtbaar_ = true;
   venster_.ZetKnop(Knop::Ongedaan, true, true);
 }
 

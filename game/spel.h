@@ -52,6 +52,9 @@ constexpr int StukBeeld(std::uint8_t stuk) {
   return licht ? (dame ? 2 : 1) : (dame ? 4 : 3);
 }
 
+// The keys of keyboard play on the board. The arrows move the focus square on the screen.
+enum class Toets { Links, Rechts, Omhoog, Omlaag, Kies, Loslaten, Terug };
+
 // How a game ends. A side taking the last piece and the computer resigning count a win; a side
 // left without a move loses without the win being counted.
 enum class Einde { AllesGeslagen, GeenZetMeer, Opgegeven };
@@ -66,6 +69,10 @@ class Spel {
   void Ongedaan();  // "1 zet terug"
   void KlikVakje(int vakje);
   void BeweegVakje(int vakje);
+  // A key on the board: an arrow moves the focus square, Kies (Enter, Space) clicks it,
+  // Loslaten (Escape) lets go of the selected piece and Terug (Backspace) is "1 zet terug"
+  // while that button is shown. False for a key that had nothing to do.
+  bool DrukToets(Toets toets);
   enum class Element {
     Achtergrond,
     Starten,
@@ -108,6 +115,11 @@ class Spel {
   Stelling& HuidigeStelling() { return regels_.HuidigeStelling; }
   Instellingen& Settings() { return instellingen_; }
   const Selectie& HuidigeSelectie() const { return selectie_; }
+  // The square the keyboard acts on, a screen index 0..63.
+  int FocusVakje() const { return focusVakje_; }
+  // What screen square 0..63 shows, in words: "c3: witte schijf, gekozen". While a capture is
+  // being entered, its accepted legs are shown played.
+  std::string VakjeNaam(int vakje) const;
   // The computer's latest search, as it ended.
   const ZoekUitkomst& LaatsteZoektocht() const { return laatsteZoektocht_; }
   // The easy levels' chance; seeded afresh for every run.
@@ -160,7 +172,15 @@ class Spel {
   void WisMarkeringen();
   void MarkeerBestemmingen();
   void ToonMagZetten(int veld);
-  void VerbergOngedaan() { venster_.ZetKnop(Knop::Ongedaan, false, false); }
+  void VerbergOngedaan() {
+    ongedaanZichtbaar_ = false;
+    venster_.ZetKnop(Knop::Ongedaan, false, false);
+  }
+  // The keyboard's square back where a game starts: a1, player 1's bottom left.
+  void ZetFocusOpBegin();
+  void ZetFocus(int vakje);
+  // Tells the moves and the game's course in the label that screen readers read.
+  void Zeg(const std::string& tekst) { venster_.ZetTekst(Label::Verslag, tekst); }
   void ToonScore1();
   void ToonScore2();
   void ZetAfgerond();
@@ -177,6 +197,10 @@ class Spel {
   Selectie selectie_;
   std::array<std::vector<int>, static_cast<int>(Markering::Aantal)> markeringen_;
   bool startenZichtbaar_ = false;
+  bool ongedaanZichtbaar_ = false;
+  int focusVakje_ = 56;
+  // The sentence of the last move played, which the end of a game follows.
+  std::string zetZin_;
   bool spelersKiesbaar_ = true;
 };
 

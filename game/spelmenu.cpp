@@ -1,6 +1,7 @@
 // The menu commands of the game window and the check box "het bord omdraaien".
 
 #include "game/spel.h"
+#include "game/vaknamen.h"
 #include "sound/muziek.h"
 
 namespace velvik {
@@ -159,6 +160,8 @@ void Spel::Openen(const std::filesystem::path& pad) {
   ToonScore2();
   venster_.ZetZichtbaar(Label::Score1, true);
   venster_.ZetZichtbaar(Label::Score2, true);
+  zetZin_.clear();
+  Zeg("Het spel is geopend. " + BeurtZin(SpelerVan(regels_.HuidigeStelling.AanZet, TegenComputer)));
   LaatComputerZetten();
 }
 

@@ -18,6 +18,7 @@ enum class Label {
   ScoreSpeler2,   // lblScoreSpeler2
   Score1,         // lblScore1, player 1's games won
   Score2,         // lblScore2
+  Verslag,        // what happened on the board, in words, for screen readers too
   Aantal
 };
 
@@ -85,6 +86,9 @@ class Venster {
   // that kind's previous one; the squares' pictures stay as they are. With duurMs above 0 the
   // window clears the set by itself after that many milliseconds.
   virtual void ZetMarkering(Markering soort, std::uint64_t vakjes, int duurMs) = 0;
+  // The square 0..63 the keyboard acts on: the board's place in the keyboard order, and the
+  // square that shows the focus mark while the board has the keyboard.
+  virtual void ZetFocus(int vakje) = 0;
 
   // Lets the window handle what is pending (painting); input to the game stays held back.
   virtual void LaatGebeurtenissenLopen() = 0;

@@ -68,6 +68,7 @@ class NepVenster : public Venster {
     markeringen[static_cast<int>(soort)] = vakjes;
     markeringLog.push_back({soort, vakjes, duurMs, log.size()});
   }
+  void ZetFocus(int vakje) override { focus = vakje; }
   void LaatGebeurtenissenLopen() override { log.push_back("gebeurtenissen"); }
   void Slaap(int ms) override {
     log.push_back("slaap:" + std::to_string(ms));
@@ -106,6 +107,7 @@ class NepVenster : public Venster {
   KnopStand omdraaienVak;
   std::string beurtBeeld, velvikBeeld;
   Pijl pijl = Pijl::Standaard;
+  int focus = -1;
   std::vector<std::string> meldingen, vragen, invoerVragen, infoLog, log;
   std::vector<Pictogram> pictogrammen;
   std::deque<bool> antwoorden;
