@@ -73,6 +73,8 @@ class Spel {
   // Loslaten (Escape) lets go of the selected piece and Terug (Backspace) is "1 zet terug"
   // while that button is shown. False for a key that had nothing to do.
   bool DrukToets(Toets toets);
+  // A square given the keyboard by other means (a screen reader) becomes the focus square.
+  void KiesFocus(int vakje);
   enum class Element {
     Achtergrond,
     Starten,

@@ -18,6 +18,10 @@ void Spel::ZetFocus(int vakje) {
   venster_.ZetFocus(vakje);
 }
 
+void Spel::KiesFocus(int vakje) {
+  if (vakje >= 0 && vakje < 64) ZetFocus(vakje);
+}
+
 void Spel::ZetFocusOpBegin() { ZetFocus(VeldNaarVakje(VeldA1, Omgedraaid)); }
 
 bool Spel::DrukToets(Toets toets) {

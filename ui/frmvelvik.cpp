@@ -1,5 +1,7 @@
 #include "ui/frmvelvik.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -11,6 +13,7 @@
 #include <QFontMetricsF>
 #include <QHeaderView>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -22,6 +25,7 @@
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QStyleOptionMenuItem>
 #include <QThread>
@@ -35,6 +39,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace velvik {
 
@@ -189,6 +194,57 @@ class Vlak : public QWidget {
   const Schaal& schaal_;
 };
 
+// A board square as screen readers see it: a button named after the square and what stands on
+// it, pressed like a click, and focusable, since the keyboard can reach every square.
+class VakjeToegang : public QAccessibleWidget {
+ public:
+  explicit VakjeToegang(Vakje* vakje) : QAccessibleWidget(vakje, QAccessible::Button) {}
+
+  QAccessible::State state() const override {
+    QAccessible::State staat = QAccessibleWidget::state();
+    staat.focusable = true;
+    return staat;
+  }
+  QStringList actionNames() const override {
+    return QStringList{pressAction()} << QAccessibleWidget::actionNames();
+  }
+  void doAction(const QString& actie) override {
+    if (actie == pressAction())
+      static_cast<Vakje*>(widget())->Klik();
+    else
+      QAccessibleWidget::doAction(actie);
+  }
+};
+
+QAccessibleInterface* VakjeFabriek(const QString&, QObject* object) {
+  if (auto* vakje = dynamic_cast<Vakje*>(object)) return new VakjeToegang(vakje);
+  return nullptr;
+}
+
+// The keys of keyboard play on the board.
+std::optional<Toets> BordToets(int toets) {
+  switch (toets) {
+    case Qt::Key_Left:
+      return Toets::Links;
+    case Qt::Key_Right:
+      return Toets::Rechts;
+    case Qt::Key_Up:
+      return Toets::Omhoog;
+    case Qt::Key_Down:
+      return Toets::Omlaag;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+      return Toets::Kies;
+    case Qt::Key_Escape:
+      return Toets::Loslaten;
+    case Qt::Key_Backspace:
+      return Toets::Terug;
+    default:
+      return std::nullopt;
+  }
+}
+
 }  // namespace
 
 // --- Vakje ---
@@ -199,6 +255,26 @@ Vakje::Vakje(int index, const QColor& kleur, QWidget* ouder)
   setMouseTracking(true);
   setCursor(HandCursor());
   setObjectName(QStringLiteral("shpVakje%1").arg(index));
+  // The board takes the keyboard through one square at a time (frmVelvik::ZetFocus); a click
+  // leaves the keyboard where it is.
+  setFocusPolicy(Qt::NoFocus);
+}
+
+void Vakje::Klik() {
+  if (BijKlik) BijKlik(index_);
+}
+
+void Vakje::keyPressEvent(QKeyEvent* event) {
+  if ((event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && BijToets &&
+      BijToets(index_, event->key()))
+    event->accept();
+  else
+    event->ignore();
+}
+
+void Vakje::focusInEvent(QFocusEvent* event) {
+  QWidget::focusInEvent(event);
+  if (BijFocus) BijFocus(index_);
 }
 
 void Vakje::ZetBeeld(int beeld) {
@@ -233,7 +309,7 @@ void Vakje::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
   const bool klik = ingedrukt_ && rect().contains(event->position().toPoint());
   ingedrukt_ = false;
-  if (klik && BijKlik) BijKlik(index_);
+  if (klik) Klik();
 }
 
 // The second press of a double-click is no click of its own: young players double-click, and
@@ -260,6 +336,11 @@ frmVelvik::frmVelvik(Muziek& muziek, QWidget* ouder)
   ZetKleuren(vlak_, Grijs, Qt::black);
   setCentralWidget(vlak_);
 
+  static const bool fabriek = [] {
+    QAccessible::installFactory(VakjeFabriek);
+    return true;
+  }();
+  (void)fabriek;
   MaakBord();
   MaakMarkeerlagen();
   MaakPaneel();
@@ -270,6 +351,16 @@ frmVelvik::frmVelvik(Muziek& muziek, QWidget* ouder)
     Stuur([this] { spel_->BeweegOver(Spel::Element::Achtergrond); });
   };
   qApp->installEventFilter(this);
+  NoemVakjes();
+
+  // F10 opens the menu, as on other desktops; Alt does what the style gives it.
+  auto* menuToets = new QShortcut(QKeySequence(Qt::Key_F10), this);
+  connect(menuToets, &QShortcut::activated, this, [this] {
+    if (!Bezig() && !menuBar()->actions().isEmpty()) {
+      menuBar()->setFocus(Qt::ShortcutFocusReason);
+      menuBar()->setActiveAction(menuBar()->actions().first());
+    }
+  });
 
   menuLetter_ = menuBar()->font();
 
@@ -308,6 +399,16 @@ void frmVelvik::MaakBord() {
     schaal_.Voeg(vakje, Ontwerp(120 + 960 * kolom, 960 * rij, 975, 975));
     vakje->BijKlik = [this](int index) { Stuur([this, index] { spel_->KlikVakje(index); }); };
     vakje->BijBeweging = [this](int index) { Stuur([this, index] { spel_->BeweegVakje(index); }); };
+    vakje->BijToets = [this](int, int toets) {
+      const std::optional<Toets> t = BordToets(toets);
+      bool gebruikt = false;
+      if (t) Stuur([this, t, &gebruikt] { gebruikt = spel_->DrukToets(*t); });
+      return gebruikt;
+    };
+    // A square that gets the keyboard another way (a screen reader) becomes the focus square.
+    vakje->BijFocus = [this](int index) {
+      if (spel_ && spel_->FocusVakje() != index) Stuur([this, index] { spel_->KiesFocus(index); });
+    };
     vakjes_[i] = vakje;
   }
 }
@@ -377,7 +478,9 @@ void frmVelvik::MaakPaneel() {
     k->setObjectName(QString::fromLatin1(naam));
     k->setFont(Lettertype(18));
     schaal_.Voeg(k, Ontwerp(8760, 3000, 2295, 735));
-    k->setFocusPolicy(Qt::NoFocus);
+    // Reached with Tab; a click leaves the keyboard on the board.
+    k->setFocusPolicy(Qt::TabFocus);
+    k->setAutoDefault(true);
     k->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: black;"
                                     " border: 2px outset %1; border-radius: 3px; }"
                                     "QPushButton:pressed { border-style: inset; }"
@@ -389,8 +492,10 @@ void frmVelvik::MaakPaneel() {
       knop("cmdStarten", QStringLiteral("Spel starten"), "rgb(255,255,0)");
   knoppen_[static_cast<int>(Knop::Ongedaan)] =
       knop("cmdOngedaan", QStringLiteral("1 zet terug"), "rgb(0,255,0)");
-  connect(knoppen_[static_cast<int>(Knop::Starten)], &QPushButton::clicked, this,
-          [this] { Stuur([this] { spel_->Starten(); }); });
+  connect(knoppen_[static_cast<int>(Knop::Starten)], &QPushButton::clicked, this, [this] {
+    Stuur([this] { spel_->Starten(); });
+    GeefBordFocus();
+  });
   connect(knoppen_[static_cast<int>(Knop::Ongedaan)], &QPushButton::clicked, this,
           [this] { Stuur([this] { spel_->Ongedaan(); }); });
 
@@ -410,7 +515,7 @@ void frmVelvik::MaakPaneel() {
   omdraaien_->setObjectName(QStringLiteral("chkOmdraaien"));
   omdraaien_->setFont(Lettertype(14.25));
   schaal_.Voeg(omdraaien_, Ontwerp(8160, 7440, 3615, 255));
-  omdraaien_->setFocusPolicy(Qt::NoFocus);
+  omdraaien_->setFocusPolicy(Qt::TabFocus);
   ZetKleuren(omdraaien_, Grijs, Blauw);
   connect(omdraaien_, &QCheckBox::clicked, this,
           [this](bool aan) { Stuur([this, aan] { spel_->KlikOmdraaien(aan); }); });
@@ -420,6 +525,14 @@ void frmVelvik::MaakPaneel() {
   label(Label::Info)->setLineWidth(1);
   label(Label::Info)->setWordWrap(true);
   ZetKleuren(label(Label::Info), QColor(192, 255, 255), Blauw);
+
+  // What happened on the board, in words: the last move, whose turn it is, how a game ended.
+  // Screen readers read it, its text being its accessible name.
+  label(Label::Verslag) = MaakLabel("lblVerslag", QString(), 120, 8280, 11775, 375, Lijnkleur, 12);
+  label(Label::Verslag)->setFrameStyle(QFrame::Box | QFrame::Plain);
+  label(Label::Verslag)->setLineWidth(1);
+  label(Label::Verslag)->setWordWrap(true);
+  ZetKleuren(label(Label::Verslag), QColor(255, 255, 224), Lijnkleur);
 
   VolgBeweging(knoppen_[static_cast<int>(Knop::Starten)], Spel::Element::Starten);
   VolgBeweging(knoppen_[static_cast<int>(Knop::Ongedaan)], Spel::Element::Ongedaan);
@@ -565,12 +678,28 @@ void frmVelvik::KiesMenu(Menu item, const std::function<void()>& opdracht) {
 
 void frmVelvik::Stuur(const std::function<void()>& opdracht) {
   if (bezig_ > 0 || !spel_) return;
-  ++bezig_;
-  struct Klaar {
-    int& teller;
-    ~Klaar() { --teller; }
-  } klaar{bezig_};
-  opdracht();
+  {
+    ++bezig_;
+    struct Klaar {
+      int& teller;
+      ~Klaar() { --teller; }
+    } klaar{bezig_};
+    opdracht();
+  }
+  NoemVakjes();
+}
+
+void frmVelvik::NoemVakjes() {
+  for (int i = 0; i < 64; ++i) {
+    const QString naam = QString::fromStdString(spel_->VakjeNaam(i));
+    if (vakjes_[i]->accessibleName() != naam) vakjes_[i]->setAccessibleName(naam);
+  }
+}
+
+void frmVelvik::GeefBordFocus() {
+  if (!spel_) return;
+  vakjes_[spel_->FocusVakje()]->setFocus(Qt::OtherFocusReason);
+  markeerlagen_[spel_->FocusVakje()]->update();
 }
 
 bool frmVelvik::HoortBijVenster(QObject* object) const {
@@ -609,6 +738,7 @@ void frmVelvik::showEvent(QShowEvent* event) {
   if (!geladen_) {
     geladen_ = true;
     Stuur([this] { spel_->Load(); });
+    GeefBordFocus();
   }
 }
 
@@ -806,8 +936,11 @@ void frmVelvik::ZetZichtbaar(Label label, bool zichtbaar) {
 
 void frmVelvik::ZetKnop(Knop knop, bool ingeschakeld, bool zichtbaar) {
   QPushButton* k = knoppen_[static_cast<int>(knop)];
+  // A button that goes while it has the keyboard hands it to the board.
+  const bool hadFocus = k->hasFocus();
   k->setEnabled(ingeschakeld);
   k->setVisible(zichtbaar);
+  if (hadFocus && !(ingeschakeld && zichtbaar)) GeefBordFocus();
 }
 
 void frmVelvik::ZetMenu(Menu item, bool ingeschakeld, bool vinkje) {
@@ -857,6 +990,20 @@ void frmVelvik::ZetMarkering(Markering soort, std::uint64_t vakjes, int duurMs) 
     timer->start(duurMs);
   else
     timer->stop();
+}
+
+void frmVelvik::ZetFocus(int vakje) {
+  if (vakje < 0 || vakje >= 64) return;
+  // Only the focus square stands in the keyboard order, so Tab reaches the board once.
+  QWidget* focus = focusWidget();
+  const bool opBord = std::find(vakjes_.begin(), vakjes_.end(), focus) != vakjes_.end();
+  for (int i = 0; i < 64; ++i) {
+    if (vakjes_[i]->focusPolicy() == Qt::NoFocus && i != vakje) continue;
+    vakjes_[i]->setFocusPolicy(i == vakje ? Qt::TabFocus : Qt::NoFocus);
+    // An inactive window moves its focus without focus events; the rings are redrawn here.
+    markeerlagen_[i]->update();
+  }
+  if (opBord && focus != vakjes_[vakje]) vakjes_[vakje]->setFocus(Qt::OtherFocusReason);
 }
 
 void frmVelvik::LaatGebeurtenissenLopen() { QCoreApplication::processEvents(); }

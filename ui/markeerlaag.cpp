@@ -15,6 +15,7 @@ const QColor GeslagenKleur(255, 80, 40);  // its captured pieces: an orange-red 
 const QColor BestemmingKleur(110, 235, 110);
 const QColor BestemmingRand(0, 90, 0);
 const QColor MagZettenKleur(0, 210, 255);  // the pieces that may move: a light-blue frame
+// The focus square is a black and white ring, unlike every coloured mark.
 
 }  // namespace
 
@@ -38,11 +39,21 @@ bool Markeerlaag::eventFilter(QObject* object, QEvent* event) {
   // The square may be laid out anew at any scale; the layer keeps covering it exactly.
   if (object == parentWidget() && event->type() == QEvent::Resize)
     setGeometry(parentWidget()->rect());
+  if (object == parentWidget() &&
+      (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
+    update();
   return QWidget::eventFilter(object, event);
 }
 
+bool Markeerlaag::HeeftFocus() const {
+  // The window's keyboard square, also while a message box has the window's attention.
+  const QWidget* vakje = parentWidget();
+  return vakje->window()->focusWidget() == vakje && vakje->isVisible();
+}
+
 void Markeerlaag::paintEvent(QPaintEvent*) {
-  if (soorten_ == 0) return;
+  const bool focus = HeeftFocus();
+  if (soorten_ == 0 && !focus) return;
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
   const double zijde = std::min(width(), height());
@@ -64,6 +75,18 @@ void Markeerlaag::paintEvent(QPaintEvent*) {
     painter.setPen(QPen(BestemmingRand, std::max(1.0, zijde * 0.025)));
     painter.setBrush(BestemmingKleur);
     painter.drawEllipse(QRectF(rect()).center(), straal, straal);
+  }
+  if (focus) {
+    // The keyboard's square: a black and white rounded ring inside the other frames, seen on
+    // both colours of square and on every piece.
+    const double rand = zijde * 0.13;
+    const QRectF ring = QRectF(rect()).adjusted(rand, rand, -rand, -rand);
+    const double hoek = zijde * 0.08;
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(Qt::black, std::max(3.0, zijde * 0.09)));
+    painter.drawRoundedRect(ring, hoek, hoek);
+    painter.setPen(QPen(Qt::white, std::max(1.5, zijde * 0.045)));
+    painter.drawRoundedRect(ring, hoek, hoek);
   }
 }
 

@@ -54,9 +54,8 @@ TEST(VeldNaam, OpHetScherm) {
     bool omgedraaid;
     const char* naam;
   } tabel[] = {
-      {56, true, "a1"},  {63, true, "h1"},  {0, true, "a8"},  {7, true, "h8"},
-      {7, false, "a1"},  {0, false, "h1"},  {63, false, "a8"}, {45, true, "f3"},
-      {18, false, "f3"},
+      {56, true, "a1"}, {63, true, "h1"},  {0, true, "a8"},  {7, true, "h8"},   {7, false, "a1"},
+      {0, false, "h1"}, {63, false, "a8"}, {45, true, "f3"}, {18, false, "f3"},
   };
   for (const auto& rij : tabel)
     EXPECT_EQ(VeldNaam(VakjeNaarVeld(rij.vakje, rij.omgedraaid)), rij.naam)
@@ -112,7 +111,10 @@ TEST(ZetZin, WatEenZetDeed) {
       {"1:37:64", {37, 48}, Wie::Jij, "Jij speelde c3-b4."},
       {"1:37:46,64", {37, 55, 46, 55, 73, 64}, Wie::Jij, "Jij sloeg c3xe5xg7 en nam 2 schijven."},
       {"1:37:D46", {37, 55, 46}, Wie::Wit, "Wit sloeg c3xe5 en nam 1 dam."},
-      {"1:37:46,D64", {37, 55, 46, 55, 73, 64}, Wie::Jij, "Jij sloeg c3xe5xg7 en nam 1 schijf en 1 dam."},
+      {"1:37:46,D64",
+       {37, 55, 46, 55, 73, 64},
+       Wie::Jij,
+       "Jij sloeg c3xe5xg7 en nam 1 schijf en 1 dam."},
       {"1:73:15", {73, 82}, Wie::Wit, "Wit speelde g7-h8. Die schijf is nu een dam!"},
       {"1:D73:15", {73, 82}, Wie::Jij, "Jij speelde g7-h8."},
       {"2:37:26", {26, 48, 37}, Wie::Zwart, "Zwart sloeg d2xb4 en nam 1 schijf."},
