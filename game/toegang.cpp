@@ -62,8 +62,9 @@ bool Spel::DrukToets(Toets toets) {
 }
 
 std::string Spel::VakjeNaam(int vakje) const {
+  // (64 is no square for a screen index out of range, but also the mailbox square f6.)
+  if (vakje < 0 || vakje > 63) return {};
   const int veld = VakjeNaarVeld(vakje, Omgedraaid);
-  if (veld == 64) return {};
   const Stelling& p = regels_.HuidigeStelling;
   const Selectie& sel = selectie_;
   std::uint8_t stuk = p.Bord[veld];

@@ -53,6 +53,7 @@ class NepVenster : public Venster {
   void ZetTekst(Label label, const std::string& tekst) override {
     teksten[label] = tekst;
     if (label == Label::Info) infoLog.push_back(tekst);
+    if (label == Label::Verslag) verslagLog.push_back(tekst);
   }
   void ZetZichtbaar(Label label, bool z) override { zichtbaar[label] = z; }
   void ZetKnop(Knop knop, bool in, bool z) override { knoppen[knop] = {in, z}; }
@@ -108,7 +109,7 @@ class NepVenster : public Venster {
   std::string beurtBeeld, velvikBeeld;
   Pijl pijl = Pijl::Standaard;
   int focus = -1;
-  std::vector<std::string> meldingen, vragen, invoerVragen, infoLog, log;
+  std::vector<std::string> meldingen, vragen, invoerVragen, infoLog, verslagLog, log;
   std::vector<Pictogram> pictogrammen;
   std::deque<bool> antwoorden;
   std::deque<std::string> invoer;
