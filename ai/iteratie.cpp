@@ -9,7 +9,7 @@ ZoekUitkomst Denker::Zoek(Stelling p, const ZoekOpdracht& opdracht) {
   const auto gestopt = [&opdracht] {
     return opdracht.Stop != nullptr && opdracht.Stop->load(std::memory_order_relaxed);
   };
-  lijst_.VolgHoofdVariant = 0;
+  lijst_.VolgHoofdVariant(false);
   zoeker_.StopZoeken = false;
   zoeker_.Stop = opdracht.Stop;
   // No node lies deeper than ply 48, so a deeper iteration could find nothing new.
@@ -31,13 +31,16 @@ ZoekUitkomst Denker::Zoek(Stelling p, const ZoekOpdracht& opdracht) {
       break;
     }
     // The next iteration tries this one's line first.
-    lijst_.VolgHoofdVariant = 1;
+    lijst_.VolgHoofdVariant(true);
     iteratie.Diepte = diepte;
     iteratie.Waarde = waarde;
     iteratie.Knopen = zoeker_.Knopen - voor;
     Lijn& lijn = iteratie.Variant;
     lijn.Lengte = 0;
-    while (lijn.Lengte <= MaxNiveau && !zoeker_.HoofdVariant(0, lijn.Lengte).Leeg()) {
+    // A root with a single move searched no child, so the table's row behind that move still
+    // holds an earlier search's moves (which the table keeps): the line is the move alone.
+    const int lengte = zoeker_.StopZoeken ? 1 : MaxNiveau + 1;
+    while (lijn.Lengte < lengte && !zoeker_.HoofdVariant(0, lijn.Lengte).Leeg()) {
       lijn.Zetten[lijn.Lengte] = zoeker_.HoofdVariant(0, lijn.Lengte);
       ++lijn.Lengte;
     }

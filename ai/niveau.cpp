@@ -31,7 +31,7 @@ NiveauZet KiesNiveauZet(ZettenLijst& lijst, Zoeker& zoeker, Stelling& p, int niv
     p.LaatsteZet = 0;
     return {Zet{}, -Winst};
   }
-  p.LaatsteZet = lijst.ZetTeller[0];
+  p.LaatsteZet = lijst.Laatste();
   const int aantal = p.LaatsteZet;
   if (aantal == 1) return {lijst(1), Zoeker::Evalueer(p)};
 
@@ -45,11 +45,9 @@ NiveauZet KiesNiveauZet(ZettenLijst& lijst, Zoeker& zoeker, Stelling& p, int niv
   zetten.reserve(static_cast<std::size_t>(aantal));
   for (int i = 1; i <= aantal; ++i) {
     const Zet zet = lijst(i);
-    Stelling kind = p;
-    DoeZet(kind, zet, true);
-    kind.AanZet = static_cast<std::uint8_t>(3 - p.AanZet);
+    Stelling kind = NaZet(p, zet);
     kind.EersteZet = aantal + 1;
-    lijst.VolgHoofdVariant = 0;
+    lijst.VolgHoofdVariant(false);
     const int waarde = -zoeker.Zoek(kind, 1, n.Diepte, -Winst, Winst);
     zetten.push_back({zet, waarde});
   }
@@ -74,7 +72,7 @@ NiveauZet KiesNiveauZet(ZettenLijst& lijst, Zoeker& zoeker, Stelling& p, int niv
 
 ZoekUitkomst Denker::ZoekNiveau(Stelling p, int niveau, Toeval& toeval,
                                 const std::atomic<bool>* stop) {
-  lijst_.VolgHoofdVariant = 0;
+  lijst_.VolgHoofdVariant(false);
   const std::uint64_t voor = zoeker_.Knopen;
   const NiveauZet keuze = KiesNiveauZet(lijst_, zoeker_, p, niveau, toeval);
   ZoekUitkomst uitkomst;

@@ -140,8 +140,8 @@ std::uint64_t BordSets::TelZetten(int aanZet) const {
   const std::uint64_t leeg = ~(Kant[1] | Kant[2]);
   const std::uint64_t dames = eigen & Dames, mannen = eigen & ~Dames;
   const int soort = Soort(aanZet);
-  if (soort == 1) return 0;
-  if (soort == 3) {
+  if (soort == GeenZetten) return 0;
+  if (soort == MoetSlaan) {
     SlagTelling telling;
     for (std::uint64_t m = SlaandeMannen(aanZet); m; m &= m - 1) {
       const std::uint64_t stuk = m & (0 - m);
@@ -162,8 +162,8 @@ std::uint64_t BordSets::TelZetten(int aanZet) const {
 }
 
 void ZettenLijst::GenereerAllePlaatsen(const Stelling& p, const BordSets& sets, int soort) {
-  if (soort == 1) return;  // nothing to offer
-  if (soort == 3) {
+  if (soort == GeenZetten) return;  // nothing to offer
+  if (soort == MoetSlaan) {
     // A capture is compulsory, so no plain move can survive: only capture sequences are
     // offered, in the order a plain walk over the board offers them (the tests keep one,
     // tests/hulp/stukgenerator.h), walked on the board sets (a leg made and taken back is three bit
@@ -203,16 +203,16 @@ void ZettenLijst::GenereerAllePlaatsen(const Stelling& p, const BordSets& sets, 
   }
   // Only plain moves: each is offered as VoegZetToe would, with the length test made once and
   // the list made large enough once (12 kings have fewer than 160 steps).
-  if (LangsteZet > 2) return;
-  if (LangsteZet < 2) {
-    LangsteZet = 2;
-    ZetTeller[0] = ZetTeller[1];
+  if (langsteZet_ > AlleenGewoon) return;
+  if (langsteZet_ < AlleenGewoon) {
+    langsteZet_ = AlleenGewoon;
+    zetTeller_[0] = zetTeller_[1];
   }
-  if (ZetTeller[0] + 160 >= static_cast<int>(lijst_.size())) Groei(ZetTeller[0] + 160);
-  Zet* uit = lijst_.data() + ZetTeller[0] + 1;
-  uit = VolgHoofdVariant != 0 ? GewoneZetten<true>(p, sets, (*this)(p.EersteZet), uit)
-                              : GewoneZetten<false>(p, sets, Zet{}, uit);
-  ZetTeller[0] = static_cast<std::int32_t>(uit - lijst_.data() - 1);
+  if (zetTeller_[0] + 160 >= static_cast<int>(lijst_.size())) Groei(zetTeller_[0] + 160);
+  Zet* uit = lijst_.data() + zetTeller_[0] + 1;
+  uit = volgHoofdVariant_ != 0 ? GewoneZetten<true>(p, sets, (*this)(p.EersteZet), uit)
+                               : GewoneZetten<false>(p, sets, Zet{}, uit);
+  zetTeller_[0] = static_cast<std::int32_t>(uit - lijst_.data() - 1);
 }
 
 // The capture sequences of the piece on bit b, continuing zet, depth-first in direction order;
@@ -260,12 +260,14 @@ void ZettenLijst::SlagenSets(const Stelling& p, int b, std::uint64_t bezet, std:
 }
 
 bool ZettenLijst::GenereerBord(Stelling& p) {
-  LangsteZet = 1;
+  // The write index is left as it is: the first move offered rewinds it to the base, and
+  // without a move the longest length tells.
+  langsteZet_ = 1;
   p.EersteZet = 1;
-  ZetTeller[1] = 0;
-  VolgHoofdVariant = 0;
+  zetTeller_[1] = 0;
+  volgHoofdVariant_ = 0;
   GenereerAllePlaatsen(p);
-  return !(LangsteZet < 2 || ZetTeller[0] == 0);
+  return !(langsteZet_ < AlleenGewoon || zetTeller_[0] == 0);
 }
 
 }  // namespace velvik

@@ -75,16 +75,13 @@ Speler::Speler(const Deelnemer& wie, std::uint64_t zaad) : wie_(wie), toeval_(za
 Zet Speler::KiesKind(const Stelling& p) {
   Stelling s = p;
   if (!lijst_.GenereerBord(s)) return {};
-  const int aantal = lijst_.ZetTeller[0];
+  const int aantal = lijst_.Laatste();
   // A capture is compulsory: any of them.
-  if (lijst_.LangsteZet >= 3) return lijst_(1 + toeval_.Onder(aantal));
+  if (lijst_.Langste() >= MoetSlaan) return lijst_(1 + toeval_.Onder(aantal));
   // Otherwise a move after which the opponent has nothing to capture, if there is one.
   std::vector<Zet> veilig;
   for (int i = 1; i <= aantal; ++i) {
-    Stelling na = p;
-    DoeZet(na, lijst_(i), true);
-    na.AanZet = static_cast<std::uint8_t>(3 - p.AanZet);
-    if (ZetSoort(na) != 3) veilig.push_back(lijst_(i));
+    if (ZetSoort(NaZet(p, lijst_(i))) != MoetSlaan) veilig.push_back(lijst_(i));
   }
   if (veilig.empty()) return lijst_(1 + toeval_.Onder(aantal));
   return veilig[static_cast<std::size_t>(toeval_.Onder(static_cast<int>(veilig.size())))];
@@ -101,7 +98,7 @@ Speler::Keuze Speler::Kies(const Stelling& p) {
   switch (wie_.soort) {
     case Deelnemer::Soort::Willekeurig: {
       Stelling s = p;
-      if (lijst_.GenereerBord(s)) k.zet = lijst_(1 + toeval_.Onder(lijst_.ZetTeller[0]));
+      if (lijst_.GenereerBord(s)) k.zet = lijst_(1 + toeval_.Onder(lijst_.Laatste()));
       break;
     }
     case Deelnemer::Soort::Kind:
@@ -168,7 +165,7 @@ Partij SpeelPartij(Speler& kant1, Speler& kant2, int maxZetten, const Stelling& 
       return partij;
     }
     bool geldig = false;
-    for (int i = 1; i <= scheidsrechter.ZetTeller[0] && !geldig; ++i)
+    for (int i = 1; i <= scheidsrechter.Laatste() && !geldig; ++i)
       geldig = !k.zet.Leeg() && scheidsrechter(i) == k.zet;
     if (!geldig) {
       partij.winnaar = 3 - aanZet;
@@ -176,8 +173,7 @@ Partij SpeelPartij(Speler& kant1, Speler& kant2, int maxZetten, const Stelling& 
       partij.reden = "ongeldige zet " + k.zet.Tekst() + " in " + StellingTekst(p);
       return partij;
     }
-    DoeZet(p, k.zet, true);
-    p.AanZet = static_cast<std::uint8_t>(3 - aanZet);
+    p = NaZet(p, k.zet);
     ++partij.zetten;
   }
 }

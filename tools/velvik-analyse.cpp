@@ -79,7 +79,7 @@ int Zetten(const std::vector<std::string>& args) {
   if (!p) return Fout(fout);
   ZettenLijst zetten;
   zetten.GenereerBord(*p);
-  for (int i = 1; i <= zetten.ZetTeller[0] && zetten.LangsteZet >= 2; ++i)
+  for (int i = 1; i <= zetten.Laatste() && zetten.Langste() >= AlleenGewoon; ++i)
     std::cout << zetten(i).Tekst() << "\n";
   return 0;
 }

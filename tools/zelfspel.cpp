@@ -50,7 +50,7 @@ std::vector<Zet> LegaleZetten(ZettenLijst& lijst, const Stelling& p) {
   Stelling q = p;
   std::vector<Zet> zetten;
   if (lijst.GenereerBord(q))
-    for (int i = 1; i <= lijst.ZetTeller[0]; ++i) zetten.push_back(lijst(i));
+    for (int i = 1; i <= lijst.Laatste(); ++i) zetten.push_back(lijst(i));
   return zetten;
 }
 
@@ -78,7 +78,7 @@ class Partij {
     regels_.ZetNieuwePositie();
     std::map<std::array<std::uint8_t, 102>, int> gezien;
     for (;;) {
-      Stelling& p = regels_.HuidigeStelling;
+      const Stelling p = regels_.HuidigeStelling();
       if (!IsBruikbaar(p)) {
         Fout("de stelling is niet consistent");
         return "afgebroken";
@@ -91,9 +91,9 @@ class Partij {
 
       // The searcher the game keeps from move to move.
       const Keuze keuze = ZoekZet(denker_, p, diepte_[kant]);
-      if (ZonderVenster(p) != ZonderVenster(voor)) {
+      if (ZonderVenster(regels_.HuidigeStelling()) != ZonderVenster(voor)) {
         Fout("de zoektocht veranderde de stelling");
-        p = voor;
+        regels_.ZetStelling(voor);
       }
       if (legaal.empty()) {
         if (keuze.Waarde != -Winst)
@@ -122,10 +122,8 @@ class Partij {
         Fout("de zet " + zet.Tekst() + " via de invoer: " + fout);
         return "afgebroken";
       }
-      Stelling verwacht = voor;
-      DoeZet(verwacht, zet, true);
-      verwacht.AanZet = static_cast<std::uint8_t>(3 - kant);
-      if (ZonderVenster(regels_.HuidigeStelling) != ZonderVenster(verwacht)) {
+      const Stelling verwacht = NaZet(voor, zet);
+      if (ZonderVenster(regels_.HuidigeStelling()) != ZonderVenster(verwacht)) {
         Fout("de invoer speelde " + zet.Tekst() + " anders dan DoeZet");
         return "afgebroken";
       }
@@ -140,7 +138,7 @@ class Partij {
   void Fout(const std::string& wat) {
     ++Fouten;
     fouten_ << "zelfspel: partij " << nummer_ << ", zet " << Zetten + 1 << " ("
-            << StellingTekst(regels_.HuidigeStelling) << "): " << wat << "\n";
+            << StellingTekst(regels_.HuidigeStelling()) << "): " << wat << "\n";
   }
 
   int nummer_;
@@ -181,10 +179,7 @@ std::string VoerZetIn(Spelregels& regels, const Zet& zet) {
              tekst(verwacht);
   }
   // Accepted: played as the game plays a whole move.
-  Stelling& p = regels.HuidigeStelling;
-  DoeZet(p, zet, true);
-  p.AanZet = static_cast<std::uint8_t>(3 - p.AanZet);
-  regels.ZettenVerouderd = true;
+  regels.SpeelZet(zet);
   return "";
 }
 
