@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "ai/niveau.h"
+
 namespace velvik {
 
 ZoekUitkomst Denker::Zoek(Stelling p, const ZoekOpdracht& opdracht) {
@@ -58,6 +60,24 @@ ZoekUitkomst Denker::Zoek(Stelling p, const ZoekOpdracht& opdracht) {
     if (std::abs(waarde) > MaxMateriaal) break;
   }
   zoeker_.Stop = nullptr;
+  return uitkomst;
+}
+
+ZoekUitkomst Denker::ZoekNiveau(Stelling p, int niveau, Toeval& toeval,
+                                const std::atomic<bool>* stop) {
+  lijst_.VolgHoofdVariant(false);
+  const std::uint64_t voor = zoeker_.Knopen;
+  const NiveauZet keuze = KiesNiveauZet(lijst_, zoeker_, p, niveau, toeval);
+  ZoekUitkomst uitkomst;
+  uitkomst.Gestopt = stop != nullptr && stop->load(std::memory_order_relaxed);
+  if (uitkomst.Gestopt) return uitkomst;
+  uitkomst.Waarde = keuze.Waarde;
+  uitkomst.BesteZet = keuze.Keuze;
+  if (!keuze.Keuze.Leeg()) uitkomst.Variant.Zetten[uitkomst.Variant.Lengte++] = keuze.Keuze;
+  uitkomst.Knopen = zoeker_.Knopen - voor;
+  uitkomst.Diepte = MakkelijkeNiveaus[std::clamp(niveau, 1, AantalMakkelijk) - 1].Diepte;
+  uitkomst.EnigeZet = p.LaatsteZet == 1;
+  uitkomst.LaatsteZet = p.LaatsteZet;
   return uitkomst;
 }
 

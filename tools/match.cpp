@@ -2,8 +2,6 @@
 
 #include <chrono>
 #include <cmath>
-#include <cstdio>
-#include <iostream>
 #include <map>
 #include <random>
 
@@ -13,23 +11,6 @@
 namespace velvik {
 
 namespace {
-
-int Fout(const std::string& tekst) {
-  std::cerr << "velvik-analyse: " << tekst << "\n";
-  return 2;
-}
-
-std::optional<std::uint64_t> LeesZaad(const std::string& tekst) {
-  if (tekst.empty() || tekst.size() > 19) return std::nullopt;
-  for (char c : tekst)
-    if (c < '0' || c > '9') return std::nullopt;
-  return std::stoull(tekst);
-}
-
-std::uint64_t WillekeurigZaad() {
-  std::random_device rd;
-  return (static_cast<std::uint64_t>(rd()) << 32) ^ rd();
-}
 
 // Seeds that differ in every bit for neighbouring games and players.
 std::uint64_t Meng(std::uint64_t zaad, std::uint64_t a, std::uint64_t b) {
@@ -207,78 +188,6 @@ MatchUitslag SpeelMatch(const Deelnemer& a, const Deelnemer& b, int n, std::uint
     if (naPartij) naPartij(i, kantA, partij);
   }
   return u;
-}
-
-int ZetCommando(const std::vector<std::string>& args, const PositieLezer& leesPositie) {
-  if (args.size() < 2 || args.size() > 4)
-    return Fout("usage: velvik-analyse zet NIVEAU [POS [SEED]]");
-  const auto wie = LeesDeelnemer(args[1]);
-  if (!wie)
-    return Fout("unknown level '" + args[1] + "' (makkelijk1.." + std::to_string(AantalMakkelijk) +
-                ", 1, 2, 3, 5, willekeurig, kind)");
-  std::uint64_t zaad = WillekeurigZaad();
-  if (args.size() == 4) {
-    const auto z = LeesZaad(args[3]);
-    if (!z) return Fout("seed must be a whole number, not '" + args[3] + "'");
-    zaad = *z;
-  }
-  std::string fout;
-  const std::vector<std::string> positie(args.begin() + 2,
-                                         args.begin() + std::min<std::size_t>(args.size(), 3));
-  const auto p = leesPositie(positie, 0, fout);
-  if (!p) return Fout(fout);
-  Speler speler(*wie, zaad);
-  const Speler::Keuze k = speler.Kies(*p);
-  if (k.zet.Leeg()) {
-    std::cout << "geen zet\n";
-    return 1;
-  }
-  // <move> <score>, and "opgeven" when the computer resigns instead of playing it.
-  std::cout << k.zet.Tekst() << " " << k.waarde << (k.opgeven ? " opgeven" : "") << "\n";
-  return 0;
-}
-
-int MatchCommando(const std::vector<std::string>& args) {
-  if (args.size() < 4 || args.size() > 5) return Fout("usage: velvik-analyse match A B N [SEED]");
-  const auto a = LeesDeelnemer(args[1]);
-  const auto b = LeesDeelnemer(args[2]);
-  for (int i : {1, 2})
-    if (!(i == 1 ? a : b))
-      return Fout("unknown player '" + args[i] + "' (willekeurig, kind, makkelijk1.." +
-                  std::to_string(AantalMakkelijk) + ", 1, 2, 3, 5)");
-  const auto n = LeesZaad(args[3]);
-  if (!n || *n < 1 || *n > 100000)
-    return Fout("N must be a number 1..100000, not '" + args[3] + "'");
-  std::uint64_t zaad = WillekeurigZaad();
-  if (args.size() == 5) {
-    const auto z = LeesZaad(args[4]);
-    if (!z) return Fout("seed must be a whole number, not '" + args[4] + "'");
-    zaad = *z;
-  }
-  // One line per game: <number> <side of A> <result for A> <plies> <how it ended>.
-  const MatchUitslag u =
-      SpeelMatch(*a, *b, static_cast<int>(*n), zaad, [&](int nummer, int kantA, const Partij& p) {
-        const char* uitslag = p.winnaar == 0 ? "remise" : p.winnaar == kantA ? "winst" : "verlies";
-        std::cout << nummer + 1 << " " << kantA << " " << uitslag << " " << p.zetten << " "
-                  << p.reden << std::endl;
-      });
-  const int games = u.winst + u.remise + u.verlies;
-  // The score's standard error from the spread of the games' points.
-  double kwadraten = u.winst * 1.0 + u.remise * 0.25;
-  const double s = u.Score();
-  const double variantie = kwadraten / games - s * s;
-  const double fout = games > 1 ? std::sqrt(std::max(variantie, 0.0) / (games - 1)) : 0.0;
-  std::printf("seed %llu, %d games, %.1f plies a game\n", static_cast<unsigned long long>(zaad),
-              games, games ? static_cast<double>(u.zetten) / games : 0.0);
-  std::printf("longest move: %s %.1f ms (%llu nodes), %s %.1f ms (%llu nodes)\n", a->Naam().c_str(),
-              u.langsteMsA, static_cast<unsigned long long>(u.knopenA), b->Naam().c_str(),
-              u.langsteMsB, static_cast<unsigned long long>(u.knopenB));
-  if (u.ongeldig) std::printf("illegal moves: %d games\n", u.ongeldig);
-  std::printf("score %s %.1f%% +- %.1f%% (two standard errors)\n", a->Naam().c_str(), 100 * s,
-              200 * fout);
-  std::printf("match: %s %d-%d-%d %s\n", a->Naam().c_str(), u.winst, u.remise, u.verlies,
-              b->Naam().c_str());
-  return u.ongeldig ? 1 : 0;
 }
 
 }  // namespace velvik
