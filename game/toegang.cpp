@@ -22,7 +22,7 @@ void Spel::KiesFocus(int vakje) {
   if (vakje >= 0 && vakje < 64) ZetFocus(vakje);
 }
 
-void Spel::ZetFocusOpBegin() { ZetFocus(VeldNaarVakje(VeldA1, Omgedraaid)); }
+void Spel::ZetFocusOpBegin() { ZetFocus(VeldNaarVakje(VeldA1, omgedraaid_)); }
 
 bool Spel::DrukToets(Toets toets) {
   const int rij = focusVakje_ / 8;
@@ -51,7 +51,7 @@ bool Spel::DrukToets(Toets toets) {
     case Toets::Loslaten:
       // As a click on the selected square: the piece, or a capture under way, is let go.
       if (selectie_.Van == 0) return false;
-      KlikVakje(VeldNaarVakje(selectie_.Van, Omgedraaid));
+      KlikVakje(VeldNaarVakje(selectie_.Van, omgedraaid_));
       return true;
     case Toets::Terug:
       if (!ongedaanZichtbaar_) return false;
@@ -64,8 +64,8 @@ bool Spel::DrukToets(Toets toets) {
 std::string Spel::VakjeNaam(int vakje) const {
   // (64 is no square for a screen index out of range, but also the mailbox square f6.)
   if (vakje < 0 || vakje > 63) return {};
-  const int veld = VakjeNaarVeld(vakje, Omgedraaid);
-  const Stelling& p = regels_.HuidigeStelling;
+  const int veld = VakjeNaarVeld(vakje, omgedraaid_);
+  const Stelling& p = regels_.HuidigeStelling();
   const Selectie& sel = selectie_;
   std::uint8_t stuk = p.Bord[veld];
   // The position itself changes with the last leg only; the board already shows the piece on

@@ -91,11 +91,4 @@ using NaPartij = std::function<void(int nummer, int kantA, const Partij&)>;
 MatchUitslag SpeelMatch(const Deelnemer& a, const Deelnemer& b, int n, std::uint64_t zaad,
                         const NaPartij& naPartij = {});
 
-// The tool's commands: `zet NIVEAU [POS [SEED]]` and `match A B N [SEED]`. leesPositie reads
-// the position argument the way the other commands do.
-using PositieLezer = std::function<std::optional<Stelling>(const std::vector<std::string>&,
-                                                           std::size_t, std::string&)>;
-int ZetCommando(const std::vector<std::string>& args, const PositieLezer& leesPositie);
-int MatchCommando(const std::vector<std::string>& args);
-
 }  // namespace velvik

@@ -6,10 +6,10 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <random>
 #include <string_view>
 
 #include "ai/iteratie.h"
+#include "ai/toeval.h"
 #include "ai/zoek.h"
 #include "rules/stellingtekst.h"
 #include "rules/zettenlijst.h"
@@ -50,7 +50,7 @@ std::vector<Zet> LegaleZetten(ZettenLijst& lijst, const Stelling& p) {
   Stelling q = p;
   std::vector<Zet> zetten;
   if (lijst.GenereerBord(q))
-    for (int i = 1; i <= lijst.ZetTeller[0]; ++i) zetten.push_back(lijst(i));
+    for (int i = 1; i <= lijst.Laatste(); ++i) zetten.push_back(lijst(i));
   return zetten;
 }
 
@@ -64,8 +64,8 @@ std::array<std::uint8_t, 102> Stand(const Stelling& p) {
 
 class Partij {
  public:
-  Partij(int nummer, std::array<int, 3> diepte, std::mt19937& toeval, Spelregels& regels,
-         Denker& denker, std::ostream& fouten)
+  Partij(int nummer, std::array<int, 3> diepte, Toeval& toeval, Spelregels& regels, Denker& denker,
+         std::ostream& fouten)
       : nummer_(nummer),
         diepte_(diepte),
         toeval_(toeval),
@@ -78,7 +78,7 @@ class Partij {
     regels_.ZetNieuwePositie();
     std::map<std::array<std::uint8_t, 102>, int> gezien;
     for (;;) {
-      Stelling& p = regels_.HuidigeStelling;
+      const Stelling p = regels_.HuidigeStelling();
       if (!IsBruikbaar(p)) {
         Fout("de stelling is niet consistent");
         return "afgebroken";
@@ -91,9 +91,9 @@ class Partij {
 
       // The searcher the game keeps from move to move.
       const Keuze keuze = ZoekZet(denker_, p, diepte_[kant]);
-      if (ZonderVenster(p) != ZonderVenster(voor)) {
+      if (ZonderVenster(regels_.HuidigeStelling()) != ZonderVenster(voor)) {
         Fout("de zoektocht veranderde de stelling");
-        p = voor;
+        regels_.ZetStelling(voor);
       }
       if (legaal.empty()) {
         if (keuze.Waarde != -Winst)
@@ -113,8 +113,8 @@ class Partij {
 
       // Now and then a random legal move, so that games do not repeat one another.
       Zet zet = keuze.Beste;
-      if (std::uniform_int_distribution<int>(0, 99)(toeval_) < KansWillekeurig)
-        zet = legaal[std::uniform_int_distribution<std::size_t>(0, legaal.size() - 1)(toeval_)];
+      if (toeval_.Onder(100) < KansWillekeurig)
+        zet = legaal[static_cast<std::size_t>(toeval_.Onder(static_cast<int>(legaal.size())))];
       if (std::find(legaal.begin(), legaal.end(), zet) == legaal.end()) return "afgebroken";
 
       // The move played through the player's path.
@@ -122,10 +122,8 @@ class Partij {
         Fout("de zet " + zet.Tekst() + " via de invoer: " + fout);
         return "afgebroken";
       }
-      Stelling verwacht = voor;
-      DoeZet(verwacht, zet, true);
-      verwacht.AanZet = static_cast<std::uint8_t>(3 - kant);
-      if (ZonderVenster(regels_.HuidigeStelling) != ZonderVenster(verwacht)) {
+      const Stelling verwacht = NaZet(voor, zet);
+      if (ZonderVenster(regels_.HuidigeStelling()) != ZonderVenster(verwacht)) {
         Fout("de invoer speelde " + zet.Tekst() + " anders dan DoeZet");
         return "afgebroken";
       }
@@ -140,28 +138,17 @@ class Partij {
   void Fout(const std::string& wat) {
     ++Fouten;
     fouten_ << "zelfspel: partij " << nummer_ << ", zet " << Zetten + 1 << " ("
-            << StellingTekst(regels_.HuidigeStelling) << "): " << wat << "\n";
+            << StellingTekst(regels_.HuidigeStelling()) << "): " << wat << "\n";
   }
 
   int nummer_;
   std::array<int, 3> diepte_;
   std::unique_ptr<ZettenLijst> controleLijst_ = std::make_unique<ZettenLijst>();
-  std::mt19937& toeval_;
+  Toeval& toeval_;
   Spelregels& regels_;
   Denker& denker_;
   std::ostream& fouten_;
 };
-
-std::optional<std::uint64_t> LeesGetal(std::string_view tekst, std::uint64_t max) {
-  if (tekst.empty() || tekst.size() > 10) return std::nullopt;
-  std::uint64_t n = 0;
-  for (char c : tekst) {
-    if (c < '0' || c > '9') return std::nullopt;
-    n = n * 10 + static_cast<std::uint64_t>(c - '0');
-  }
-  if (n > max) return std::nullopt;
-  return n;
-}
 
 }  // namespace
 
@@ -181,26 +168,22 @@ std::string VoerZetIn(Spelregels& regels, const Zet& zet) {
              tekst(verwacht);
   }
   // Accepted: played as the game plays a whole move.
-  Stelling& p = regels.HuidigeStelling;
-  DoeZet(p, zet, true);
-  p.AanZet = static_cast<std::uint8_t>(3 - p.AanZet);
-  regels.ZettenVerouderd = true;
+  regels.SpeelZet(zet);
   return "";
 }
 
 ZelfspelTelling Zelfspel(int partijen, std::uint32_t zaad, std::ostream& uit,
                          std::ostream& fouten) {
-  std::mt19937 toeval(zaad);
+  Toeval toeval(zaad);
   // One searcher and one set of rules for the whole run, as in the game.
   auto lijst = std::make_unique<ZettenLijst>();
   auto denker = std::make_unique<Denker>();
   Spelregels regels(*lijst);
   ZelfspelTelling telling;
-  std::uniform_int_distribution<int> diepte(MinDiepte, MaxDiepte);
   for (int n = 1; n <= partijen; ++n) {
     std::array<int, 3> diepten{0, 0, 0};
-    diepten[1] = diepte(toeval);
-    diepten[2] = diepte(toeval);
+    diepten[1] = MinDiepte + toeval.Onder(MaxDiepte - MinDiepte + 1);
+    diepten[2] = MinDiepte + toeval.Onder(MaxDiepte - MinDiepte + 1);
     Partij partij(n, diepten, toeval, regels, *denker, fouten);
     const std::string einde = partij.Speel();
     uit << "partij " << n << ": diepte " << diepten[1] << "-" << diepten[2] << ", " << partij.Zetten
@@ -214,26 +197,6 @@ ZelfspelTelling Zelfspel(int partijen, std::uint32_t zaad, std::ostream& uit,
   uit << "zelfspel: " << telling.Partijen << " partijen, " << telling.Zetten << " zetten, "
       << telling.Fouten << " fouten" << std::endl;
   return telling;
-}
-
-int ZelfspelCommando(const std::vector<std::string>& args) {
-  const auto fout = [](const std::string& tekst) {
-    std::cerr << "velvik-analyse: " << tekst << "\n";
-    return 2;
-  };
-  if (args.size() < 2 || args.size() > 3) return fout("usage: velvik-analyse zelfspel N [SEED]");
-  const auto partijen = LeesGetal(args[1], 1000000);
-  if (!partijen || *partijen == 0)
-    return fout("the number of games must be 1..1000000, not '" + args[1] + "'");
-  std::uint64_t zaad = 1;
-  if (args.size() == 3) {
-    const auto z = LeesGetal(args[2], 0xFFFFFFFFu);
-    if (!z) return fout("the seed must be a number 0..4294967295, not '" + args[2] + "'");
-    zaad = *z;
-  }
-  const ZelfspelTelling telling =
-      Zelfspel(static_cast<int>(*partijen), static_cast<std::uint32_t>(zaad), std::cout, std::cerr);
-  return telling.Fouten > 0 ? 1 : 0;
 }
 
 }  // namespace velvik

@@ -34,8 +34,4 @@ ZelfspelTelling Zelfspel(int partijen, std::uint32_t zaad, std::ostream& uit, st
 // on the board), else what went wrong (the position is as it was).
 std::string VoerZetIn(Spelregels& regels, const Zet& zet);
 
-// The command: args are "zelfspel", N and an optional SEED. Returns the exit code: 0, 1 when a
-// fault was found, 2 for bad arguments.
-int ZelfspelCommando(const std::vector<std::string>& args);
-
 }  // namespace velvik

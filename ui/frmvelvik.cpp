@@ -288,7 +288,7 @@ void Vakje::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   const QRectF vak(rect());
   painter.fillRect(rect(), kleur_);
-  if (beeld_ != 0) {
+  if (beeld_ != BeeldLeeg) {
     // The picture fills the square as the 65-pixel design places it, drawn afresh whenever
     // the square's size or the screen's pixel ratio changes.
     const int zijde = std::min(width(), height());
@@ -920,7 +920,7 @@ std::string frmVelvik::Invoer(const std::string& vraag, const std::string& titel
 
 void frmVelvik::ZetVakje(int vakje, int beeld) {
   if (vakje < 0 || vakje >= 64) return;
-  vakjes_[vakje]->ZetBeeld(beeld >= 1 && beeld <= 5 ? beeld : 0);
+  vakjes_[vakje]->ZetBeeld(beeld >= BeeldLichteSchijf && beeld <= BeeldGekozen ? beeld : BeeldLeeg);
 }
 
 void frmVelvik::ZetTekst(Label label, const std::string& tekst) {

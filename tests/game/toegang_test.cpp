@@ -46,7 +46,7 @@ TEST_F(ToegangTest, FocusBeginsOpA1EnVolgtDePijlen) {
 // screen, and the squares keep their names.
 TEST_F(ToegangTest, OmgedraaidBord) {
   spel->Load();
-  spel->Omgedraaid = false;
+  spel->DraaiBord(false);
   spel->Starten();
   EXPECT_EQ(venster.focus, 7);
   EXPECT_EQ(spel->VakjeNaam(7), "a1: witte schijf");
@@ -77,13 +77,13 @@ TEST_F(ToegangTest, EenZetMetToetsen) {
   EXPECT_EQ(Naam(37), "c3: witte schijf");
 
   Druk({Toets::Kies, Toets::Omhoog, Toets::Links, Toets::Kies});
-  EXPECT_EQ(spel->AantalBeurten, 2);
+  EXPECT_EQ(spel->AantalBeurten(), 2);
   EXPECT_EQ(Naam(37), "c3: leeg");
   EXPECT_EQ(Naam(48), "b4: witte schijf");
   EXPECT_TRUE(Gezegd("Jij speelde c3-b4. De computer is aan de beurt."));
   // The computer's move, told in the same coordinates as it stands in the history.
-  const Stelling& voor = spel->Geschiedenis[1];
-  const Stelling& na = spel->Geschiedenis[2];
+  const Stelling& voor = spel->Geschiedenis()[1];
+  const Stelling& na = spel->Geschiedenis()[2];
   int van = 0, naar = 0;
   for (int veld = 12; veld <= 89; ++veld) {
     if ((voor.Bord[veld] & Kant2) && !na.Bord[veld]) van = veld;
@@ -95,7 +95,7 @@ TEST_F(ToegangTest, EenZetMetToetsen) {
   EXPECT_EQ(Naam(naar), VeldNaam(naar) + ": zwarte schijf");
 
   Druk({Toets::Terug});
-  EXPECT_EQ(spel->AantalBeurten, 0);
+  EXPECT_EQ(spel->AantalBeurten(), 0);
   EXPECT_EQ(Naam(37), "c3: witte schijf");
   EXPECT_EQ(Naam(naar), VeldNaam(naar) + ": leeg");
   EXPECT_EQ(Tekst(Label::Verslag),

@@ -3,11 +3,13 @@
 // screen readers get them (through Qt's accessibility interfaces).
 
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -81,13 +83,119 @@ class ToetsenbordTest : public QObject {
     QCOMPARE(QApplication::focusWidget(), Knop("cmdStarten"));
     QCOMPARE(Focusringen(), QList<int>{});
     Druk(Qt::Key_Space);
-    QVERIFY(venster_->Flow().SpelBezig);
+    QVERIFY(venster_->Flow().SpelBezig());
     QCOMPARE(QApplication::focusWidget(), venster_->VakjeOp(56));
     QCOMPARE(Focusringen(), QList<int>{56});
     Druk(Qt::Key_Up);
     Druk(Qt::Key_Right);
     QCOMPARE(QApplication::focusWidget(), venster_->VakjeOp(49));
     QCOMPARE(Focusringen(), QList<int>{49});
+  }
+
+  // A game played with keys alone: "Spel starten" by Tab and Space, a man chosen with Enter,
+  // let go with Escape, moved with the arrows and Enter; the computer answers and the report
+  // line says both moves; Backspace takes them back. Then a double capture entered leg by leg
+  // with the keys wins the game, and Enter closes the message box.
+  void eenSpelMetAlleenToetsen() {
+    venster_->findChild<QAction*>(QStringLiteral("mnuMakkelijk1"))->trigger();
+    Druk(Qt::Key_Tab);
+    Druk(Qt::Key_Space);
+    QVERIFY(venster_->Flow().SpelBezig());
+    for (Qt::Key k : {Qt::Key_Up, Qt::Key_Up, Qt::Key_Right, Qt::Key_Right, Qt::Key_Return})
+      Druk(k);
+    QCOMPARE(venster_->VakjeOp(42)->Beeld(), 5);
+    Druk(Qt::Key_Escape);
+    QCOMPARE(venster_->VakjeOp(42)->Beeld(), 1);
+    for (Qt::Key k : {Qt::Key_Space, Qt::Key_Up, Qt::Key_Left, Qt::Key_Enter}) Druk(k);
+    QCOMPARE(venster_->Flow().AantalBeurten(), 2);
+    QCOMPARE(venster_->VakjeOp(33)->Beeld(), 1);
+    const QString verslag = Label("lblVerslag")->text();
+    QVERIFY2(verslag.startsWith(QStringLiteral("De computer speelde ")) &&
+                 verslag.endsWith(QStringLiteral(". Jij bent aan de beurt.")),
+             qPrintable(verslag));
+    QCOMPARE(Naam(33), QStringLiteral("b4: witte schijf"));
+    Druk(Qt::Key_Backspace);
+    QCOMPARE(venster_->Flow().AantalBeurten(), 0);
+    QCOMPARE(Naam(33), QStringLiteral("b4: leeg"));
+    QCOMPARE(Naam(42), QStringLiteral("c3: witte schijf"));
+
+    // c3xe5xg7 takes the last two pieces: c3 is screen square 42, e5 28 and g7 14.
+    std::string fout;
+    const auto slag = LeesStellingTekst("1:37:46,64", fout);
+    QVERIFY(slag.has_value());
+    venster_->Flow().ZetStelling(*slag);
+    venster_->Flow().TekenBord(*slag);
+    QCOMPARE(QApplication::focusWidget(), venster_->VakjeOp(33));
+    for (Qt::Key k : {Qt::Key_Down, Qt::Key_Right, Qt::Key_Return, Qt::Key_Up, Qt::Key_Up,
+                      Qt::Key_Right, Qt::Key_Right, Qt::Key_Return})
+      Druk(k);
+    QCOMPARE(Naam(28), QStringLiteral("e5: witte schijf, gekozen"));
+    QCOMPARE(Naam(35), QStringLiteral("d4: leeg"));
+    // The message box of the win is closed with Enter, as the player would.
+    QString melding;
+    QTimer antwoord;
+    connect(&antwoord, &QTimer::timeout, this, [&] {
+      if (QWidget* box = QApplication::activeModalWidget()) {
+        melding = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))->text();
+        QTest::keyClick(box, Qt::Key_Return);
+      }
+    });
+    antwoord.start(20);
+    for (Qt::Key k : {Qt::Key_Up, Qt::Key_Up, Qt::Key_Right, Qt::Key_Right, Qt::Key_Return})
+      Druk(k);
+    antwoord.stop();
+    QCOMPARE(melding, QStringLiteral("Speler 1 wint dit spel !"));
+    QVERIFY(Label("lblVerslag")
+                ->text()
+                .startsWith(
+                    QStringLiteral("Jij hebt gewonnen! De computer heeft geen schijven meer.")));
+    // The new game starts with the keyboard on a1 again, back from the message box.
+    QCOMPARE(venster_->focusWidget(), venster_->VakjeOp(56));
+    QCOMPARE(Focusringen(), QList<int>{56});
+  }
+
+  // Screen readers see every square as a button named after its square and piece, press it
+  // like a click, and read the report line by its accessible name.
+  void namenVoorSchermlezers() {
+    QCOMPARE(Naam(42), QStringLiteral("c3: leeg"));
+    QTest::mouseClick(Knop("cmdStarten"), Qt::LeftButton);
+    QAccessibleInterface* c3 = QAccessible::queryAccessibleInterface(venster_->VakjeOp(42));
+    QVERIFY(c3 != nullptr);
+    QCOMPARE(c3->role(), QAccessible::Button);
+    QCOMPARE(c3->text(QAccessible::Name), QStringLiteral("c3: witte schijf"));
+    QVERIFY(c3->state().focusable);
+    QCOMPARE(Naam(7), QStringLiteral("h8: zwarte schijf"));
+    QCOMPARE(Naam(0), QStringLiteral("a8: leeg"));
+    QCOMPARE(Naam(1), QStringLiteral("b8: zwarte schijf"));
+    QAccessibleActionInterface* actie = c3->actionInterface();
+    QVERIFY(actie != nullptr);
+    QVERIFY(actie->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    actie->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(venster_->VakjeOp(42)->Beeld(), 5);
+    QCOMPARE(c3->text(QAccessible::Name), QStringLiteral("c3: witte schijf, gekozen"));
+
+    QAccessibleInterface* verslag = QAccessible::queryAccessibleInterface(Label("lblVerslag"));
+    QVERIFY(verslag != nullptr);
+    QCOMPARE(verslag->text(QAccessible::Name),
+             QStringLiteral("Het spel begint. Jij bent aan de beurt."));
+  }
+
+  // Tab goes round the board, the buttons shown and the check box when it can be used, and
+  // reaches the board once, at its focus square.
+  void tabRondDoorHetVenster() {
+    venster_->findChild<QAction*>(QStringLiteral("mnuSpeler2"))->trigger();
+    QTest::mouseClick(Knop("cmdStarten"), Qt::LeftButton);
+    Druk(Qt::Key_Right);
+    QCOMPARE(QApplication::focusWidget(), venster_->VakjeOp(57));
+    QList<QWidget*> rond;
+    for (int i = 0; i < 3; ++i) {
+      Druk(Qt::Key_Tab);
+      rond << QApplication::focusWidget();
+    }
+    QCOMPARE(rond,
+             (QList<QWidget*>{venster_->findChild<QWidget*>(QStringLiteral("chkOmdraaien")),
+                              venster_->VakjeOp(57),
+                              venster_->findChild<QWidget*>(QStringLiteral("chkOmdraaien"))}));
   }
 };
 
