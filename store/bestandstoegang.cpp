@@ -85,6 +85,46 @@ void RuimRestenOp(const fs::path& doel, bool ookZonderProces) {
   ::closedir(d);
 }
 
+std::string FoutTekst(int fout, bool schrijven) {
+  switch (fout) {
+    case ENOENT:
+      return schrijven ? "de map bestaat niet" : "het bestand bestaat niet";
+    case ENOTDIR:
+      return "een deel van het pad is geen map";
+    case EACCES:
+    case EPERM:
+      return schrijven ? "geen toegang: het bestand of de map is alleen-lezen of beveiligd"
+                       : "geen toegang: het bestand is beveiligd";
+    case EROFS:
+      return "de schijf is alleen-lezen";
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+      return "er is niet genoeg ruimte op de schijf";
+    case EISDIR:
+      return "dit is een map, geen bestand";
+    case EBUSY:
+    case ETXTBSY:
+      return "het bestand is in gebruik";
+    case ENAMETOOLONG:
+      return "de naam is te lang";
+    case ELOOP:
+      return "het pad verwijst naar zichzelf";
+    case EIO:
+      return "de schijf gaf een lees- of schrijffout";
+    case ENOMEM:
+      return "er is te weinig geheugen";
+    case EMFILE:
+    case ENFILE:
+      return "er zijn te veel bestanden open";
+    case ENXIO:
+    case ENODEV:
+      return "het apparaat is er niet";
+    default:
+      return "onverwachte fout (nummer " + std::to_string(fout) + ")";
+  }
+}
+
 BestandsToegang& Bestanden() { return *InGebruik; }
 
 AndereBestandsToegang::AndereBestandsToegang(BestandsToegang& toegang) : vorige_(InGebruik) {

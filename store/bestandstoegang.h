@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace velvik {
@@ -56,6 +57,9 @@ class AndereBestandsToegang {
 int LeesAlles(int fd, std::vector<std::uint8_t>& uit, std::size_t max, off_t plek = 0);
 // Writes all n bytes at offset plek; returns 0 or an errno.
 int SchrijfAlles(int fd, const void* bytes, std::size_t n, off_t plek);
+
+// What went wrong with the file system (an errno), in short Dutch words for the player.
+std::string FoutTekst(int fout, bool schrijven = false);
 
 // The file a path stands for when it is written: the path itself, or, for a symbolic link
 // (or a chain of them), the file the link points to, so that the link stays a link. nullopt

@@ -10,8 +10,10 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <tuple>
 
-#include "store/register.h"
+#include "store/regbestand.h"
 
 namespace velvik {
 
@@ -24,8 +26,15 @@ struct Instellingen {
   // The computer's easy level 1..AantalMakkelijkeNiveaus, or 0 when it plays with Bedenktijd.
   // Bedenktijd keeps its own value meanwhile, so the six values stay as they always are.
   std::int32_t Niveau = 0;
+  // Why the store could not be used at the last read ("" when it could): told once on stderr.
+  // Not a setting, so not compared.
+  std::string Probleem;
 
-  bool operator==(const Instellingen&) const = default;
+  bool operator==(const Instellingen& b) const {
+    return std::tie(Vertraging, AantalSpelers, Bedenktijd, Namen, BordOmdraaien, Niveau) ==
+           std::tie(b.Vertraging, b.AantalSpelers, b.Bedenktijd, b.Namen, b.BordOmdraaien,
+                    b.Niveau);
+  }
 };
 
 // The value names, in the order in which both procedures handle them.
@@ -50,6 +59,17 @@ inline constexpr const char* StandaardNaam2 = "Computer";
 // "Software\VORLAK\" followed by the application's title.
 std::string InstellingenSleutel();
 
+// The names box takes at most this many characters, what its title "maximum 8 tekens" promises:
+// a name that fits the panel, far below what the store can read back.
+inline constexpr std::size_t MaxNaamTekens = 8;
+// The name cut to its first MaxNaamTekens characters (UTF-8).
+std::string KortNaam(std::string_view naam);
+
+// The store's roots as the primitives take them; another number writes and reads nothing.
+using RegGreep = std::uint32_t;
+inline constexpr RegGreep HKEY_CURRENT_USER = 0x80000001u;
+inline constexpr RegGreep HKEY_LOCAL_MACHINE = 0x80000002u;
+
 // Writes Tekst as a REG_SZ value (its bytes and a terminating zero byte), making the key when it
 // is missing. An empty Tekst is first replaced by the decimal text of Getal, which the caller
 // then holds too. Returns -1 when the value was written, 0 when not.
@@ -64,12 +84,22 @@ std::int16_t SchrijfRegWaarde(RegGreep Root, const std::string& SubSleutel, cons
 std::int16_t LeesRegWaarde(RegGreep Root, const std::string& SubSleutel, const std::string& Naam,
                            std::int32_t& Getal, std::string& Tekst);
 
+// The same on a store read once for several calls (the two procedures): each value is still
+// read or set on its own, and the writes reach the file with store.Bewaar().
+std::int16_t SchrijfRegWaarde(RegBestand& store, RegGreep Root, const std::string& SubSleutel,
+                              const std::string& Naam, std::int32_t& Getal, std::string& Tekst);
+std::int16_t LeesRegWaarde(const RegBestand& store, RegGreep Root, const std::string& SubSleutel,
+                           const std::string& Naam, std::int32_t& Getal, std::string& Tekst);
+
 // Writes all six values in their order, in one write of the store. An empty name is stored as "0"
 // and becomes "0" in memory as well.
 void BewaarInstellingen(Instellingen& instellingen);
 
 // Reads all six values in their order, then the easy level, reading the store once. When the
-// store cannot be used (see register.h) all six take their first-use values instead. A stored
+// store cannot be used (see regbestand.h) all six take their first-use values instead, and
+// one line on stderr tells why. A name that is stored but too long to read becomes its
+// first-use name for this run, so the first-use defaults are never written
+// over a store that holds settings. A stored
 // number the game cannot use (a delay other than 400, 200 or 50, a think time other than 1, 2,
 // 3 or 5, players other than 1 or 2, board turning other than 0 or 1) is replaced by its
 // first-use value; the names are left as read. An easy level that is missing or out of range

@@ -16,7 +16,7 @@
 
 #include "store/bestandstoegang.h"
 #include "store/instellingen.h"
-#include "store/register.h"
+#include "store/regbestand.h"
 #include "tests/hulp/tijdelijkestore.h"
 
 namespace velvik {
@@ -98,8 +98,8 @@ TEST_P(OnbruikbareStore, StartsWithDefaultsAndLeavesItAlone) {
   PasEersteGebruikToe(s);
   s.Bedenktijd = 5;  // a menu command
   BewaarInstellingen(s);
-  Instellingen daarna;
-  LeesInstellingen(daarna);  // a new game
+  Instellingen daarna = s;
+  LeesInstellingen(daarna);  // a new game, in the same game window
   const std::string fouten = ::testing::internal::GetCapturedStderr();
   ::alarm(0);
 
@@ -224,15 +224,14 @@ TEST_F(OnbruikbareStore, LongContinuedHexValueIsReadAndKept) {
 
   LeesInstellingen(s);
   EXPECT_EQ(s.Namen[2], "Carla");
-  RegGreep k = 0;
-  ASSERT_EQ(RegOpenKeyEx(HKEY_LOCAL_MACHINE, "Software\\VORLAK\\Velvik", KEY_READ, k), 0);
-  std::vector<std::uint8_t> buffer(400000);
-  std::uint32_t type = 0;
-  std::uint32_t grootte = static_cast<std::uint32_t>(buffer.size());
-  ASSERT_EQ(RegQueryValueEx(k, "Extra", type, buffer, grootte), 0);
-  RegCloseKey(k);
-  ASSERT_EQ(grootte, 330000u);
-  for (std::uint32_t i = 0; i < grootte; ++i) ASSERT_EQ(buffer[i], i % 251) << i;
+  const RegWaarde* extra =
+      RegBestand::Lees().Zoek("HKEY_LOCAL_MACHINE\\Software\\VORLAK\\Velvik", "Extra");
+  ASSERT_NE(extra, nullptr);
+  ASSERT_EQ(extra->Gegevens.size(), 330000u);
+  for (std::uint32_t i = 0; i < 330000; ++i) ASSERT_EQ(extra->Gegevens[i], i % 251) << i;
+  // Only the changed name's line differs.
+  const std::size_t bert = tekst.find("\"Bert\"");
+  EXPECT_EQ(LeesStore(), tekst.replace(bert, 6, "\"Carla\""));
 }
 
 // File calls whose flush to the disk never returns: the save stands still with its temporary
