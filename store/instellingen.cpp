@@ -45,10 +45,60 @@ std::int32_t Bruikbaar(std::int32_t waarde, std::initializer_list<std::int32_t> 
   return standaard;
 }
 
-// The key's full path below a root, or "" for a number that is no root.
+// The six values in the order both procedures handle them: a number, or player Speler's name.
+struct Waarde {
+  const char* Naam;
+  std::int32_t Instellingen::*Getal;
+  int Speler;
+};
+constexpr Waarde ZesWaarden[] = {{NaamVertraging, &Instellingen::Vertraging, 0},
+                                 {NaamAantalSpelers, &Instellingen::AantalSpelers, 0},
+                                 {NaamBedenktijd, &Instellingen::Bedenktijd, 0},
+                                 {NaamNaam1, nullptr, 1},
+                                 {NaamNaam2, nullptr, 2},
+                                 {NaamBordOmdraaien, &Instellingen::BordOmdraaien, 0}};
+
+// The key's full path below the root, or "" for a number that is no root.
 std::string SleutelPad(RegGreep Root, const std::string& SubSleutel) {
-  if (Root != HKEY_LOCAL_MACHINE && Root != HKEY_CURRENT_USER) return "";
-  return (Root == HKEY_LOCAL_MACHINE ? "HKEY_LOCAL_MACHINE\\" : "HKEY_CURRENT_USER\\") + SubSleutel;
+  return Root == HKEY_LOCAL_MACHINE ? "HKEY_LOCAL_MACHINE\\" + SubSleutel : "";
+}
+
+// The primitives on a store read once for several calls (the two procedures): each value is
+// still read or set on its own, and the writes reach the file with store.Bewaar().
+std::int16_t SchrijfRegWaarde(RegBestand& store, RegGreep Root, const std::string& SubSleutel,
+                              const std::string& Naam, std::int32_t& Getal, std::string& Tekst) {
+  // A store that cannot be used is not written; else an empty text stands for the number.
+  const std::string pad = SleutelPad(Root, SubSleutel);
+  if (!store.Probleem().empty() || pad.empty()) return 0;
+  if (Tekst.empty()) Tekst = std::to_string(Getal);
+  // The text's bytes and one terminating zero byte.
+  RegWaarde waarde{REG_SZ, {Tekst.begin(), Tekst.end()}};
+  waarde.Gegevens.push_back(0);
+  return store.Zet(pad, Naam, waarde) ? -1 : 0;
+}
+
+std::int16_t LeesRegWaarde(const RegBestand& store, RegGreep Root, const std::string& SubSleutel,
+                           const std::string& Naam, std::int32_t& Getal, std::string& Tekst) {
+  const RegWaarde* w = store.Zoek(SleutelPad(Root, SubSleutel), Naam);
+  if (w == nullptr || w->Gegevens.size() > LeesBufferGrootte) {
+    Getal = 0;
+    Tekst.clear();
+    return 0;
+  }
+  const std::vector<std::uint8_t>& b = w->Gegevens;
+  // The terminating zero byte, when there is one, is not part of the text.
+  const std::string_view tekst(reinterpret_cast<const char*>(b.data()),
+                               b.size() - (!b.empty() && b.back() == 0 ? 1 : 0));
+  if (w->Type == REG_SZ) {
+    Getal = GetalUitTekst(tekst);
+    Tekst = std::string(tekst);
+  } else if (w->Type == REG_DWORD && b.size() >= 4) {
+    Getal = static_cast<std::int32_t>(b[0] | b[1] << 8 | b[2] << 16 |
+                                      static_cast<std::uint32_t>(b[3]) << 24);
+    Tekst = std::to_string(Getal);
+  }
+  // Any other type (or a DWORD too short to hold one) leaves the caller's values alone.
+  return -1;
 }
 
 // One of the six through a primitive: a number with a scratch text, a name with a scratch
@@ -88,48 +138,12 @@ std::string KortNaam(std::string_view naam) {
   return std::string(naam.substr(0, i));
 }
 
-std::int16_t SchrijfRegWaarde(RegBestand& store, RegGreep Root, const std::string& SubSleutel,
-                              const std::string& Naam, std::int32_t& Getal, std::string& Tekst) {
-  // A store that cannot be used is not written; else an empty text stands for the number.
-  const std::string pad = SleutelPad(Root, SubSleutel);
-  if (!store.Probleem().empty() || pad.empty()) return 0;
-  if (Tekst.empty()) Tekst = std::to_string(Getal);
-  // The text's bytes and one terminating zero byte.
-  RegWaarde waarde{REG_SZ, {Tekst.begin(), Tekst.end()}};
-  waarde.Gegevens.push_back(0);
-  return store.Zet(pad, Naam, waarde) ? -1 : 0;
-}
-
 std::int16_t SchrijfRegWaarde(RegGreep Root, const std::string& SubSleutel, const std::string& Naam,
                               std::int32_t& Getal, std::string& Tekst) {
   RegBestand store = RegBestand::Lees();
   return SchrijfRegWaarde(store, Root, SubSleutel, Naam, Getal, Tekst) != 0 && store.Bewaar() == 0
              ? -1
              : 0;
-}
-
-std::int16_t LeesRegWaarde(const RegBestand& store, RegGreep Root, const std::string& SubSleutel,
-                           const std::string& Naam, std::int32_t& Getal, std::string& Tekst) {
-  const RegWaarde* w = store.Zoek(SleutelPad(Root, SubSleutel), Naam);
-  if (w == nullptr || w->Gegevens.size() > LeesBufferGrootte) {
-    Getal = 0;
-    Tekst.clear();
-    return 0;
-  }
-  const std::vector<std::uint8_t>& b = w->Gegevens;
-  // The terminating zero byte, when there is one, is not part of the text.
-  const std::string_view tekst(reinterpret_cast<const char*>(b.data()),
-                               b.size() - (!b.empty() && b.back() == 0 ? 1 : 0));
-  if (w->Type == REG_SZ) {
-    Getal = GetalUitTekst(tekst);
-    Tekst = std::string(tekst);
-  } else if (w->Type == REG_DWORD && b.size() >= 4) {
-    Getal = static_cast<std::int32_t>(b[0] | b[1] << 8 | b[2] << 16 |
-                                      static_cast<std::uint32_t>(b[3]) << 24);
-    Tekst = std::to_string(Getal);
-  }
-  // Any other type (or a DWORD too short to hold one) leaves the caller's values alone.
-  return -1;
 }
 
 std::int16_t LeesRegWaarde(RegGreep Root, const std::string& SubSleutel, const std::string& Naam,
@@ -140,12 +154,10 @@ std::int16_t LeesRegWaarde(RegGreep Root, const std::string& SubSleutel, const s
 void BewaarInstellingen(Instellingen& instellingen) {
   // The six values go to the store in one write.
   RegBestand store = RegBestand::Lees();
-  SchrijfGetal(store, NaamVertraging, instellingen.Vertraging);
-  SchrijfGetal(store, NaamAantalSpelers, instellingen.AantalSpelers);
-  SchrijfGetal(store, NaamBedenktijd, instellingen.Bedenktijd);
-  SchrijfNaam(store, NaamNaam1, instellingen.Namen[1]);
-  SchrijfNaam(store, NaamNaam2, instellingen.Namen[2]);
-  SchrijfGetal(store, NaamBordOmdraaien, instellingen.BordOmdraaien);
+  for (const Waarde& w : ZesWaarden) {
+    if (w.Getal != nullptr) SchrijfGetal(store, w.Naam, instellingen.*w.Getal);
+    if (w.Getal == nullptr) SchrijfNaam(store, w.Naam, instellingen.Namen[w.Speler]);
+  }
   store.Bewaar();
 }
 
@@ -164,12 +176,10 @@ void LeesInstellingen(Instellingen& instellingen) {
     instellingen.BordOmdraaien = StandaardBordOmdraaien;
     return;
   }
-  LeesGetal(store, NaamVertraging, instellingen.Vertraging);
-  LeesGetal(store, NaamAantalSpelers, instellingen.AantalSpelers);
-  LeesGetal(store, NaamBedenktijd, instellingen.Bedenktijd);
-  LeesNaam(store, NaamNaam1, instellingen.Namen[1]);
-  LeesNaam(store, NaamNaam2, instellingen.Namen[2]);
-  LeesGetal(store, NaamBordOmdraaien, instellingen.BordOmdraaien);
+  for (const Waarde& w : ZesWaarden) {
+    if (w.Getal != nullptr) LeesGetal(store, w.Naam, instellingen.*w.Getal);
+    if (w.Getal == nullptr) LeesNaam(store, w.Naam, instellingen.Namen[w.Speler]);
+  }
 
   // A hand-edited or missing number would stall the animation or leave the computer without
   // a think time; such a number gets its first-use value.

@@ -1,11 +1,9 @@
 #pragma once
 // The six settings that survive from one run to the next, and how they move between memory and
-// the settings store: six text values under HKEY_LOCAL_MACHINE\Software\VORLAK\Velvik. A
-// seventh value beside them keeps the computer's easy level; the six keep their names, values
-// and reading rules whatever it holds.
-//
-// Nothing here reports a failure: a value that cannot be written is skipped, a value that cannot
-// be read gives 0 and "".
+// the settings store (regbestand.h): six text values under
+// HKEY_LOCAL_MACHINE\Software\VORLAK\Velvik, and a seventh for the computer's easy level. Nothing
+// here reports a failure: a value that cannot be written is skipped, one that cannot be read
+// gives 0 and "".
 
 #include <array>
 #include <cstdint>
@@ -26,9 +24,7 @@ struct Instellingen {
   // The computer's easy level 1..AantalMakkelijkeNiveaus, or 0 when it plays with Bedenktijd.
   // Bedenktijd keeps its own value meanwhile, so the six values stay as they always are.
   std::int32_t Niveau = 0;
-  // Why the store could not be used at the last read ("" when it could): told once on stderr.
-  // Not a setting, so not compared.
-  std::string Probleem;
+  std::string Probleem;  // why the store could not be used at the last read; not compared
 
   bool operator==(const Instellingen& b) const {
     return std::tie(Vertraging, AantalSpelers, Bedenktijd, Namen, BordOmdraaien, Niveau) ==
@@ -65,9 +61,8 @@ inline constexpr std::size_t MaxNaamTekens = 8;
 // The name cut to its first MaxNaamTekens characters (UTF-8).
 std::string KortNaam(std::string_view naam);
 
-// The store's roots as the primitives take them; another number writes and reads nothing.
+// The store's root as the primitives take it; another number writes and reads nothing.
 using RegGreep = std::uint32_t;
-inline constexpr RegGreep HKEY_CURRENT_USER = 0x80000001u;
 inline constexpr RegGreep HKEY_LOCAL_MACHINE = 0x80000002u;
 
 // Writes Tekst as a REG_SZ value (its bytes and a terminating zero byte), making the key when it
@@ -84,26 +79,17 @@ std::int16_t SchrijfRegWaarde(RegGreep Root, const std::string& SubSleutel, cons
 std::int16_t LeesRegWaarde(RegGreep Root, const std::string& SubSleutel, const std::string& Naam,
                            std::int32_t& Getal, std::string& Tekst);
 
-// The same on a store read once for several calls (the two procedures): each value is still
-// read or set on its own, and the writes reach the file with store.Bewaar().
-std::int16_t SchrijfRegWaarde(RegBestand& store, RegGreep Root, const std::string& SubSleutel,
-                              const std::string& Naam, std::int32_t& Getal, std::string& Tekst);
-std::int16_t LeesRegWaarde(const RegBestand& store, RegGreep Root, const std::string& SubSleutel,
-                           const std::string& Naam, std::int32_t& Getal, std::string& Tekst);
-
 // Writes all six values in their order, in one write of the store. An empty name is stored as "0"
 // and becomes "0" in memory as well.
 void BewaarInstellingen(Instellingen& instellingen);
 
-// Reads all six values in their order, then the easy level, reading the store once. When the
-// store cannot be used (see regbestand.h) all six take their first-use values instead, and
-// one line on stderr tells why. A name that is stored but too long to read becomes its
-// first-use name for this run, so the first-use defaults are never written
-// over a store that holds settings. A stored
-// number the game cannot use (a delay other than 400, 200 or 50, a think time other than 1, 2,
-// 3 or 5, players other than 1 or 2, board turning other than 0 or 1) is replaced by its
-// first-use value; the names are left as read. An easy level that is missing or out of range
-// reads as 0.
+// Reads all six values in their order, then the easy level, reading the store once. A store
+// that cannot be used gives the first-use values, and one line on stderr (once per reason)
+// tells why. A number the game cannot use (a delay other than 400, 200 or 50, a think time
+// other than 1, 2, 3 or 5, players other than 1 or 2, board turning other than 0 or 1) gets its
+// first-use value; an easy level that is missing or out of range reads as 0. Names are left as
+// read, but one too long to read gets its first-use name for this run, so that the first-use
+// defaults are never written over a store that holds settings.
 void LeesInstellingen(Instellingen& instellingen);
 
 // Writes the easy level alone, as its decimal text. The think-time menu writes it beside the
@@ -114,8 +100,7 @@ void BewaarNiveau(Instellingen& instellingen);
 bool IsEersteGebruik(const Instellingen& instellingen);
 // The first-use names, players, think time and delay; the board turning is left as it is.
 void ZetStandaardInstellingen(Instellingen& instellingen);
-// On first use (see above) sets the first-use settings and writes all six. Returns whether it
-// did.
+// On first use sets the first-use settings and writes all six. Returns whether it did.
 bool PasEersteGebruikToe(Instellingen& instellingen);
 
 }  // namespace velvik

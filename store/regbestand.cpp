@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -18,11 +19,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-char Klein(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
+// Key paths and value names compare without regard to ASCII case, as in the registry.
 std::string KleinGeschreven(std::string_view s) {
   std::string uit(s);
-  for (char& c : uit) c = Klein(c);
+  for (char& c : uit) c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
   return uit;
 }
 
@@ -49,12 +49,8 @@ long VolgendTeken(std::string_view s, std::size_t& i) {
 }
 
 void VoegUtf8Toe(std::string& uit, std::uint32_t c) {
-  if (c < 0x80) {
-    uit += static_cast<char>(c);
-    return;
-  }
-  const int volg = c < 0x800 ? 1 : c < 0x10000 ? 2 : 3;
-  uit += static_cast<char>(((0xF0u << (3 - volg)) & 0xFF) | (c >> (6 * volg)));
+  const int volg = c < 0x80 ? 0 : c < 0x800 ? 1 : c < 0x10000 ? 2 : 3;
+  uit += static_cast<char>((volg == 0 ? 0 : (0xF0u << (3 - volg)) & 0xFF) | (c >> (6 * volg)));
   for (int k = volg - 1; k >= 0; --k) uit += static_cast<char>(0x80 | ((c >> (6 * k)) & 0x3F));
 }
 
@@ -73,13 +69,10 @@ bool IsUtf8(std::string_view s) {
 // A hex number of 1 to max digits, the whole text.
 std::optional<std::uint32_t> LeesHex(std::string_view s, std::size_t max = 8) {
   s = Trim(s);
-  if (s.empty() || s.size() > max) return std::nullopt;
   std::uint32_t n = 0;
-  for (char c : s) {
-    const char k = Klein(c);
-    if (!((k >= '0' && k <= '9') || (k >= 'a' && k <= 'f'))) return std::nullopt;
-    n = n * 16 + static_cast<std::uint32_t>(k <= '9' ? k - '0' : k - 'a' + 10);
-  }
+  const auto [eind, fout] = std::from_chars(s.data(), s.data() + s.size(), n, 16);
+  if (s.empty() || s.size() > max || fout != std::errc{} || eind != s.data() + s.size())
+    return std::nullopt;
   return n;
 }
 
@@ -163,12 +156,8 @@ void SchrijfAanhalingstekst(std::string& uit, std::string_view tekst) {
 // A value line as a registry editor writes it: "text" for a REG_SZ that is one line of UTF-8
 // followed by one zero byte, else hex(type): with the bytes continued after about 76 columns.
 std::string WaardeRegel(std::string_view naam, const RegWaarde& w, std::string_view einde) {
-  std::string uit;
-  if (naam.empty()) {
-    uit = "@";
-  } else {
-    SchrijfAanhalingstekst(uit, naam);
-  }
+  std::string uit = naam.empty() ? "@" : "";
+  if (!naam.empty()) SchrijfAanhalingstekst(uit, naam);
   uit += '=';
   const std::string_view tekst(reinterpret_cast<const char*>(w.Gegevens.data()),
                                w.Gegevens.empty() ? 0 : w.Gegevens.size() - 1);
@@ -200,37 +189,6 @@ bool IsGeldigPad(std::string_view pad) {
          pad.front() != '\\' && pad.back() != '\\' && pad.find("\\\\") == pad.npos;
 }
 
-// The bytes of the file at pad, or why they are not a store.
-std::string LeesInhoud(const fs::path& pad, std::string& bytes) {
-  if (pad.empty()) return "er is geen map voor de instellingen (HOME is niet gezet)";
-  // Opened without waiting, so that a named pipe is found out by its type instead of stopping
-  // the program.
-  const int fd = Bestanden().Open(pad.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY, 0);
-  if (fd < 0)
-    return errno == ENOENT ? ""
-                           : pad.string() + " kan niet gelezen worden (" + FoutTekst(errno) + ")";
-  struct stat st {};
-  std::vector<std::uint8_t> inhoud;
-  std::string probleem;
-  int fout = ::fstat(fd, &st) != 0 ? errno : 0;
-  if (fout == 0 && S_ISDIR(st.st_mode)) {
-    probleem = pad.string() + " is een map, geen bestand";
-  } else if (fout == 0 && !S_ISREG(st.st_mode)) {
-    probleem = pad.string() + " is geen gewoon bestand";
-  } else if (fout == 0) {
-    // One byte more than allowed shows a file that is (or grew) too big.
-    if (st.st_size <= static_cast<off_t>(MaxRegisterGrootte))
-      fout = LeesAlles(fd, inhoud, MaxRegisterGrootte + 1);
-    if (fout == 0 &&
-        (inhoud.size() > MaxRegisterGrootte || st.st_size > static_cast<off_t>(MaxRegisterGrootte)))
-      probleem = pad.string() + " is te groot voor een instellingenbestand";
-  }
-  ::close(fd);
-  if (fout != 0) probleem = pad.string() + " kan niet gelezen worden (" + FoutTekst(fout) + ")";
-  bytes.assign(inhoud.begin(), inhoud.end());
-  return probleem;
-}
-
 }  // namespace
 
 fs::path RegisterBestandPad() {
@@ -248,8 +206,12 @@ fs::path RegisterBestandPad() {
 RegBestand RegBestand::Lees(const fs::path& pad) {
   RegBestand r;
   r.pad_ = pad;
-  std::string ruw;
-  r.probleem_ = LeesInhoud(pad, ruw);
+  std::vector<std::uint8_t> bytes;
+  const int fout = pad.empty() ? ENOENT : LeesBestand(pad, MaxRegisterGrootte, bytes, true);
+  if (pad.empty()) r.probleem_ = "er is geen map voor de instellingen (HOME is niet gezet)";
+  if (fout != 0 && fout != ENOENT)
+    r.probleem_ = pad.string() + " kan niet gelezen worden (" + FoutTekst(fout) + ")";
+  const std::string ruw(bytes.begin(), bytes.end());
   r.grootte_ = ruw.size();
   if (!r.probleem_.empty()) return r;
   // A registry editor writes UTF-16LE with a byte-order mark; the text is read as UTF-8 and
@@ -268,10 +230,10 @@ RegBestand RegBestand::Lees(const fs::path& pad) {
     if ("\xFF\xFE" + r.Codeer(r.tekst_) != ruw)
       r.probleem_ = pad.string() + " bevat tekens die niet bewaard kunnen worden";
   } else {
-    r.tekst_ = std::move(ruw);
+    r.tekst_ = ruw;
   }
-  const std::size_t regel = r.tekst_.find('\n');
-  if (regel != std::string::npos && regel > 0 && r.tekst_[regel - 1] == '\r') r.einde_ = "\r\n";
+  if (const std::size_t n = r.tekst_.find('\n'); n != std::string::npos && n > 0)
+    r.einde_ = r.tekst_[n - 1] == '\r' ? "\r\n" : "\n";
   r.Ontleed();
   return r;
 }
@@ -296,9 +258,8 @@ std::string RegBestand::Codeer(std::string_view utf8) const {
 }
 
 void RegBestand::Ontleed() {
-  sleutels_.clear();
+  secties_.clear();
   regels_.clear();
-  std::unordered_map<std::string, int> secties;  // so that reading takes time in proportion
   int sectie = -1;  // the section value lines belong to; none before the first usable header
   const std::string_view alles = tekst_;
   for (std::size_t pos = alles.starts_with("\xEF\xBB\xBF") ? 3 : 0; pos < alles.size();) {
@@ -327,12 +288,9 @@ void RegBestand::Ontleed() {
       const std::size_t sluit = r.rfind(']');
       const std::string pad =
           sluit == r.npos ? std::string() : KleinGeschreven(r.substr(1, sluit - 1));
-      sectie = -1;
-      if (IsGeldigPad(pad) && !pad.starts_with("-")) {
-        const auto [plek, nieuw] = secties.try_emplace(pad, static_cast<int>(sleutels_.size()));
-        if (nieuw) sleutels_.push_back(pad);
-        sectie = plek->second;
-      }
+      const bool geldig = IsGeldigPad(pad) && !pad.starts_with("-");
+      sectie =
+          geldig ? secties_.try_emplace(pad, static_cast<int>(secties_.size())).first->second : -1;
       regel.Kop = true;
     } else if (sectie < 0) {
       continue;
@@ -349,10 +307,8 @@ void RegBestand::Ontleed() {
 }
 
 int RegBestand::SectieVan(std::string_view sleutel) const {
-  const std::string pad = KleinGeschreven(sleutel);
-  for (std::size_t i = 0; i < sleutels_.size(); ++i)
-    if (sleutels_[i] == pad) return static_cast<int>(i);
-  return -1;
+  const auto plek = secties_.find(KleinGeschreven(sleutel));
+  return plek == secties_.end() ? -1 : plek->second;
 }
 
 const RegWaarde* RegBestand::Zoek(std::string_view sleutel, std::string_view naam) const {

@@ -24,6 +24,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace velvik {
@@ -68,7 +69,7 @@ class RegBestand {
   // runs on to Volgende.
   struct Regel {
     std::size_t Begin = 0, Eind = 0, Volgende = 0;
-    int Sectie = -1;   // index in sleutels_
+    int Sectie = -1;   // its section's number
     bool Kop = false;  // the section's header
     std::string Naam;  // the value's name in lower case
     RegWaarde Waarde;
@@ -83,7 +84,7 @@ class RegBestand {
   bool utf16_ = false;       // the file is UTF-16LE (its mark not in tekst_)
   std::size_t grootte_ = 0;  // the file's size in bytes
   std::string einde_ = "\n";
-  std::vector<std::string> sleutels_;  // the section paths seen, in lower case
+  std::unordered_map<std::string, int> secties_;  // section paths in lower case, numbered
   std::vector<Regel> regels_;
 };
 

@@ -36,30 +36,12 @@ std::string Bericht(const std::filesystem::path& pad, const char* handeling,
   return "\"" + naam + "\" kan niet " + handeling + " worden: " + reden + ".";
 }
 
-// A file descriptor that closes itself; Sluit reports a failing close.
-class Bestand {
- public:
-  explicit Bestand(int fd) : fd_(fd) {}
-  Bestand(const Bestand&) = delete;
-  Bestand& operator=(const Bestand&) = delete;
-  Bestand& operator=(Bestand&& ander) noexcept {
-    std::swap(fd_, ander.fd_);
-    return *this;
-  }
+// A file descriptor that closes itself.
+struct Bestand {
+  int fd;
   ~Bestand() {
-    if (fd_ >= 0) ::close(fd_);
+    if (fd >= 0) ::close(fd);
   }
-  int fd() const { return fd_; }
-  bool Open() const { return fd_ >= 0; }
-  // Returns 0 or the errno of the close.
-  int Sluit() {
-    const int r = ::close(fd_);
-    fd_ = -1;
-    return r == 0 ? 0 : errno;
-  }
-
- private:
-  int fd_;
 };
 
 }  // namespace
@@ -146,13 +128,13 @@ std::string SchrijfSpel(const std::filesystem::path& pad, const OpgeslagenSpel& 
   // 1. The file that is there already: it must be a file the player may change, and its bytes
   //    after the new fields are kept.
   bool bestaat = false;
-  Bestand oud(Bestanden().Open(doel->c_str(), O_RDONLY | O_NONBLOCK, 0));
-  if (!oud.Open() && errno != ENOENT) return Bericht(pad, opslaan, FoutTekst(errno, true));
+  const Bestand oud{Bestanden().Open(doel->c_str(), O_RDONLY | O_NONBLOCK, 0)};
+  if (oud.fd < 0 && errno != ENOENT) return Bericht(pad, opslaan, FoutTekst(errno, true));
   struct stat st {};
-  if (oud.Open()) {
-    if (::fstat(oud.fd(), &st) != 0) return Bericht(pad, opslaan, FoutTekst(errno, true));
+  if (oud.fd >= 0) {
+    if (::fstat(oud.fd, &st) != 0) return Bericht(pad, opslaan, FoutTekst(errno, true));
     if (S_ISDIR(st.st_mode)) return Bericht(pad, opslaan, FoutTekst(EISDIR, true));
-    if (!S_ISREG(st.st_mode)) return Bericht(pad, opslaan, "dit is geen gewoon bestand");
+    if (!S_ISREG(st.st_mode)) return Bericht(pad, opslaan, FoutTekst(ENODEV, true));
     bestaat = true;
   }
   const auto Mislukt = [&](const std::string& reden) {
@@ -171,7 +153,7 @@ std::string SchrijfSpel(const std::filesystem::path& pad, const OpgeslagenSpel& 
     std::vector<std::uint8_t> stuk;
     for (off_t plek = static_cast<off_t>(bytes.size()); plek < oudeLengte;) {
       const auto n = static_cast<std::size_t>(std::min<off_t>(oudeLengte - plek, 1 << 16));
-      if (const int f = LeesAlles(oud.fd(), stuk, n, plek); f != 0) return f;
+      if (const int f = LeesAlles(oud.fd, stuk, n, plek); f != 0) return f;
       if (stuk.empty()) break;  // the old file has become shorter meanwhile
       if (const int f = SchrijfAlles(fd, stuk.data(), stuk.size(), plek); f != 0) return f;
       plek += static_cast<off_t>(stuk.size());
@@ -184,25 +166,9 @@ std::string SchrijfSpel(const std::filesystem::path& pad, const OpgeslagenSpel& 
 
 std::optional<OpgeslagenSpel> LeesSpel(const std::filesystem::path& pad, std::string& fout) {
   const char* openen = "geopend";
-  // Non-blocking, so that a named pipe chosen by mistake is refused instead of hanging.
-  Bestand bestand(Bestanden().Open(pad.c_str(), O_RDONLY | O_NONBLOCK, 0));
-  if (!bestand.Open()) {
-    fout = Bericht(pad, openen, FoutTekst(errno, false));
-    return std::nullopt;
-  }
-  struct stat st {};
-  if (::fstat(bestand.fd(), &st) != 0) {
-    fout = Bericht(pad, openen, FoutTekst(errno, false));
-    return std::nullopt;
-  }
-  if (!S_ISREG(st.st_mode)) {
-    fout = Bericht(pad, openen,
-                   S_ISDIR(st.st_mode) ? FoutTekst(EISDIR, false) : "dit is geen gewoon bestand");
-    return std::nullopt;
-  }
   // The longest form is all that is needed; anything after it is ignored.
   std::vector<std::uint8_t> bytes;
-  if (const int r = LeesAlles(bestand.fd(), bytes, SpelGrootte32); r != 0) {
+  if (const int r = LeesBestand(pad, SpelGrootte32, bytes, false); r != 0) {
     fout = Bericht(pad, openen, FoutTekst(r, false));
     return std::nullopt;
   }

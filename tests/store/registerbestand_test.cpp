@@ -136,9 +136,10 @@ void Schrijf(const fs::path& pad, const std::string& tekst) {
 INSTANTIATE_TEST_SUITE_P(
     Tabel, OnbruikbareStore,
     ::testing::Values(
-        StoreGeval{"Map", [](const fs::path& p) { fs::create_directory(p); }, "is een map"},
+        StoreGeval{"Map", [](const fs::path& p) { fs::create_directory(p); },
+                   "kan niet gelezen worden (dit is een map, geen bestand)"},
         StoreGeval{"Pijp", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
-                   "is geen gewoon bestand"},
+                   "kan niet gelezen worden (dit is geen gewoon bestand)"},
         StoreGeval{"TeGroot",
                    [](const fs::path& p) {
                      // A good store, padded with comment lines past the cap.
@@ -146,12 +147,17 @@ INSTANTIATE_TEST_SUITE_P(
                      while (tekst.size() <= MaxRegisterGrootte) tekst += "; opvulling\n";
                      Schrijf(p, tekst);
                    },
-                   "is te groot"},
+                   "kan niet gelezen worden (het bestand is te groot)"},
         StoreGeval{"EindeloosBestand",
                    [](const fs::path& p) { fs::create_symlink("/dev/zero", p); },
-                   "is geen gewoon bestand"},
+                   "kan niet gelezen worden (dit is geen gewoon bestand)"},
         StoreGeval{"Onleesbaar", [](const fs::path& p) { Schrijf(p, GoedeStore); },
                    "kan niet gelezen worden", true},
+        // UTF-16 that does not come back byte for byte (half a surrogate pair) is not
+        // written over either.
+        StoreGeval{"Utf16HalfTeken",
+                   [](const fs::path& p) { Schrijf(p, std::string("\xFF\xFEW\0\x00\xD8", 6)); },
+                   "bevat tekens die niet bewaard kunnen worden"},
         StoreGeval{"Goed", [](const fs::path& p) { Schrijf(p, GoedeStore); }, ""}),
     [](const auto& info) { return std::string(info.param.Naam); });
 
