@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <cmath>
-#include <map>
 #include <random>
 
 #include "ai/iteratie.h"
@@ -16,13 +15,6 @@ namespace {
 std::uint64_t Meng(std::uint64_t zaad, std::uint64_t a, std::uint64_t b) {
   Toeval t(zaad ^ (a * 0x9E3779B97F4A7C15ull) ^ (b << 56));
   return t.Volgende();
-}
-
-// A position as its board and side to move, for spotting repetitions.
-std::string Sleutel(const Stelling& p) {
-  std::string s(reinterpret_cast<const char*>(p.Bord), sizeof p.Bord);
-  s.push_back(static_cast<char>(p.AanZet));
-  return s;
 }
 
 }  // namespace
@@ -118,45 +110,27 @@ Partij SpeelPartij(Speler& kant1, Speler& kant2, int maxZetten) {
   return SpeelPartij(kant1, kant2, maxZetten, begin);
 }
 
-Partij SpeelPartij(Speler& kant1, Speler& kant2, int maxZetten, const Stelling& begin) {
-  Stelling p = begin;
-  ZettenLijst scheidsrechter;
-  std::map<std::string, int> gezien;
-  Partij partij;
-  for (;;) {
-    const int aanZet = p.AanZet;
-    Stelling s = p;
-    if (!scheidsrechter.GenereerBord(s)) {
-      partij.winnaar = 3 - aanZet;
-      partij.reden = "geen zet";
-      return partij;
-    }
-    if (++gezien[Sleutel(p)] >= 3) {
-      partij.reden = "herhaling";
-      return partij;
-    }
-    if (partij.zetten >= maxZetten) {
-      partij.reden = "zettenlimiet";
-      return partij;
-    }
-    const Speler::Keuze k = (aanZet == 1 ? kant1 : kant2).Kies(p);
-    if (k.opgeven) {
-      partij.winnaar = 3 - aanZet;
-      partij.reden = "opgegeven";
-      return partij;
-    }
-    bool geldig = false;
-    for (int i = 1; i <= scheidsrechter.Laatste() && !geldig; ++i)
-      geldig = !k.zet.Leeg() && scheidsrechter(i) == k.zet;
-    if (!geldig) {
-      partij.winnaar = 3 - aanZet;
-      partij.ongeldig = true;
-      partij.reden = "ongeldige zet " + k.zet.Tekst() + " in " + StellingTekst(p);
-      return partij;
-    }
-    p = NaZet(p, k.zet);
-    ++partij.zetten;
+namespace {
+
+// The two players of a match game, each asked on its own side.
+class TweeSpelers : public PartijSpelers {
+ public:
+  TweeSpelers(Speler& kant1, Speler& kant2) : kant1_(kant1), kant2_(kant2) {}
+  Beurt Kies(const Stelling& p) override {
+    const Speler::Keuze k = (p.AanZet == 1 ? kant1_ : kant2_).Kies(p);
+    return {k.zet, k.waarde, k.opgeven};
   }
+
+ private:
+  Speler& kant1_;
+  Speler& kant2_;
+};
+
+}  // namespace
+
+Partij SpeelPartij(Speler& kant1, Speler& kant2, int maxZetten, const Stelling& begin) {
+  TweeSpelers spelers(kant1, kant2);
+  return SpeelPartij(spelers, begin, maxZetten);
 }
 
 double MatchUitslag::Score() const {
@@ -171,8 +145,8 @@ MatchUitslag SpeelMatch(const Deelnemer& a, const Deelnemer& b, int n, std::uint
     const int kantA = i % 2 == 0 ? 1 : 2;
     Speler spelerA(a, Meng(zaad, static_cast<std::uint64_t>(i), 1));
     Speler spelerB(b, Meng(zaad, static_cast<std::uint64_t>(i), 2));
-    const Partij partij = kantA == 1 ? SpeelPartij(spelerA, spelerB, MatchZettenMax)
-                                     : SpeelPartij(spelerB, spelerA, MatchZettenMax);
+    const Partij partij = kantA == 1 ? SpeelPartij(spelerA, spelerB, PartijZettenMax)
+                                     : SpeelPartij(spelerB, spelerA, PartijZettenMax);
     if (partij.winnaar == 0)
       ++u.remise;
     else if (partij.winnaar == kantA)

@@ -18,6 +18,7 @@
 #include "ai/zoek.h"
 #include "rules/stelling.h"
 #include "rules/zettenlijst.h"
+#include "tools/partij.h"
 
 namespace velvik {
 
@@ -60,15 +61,8 @@ class Speler {
   Toeval toeval_;
 };
 
-struct Partij {
-  int winnaar = 0;        // side 1 or 2, 0 for a draw
-  int zetten = 0;         // moves played (plies)
-  bool ongeldig = false;  // the loser played a move the rules do not allow
-  std::string reden;      // how it ended
-};
-
-// One game from the position begin (the initial position when left out); a draw after
-// maxZetten plies.
+// One game from the position begin (the initial position when left out) through the tools'
+// game loop (tools/partij.h); a draw after maxZetten plies.
 Partij SpeelPartij(Speler& kant1, Speler& kant2, int maxZetten, const Stelling& begin);
 Partij SpeelPartij(Speler& kant1, Speler& kant2, int maxZetten);
 
@@ -80,8 +74,6 @@ struct MatchUitslag {
   long zetten = 0;                         // plies of all games
   double Score() const;                    // a's points per game, a draw counting a half
 };
-
-inline constexpr int MatchZettenMax = 300;
 
 // n games of a against b; a has side 1 in the even games (0, 2, ...). Every player's
 // generator is seeded from zaad and the game's number, so a seed repeats a match of easy

@@ -3,23 +3,19 @@
 #include <algorithm>
 #include <array>
 #include <iostream>
-#include <map>
 #include <memory>
-#include <optional>
-#include <string_view>
 
 #include "ai/iteratie.h"
 #include "ai/toeval.h"
 #include "ai/zoek.h"
 #include "rules/stellingtekst.h"
 #include "rules/zettenlijst.h"
+#include "tools/partij.h"
 
 namespace velvik {
 
 namespace {
 
-// A game ends at the latest after this many moves (of both sides together).
-constexpr int ZettenGrens = 300;
 // Out of a hundred moves, about this many are a random legal move instead of the search's.
 constexpr int KansWillekeurig = 10;
 constexpr int MinDiepte = 1;
@@ -45,27 +41,12 @@ Stelling ZonderVenster(Stelling p) {
   return p;
 }
 
-// The legal moves of p, generated into a list of the soak's own (not the game's).
-std::vector<Zet> LegaleZetten(ZettenLijst& lijst, const Stelling& p) {
-  Stelling q = p;
-  std::vector<Zet> zetten;
-  if (lijst.GenereerBord(q))
-    for (int i = 1; i <= lijst.Laatste(); ++i) zetten.push_back(lijst(i));
-  return zetten;
-}
-
-// What makes a position the same for a repetition: the board and the side to move.
-std::array<std::uint8_t, 102> Stand(const Stelling& p) {
-  std::array<std::uint8_t, 102> stand{};
-  std::copy(std::begin(p.Bord), std::end(p.Bord), stand.begin());
-  stand[101] = p.AanZet;
-  return stand;
-}
-
-class Partij {
+// One game of the soak, through the tools' game loop: the moves come from the search kept
+// from move to move, checked against a fresh one, and are entered through the player's path.
+class ZelfspelPartij : public PartijSpelers {
  public:
-  Partij(int nummer, std::array<int, 3> diepte, Toeval& toeval, Spelregels& regels, Denker& denker,
-         std::ostream& fouten)
+  ZelfspelPartij(int nummer, std::array<int, 3> diepte, Toeval& toeval, Spelregels& regels,
+                 Denker& denker, std::ostream& fouten)
       : nummer_(nummer),
         diepte_(diepte),
         toeval_(toeval),
@@ -76,59 +57,65 @@ class Partij {
   // Plays the game to its end; returns how it ended.
   std::string Speel() {
     regels_.ZetNieuwePositie();
-    std::map<std::array<std::uint8_t, 102>, int> gezien;
-    for (;;) {
-      const Stelling p = regels_.HuidigeStelling();
-      if (!IsBruikbaar(p)) {
-        Fout("de stelling is niet consistent");
-        return "afgebroken";
-      }
-      if (++gezien[Stand(p)] == 3) return "remise: derde herhaling";
-      if (Zetten >= ZettenGrens) return "zettengrens bereikt";
-      const std::vector<Zet> legaal = LegaleZetten(*controleLijst_, p);
-      const Stelling voor = p;
-      const int kant = p.AanZet;
+    const Partij partij = SpeelPartij(*this, regels_.HuidigeStelling(), PartijZettenMax);
+    Zetten = static_cast<std::uint64_t>(partij.zetten);
+    if (partij.afgebroken) return "afgebroken";
+    if (partij.reden == "geen zet") return "kant " + std::to_string(partij.winnaar) + " wint";
+    if (partij.reden == "herhaling") return "remise: derde herhaling";
+    if (partij.reden == "zettenlimiet") return "zettengrens bereikt";
+    return partij.reden;
+  }
 
-      // The searcher the game keeps from move to move.
-      const Keuze keuze = ZoekZet(denker_, p, diepte_[kant]);
-      if (ZonderVenster(regels_.HuidigeStelling()) != ZonderVenster(voor)) {
-        Fout("de zoektocht veranderde de stelling");
-        regels_.ZetStelling(voor);
-      }
-      if (legaal.empty()) {
-        if (keuze.Waarde != -Winst)
-          Fout("geen zet, maar de zoektocht geeft " + std::to_string(keuze.Waarde));
-        return "kant " + std::to_string(3 - kant) + " wint";
-      }
-      if (std::find(legaal.begin(), legaal.end(), keuze.Beste) == legaal.end())
-        Fout("de gekozen zet " + keuze.Beste.Tekst() + " staat niet in de lijst");
-
-      // A fresh searcher.
-      auto vers = std::make_unique<Denker>();
-      const Keuze versKeuze = ZoekZet(*vers, voor, diepte_[kant]);
-      if (!(versKeuze.Beste == keuze.Beste) || versKeuze.Waarde != keuze.Waarde)
-        Fout("een nieuwe zoeker kiest " + versKeuze.Beste.Tekst() + " (" +
-             std::to_string(versKeuze.Waarde) + "), de oude " + keuze.Beste.Tekst() + " (" +
-             std::to_string(keuze.Waarde) + ")");
-
-      // Now and then a random legal move, so that games do not repeat one another.
-      Zet zet = keuze.Beste;
-      if (toeval_.Onder(100) < KansWillekeurig)
-        zet = legaal[static_cast<std::size_t>(toeval_.Onder(static_cast<int>(legaal.size())))];
-      if (std::find(legaal.begin(), legaal.end(), zet) == legaal.end()) return "afgebroken";
-
-      // The move played through the player's path.
-      if (const std::string fout = VoerZetIn(regels_, zet); !fout.empty()) {
-        Fout("de zet " + zet.Tekst() + " via de invoer: " + fout);
-        return "afgebroken";
-      }
-      const Stelling verwacht = NaZet(voor, zet);
-      if (ZonderVenster(regels_.HuidigeStelling()) != ZonderVenster(verwacht)) {
-        Fout("de invoer speelde " + zet.Tekst() + " anders dan DoeZet");
-        return "afgebroken";
-      }
-      ++Zetten;
+  std::string Bekijk(const Stelling& p, const std::vector<Zet>& legaal) override {
+    legaal_ = legaal;
+    if (!IsBruikbaar(p)) {
+      Fout("de stelling is niet consistent");
+      return "afgebroken";
     }
+    // A side without a move: the search must see it lost.
+    if (legaal.empty()) {
+      const Keuze keuze = ZoekZet(denker_, p, diepte_[p.AanZet]);
+      if (keuze.Waarde != -Winst)
+        Fout("geen zet, maar de zoektocht geeft " + std::to_string(keuze.Waarde));
+    }
+    return "";
+  }
+
+  Beurt Kies(const Stelling& p) override {
+    const int kant = p.AanZet;
+    // The searcher the game keeps from move to move.
+    const Keuze keuze = ZoekZet(denker_, p, diepte_[kant]);
+    if (std::find(legaal_.begin(), legaal_.end(), keuze.Beste) == legaal_.end())
+      Fout("de gekozen zet " + keuze.Beste.Tekst() + " staat niet in de lijst");
+
+    // A fresh searcher.
+    auto vers = std::make_unique<Denker>();
+    const Keuze versKeuze = ZoekZet(*vers, p, diepte_[kant]);
+    if (!(versKeuze.Beste == keuze.Beste) || versKeuze.Waarde != keuze.Waarde)
+      Fout("een nieuwe zoeker kiest " + versKeuze.Beste.Tekst() + " (" +
+           std::to_string(versKeuze.Waarde) + "), de oude " + keuze.Beste.Tekst() + " (" +
+           std::to_string(keuze.Waarde) + ")");
+
+    // Now and then a random legal move, so that games do not repeat one another.
+    Zet zet = keuze.Beste;
+    if (toeval_.Onder(100) < KansWillekeurig)
+      zet = legaal_[static_cast<std::size_t>(toeval_.Onder(static_cast<int>(legaal_.size())))];
+    return {zet, keuze.Waarde, false};
+  }
+
+  // The move played through the player's path, and compared with the rules' own.
+  std::string Speel(const Stelling& p, const Zet& zet, Stelling& na) override {
+    if (const std::string fout = VoerZetIn(regels_, zet); !fout.empty()) {
+      Fout("de zet " + zet.Tekst() + " via de invoer: " + fout);
+      return "afgebroken";
+    }
+    na = regels_.HuidigeStelling();
+    if (ZonderVenster(na) != ZonderVenster(NaZet(p, zet))) {
+      Fout("de invoer speelde " + zet.Tekst() + " anders dan NaZet");
+      return "afgebroken";
+    }
+    ++gespeeld_;
+    return "";
   }
 
   std::uint64_t Zetten = 0;
@@ -137,17 +124,18 @@ class Partij {
  private:
   void Fout(const std::string& wat) {
     ++Fouten;
-    fouten_ << "zelfspel: partij " << nummer_ << ", zet " << Zetten + 1 << " ("
+    fouten_ << "zelfspel: partij " << nummer_ << ", zet " << gespeeld_ + 1 << " ("
             << StellingTekst(regels_.HuidigeStelling()) << "): " << wat << "\n";
   }
 
   int nummer_;
   std::array<int, 3> diepte_;
-  std::unique_ptr<ZettenLijst> controleLijst_ = std::make_unique<ZettenLijst>();
   Toeval& toeval_;
   Spelregels& regels_;
   Denker& denker_;
   std::ostream& fouten_;
+  std::vector<Zet> legaal_;  // the legal moves of the position being played
+  std::uint64_t gespeeld_ = 0;
 };
 
 }  // namespace
@@ -184,7 +172,7 @@ ZelfspelTelling Zelfspel(int partijen, std::uint32_t zaad, std::ostream& uit,
     std::array<int, 3> diepten{0, 0, 0};
     diepten[1] = MinDiepte + toeval.Onder(MaxDiepte - MinDiepte + 1);
     diepten[2] = MinDiepte + toeval.Onder(MaxDiepte - MinDiepte + 1);
-    Partij partij(n, diepten, toeval, regels, *denker, fouten);
+    ZelfspelPartij partij(n, diepten, toeval, regels, *denker, fouten);
     const std::string einde = partij.Speel();
     uit << "partij " << n << ": diepte " << diepten[1] << "-" << diepten[2] << ", " << partij.Zetten
         << " zetten, " << einde;

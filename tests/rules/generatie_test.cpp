@@ -16,6 +16,7 @@ struct Generatie {
   const char* wat;
   const char* positie;
   Lijst zetten;
+  friend void PrintTo(const Generatie& g, std::ostream* os) { *os << g.wat; }
 };
 
 class GeneratieTest : public ::testing::TestWithParam<Generatie> {};
@@ -94,6 +95,7 @@ TEST(Generatie, ListGrowsPastItsInitialCapacity) {
 struct PerftRij {
   const char* positie;
   std::vector<std::uint64_t> telling;
+  friend void PrintTo(const PerftRij& r, std::ostream* os) { *os << r.positie; }
 };
 
 class PerftTest : public ::testing::TestWithParam<PerftRij> {};
