@@ -38,6 +38,8 @@ Spel::Spel(Venster& venster, Muziek& muziek)
 // The window's start state; "Opnieuw spelen" runs it again. The game on the board is left as
 // it is and stays playable.
 void Spel::Load() {
+  // Lessons under way end first: the game they kept waiting is the one the window reloads.
+  StopLessen();
   // 1. The music: start, then the two switches that leave it playing.
   muziek_.StartMuziek();
   muziek_.WisselMuziek();
@@ -162,6 +164,7 @@ void Spel::ToonStatus() {
 }
 
 void Spel::Ongedaan() {
+  if (lesBezig_) return;
   const int n = TegenComputer ? 2 : 1;
   const int u = static_cast<int>(Geschiedenis.size());
   if (u - n < 1) return;
@@ -210,6 +213,8 @@ void Spel::BeeindigSpel(int winnaar, Einde einde) {
 Oordeel Spel::Controleer(const Zet& z) {
   const Oordeel oordeel = regels_.ControleerZet(z);
   if (oordeel != Oordeel::GeenZetMeer) return oordeel;
+  // A lesson's position ends no game.
+  if (lesBezig_) return Oordeel::GeenZet;
   // The side that is not to move wins.
   BeeindigSpel(3 - regels_.HuidigeStelling.AanZet, Einde::GeenZetMeer);
   return Oordeel::GeenZet;
@@ -225,7 +230,7 @@ void Spel::BeweegOver(Element element) {
   const char* tekst = "";
   switch (element) {
     case Element::Achtergrond:
-      tekst = SpelBezig ? "Mededelingen verschijnen hier !" : StartTekst;
+      tekst = SpelBezig || lesBezig_ ? "Mededelingen verschijnen hier !" : StartTekst;
       break;
     case Element::Starten:
       tekst = "Klik hier om een nieuw spel te beginnen.";

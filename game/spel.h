@@ -14,6 +14,7 @@
 #include "ai/iteratie.h"
 #include "ai/niveau.h"
 #include "game/venster.h"
+#include "lessen/lessen.h"
 #include "rules/spelregels.h"
 #include "rules/zettenlijst.h"
 #include "store/instellingen.h"
@@ -95,6 +96,22 @@ class Spel {
   bool MagOpenen();
   void Openen(const std::filesystem::path& pad);
 
+  // --- the lessons of "Leer dammen" (lesmodus.cpp) ---
+  // Reads the lessons' file, once at start; a file that is refused is told when the lessons
+  // are asked for.
+  void LaadLessen(const std::filesystem::path& pad);
+  // "Leer dammen": the lessons in the game window, from the first one not yet solved. The
+  // game on the board waits, and comes back as it was when the lessons end.
+  void LeerDammen();
+  void VolgendeLes();  // "Volgende les"
+  void KiesLes();      // "Les kiezen": every lesson in a list, a star beside the solved ones
+  void StopLessen();   // "Stoppen met de lessen"
+  bool LesBezig() const { return lesBezig_; }
+  int HuidigeLes() const { return lesNr_; }  // 1-based, while the lessons are on
+  const std::vector<Les>& Lessen() const { return lessen_; }
+  // The numbers of the lessons solved, kept between runs.
+  std::vector<int> GehaaldeLessen() const;
+
   // --- the pieces the window and the tests read ---
   void NieuwSpel();
   void ToonStatus();
@@ -165,6 +182,28 @@ class Spel {
   void ToonScore2();
   void ZetAfgerond();
 
+  // The lessons (lesmodus.cpp).
+  void BeginLes(int nr);
+  void ToonLesKop();
+  // A click the rules refused, or a legal move that is not the lesson's: why, and the hint.
+  void LesFout(const std::string& reden);
+  // A whole move entered during a lesson: the next step when it is the lesson's, else shown
+  // and put back.
+  void LesZet(const Zet& zet);
+  void LesGehaald();
+  void ToonLesZet(const Zet& zet);
+  bool IsGehaald(int nr) const;
+
+  // The game that waits while the lessons are on, put back as it was when they end.
+  struct WachtendSpel {
+    Stelling Positie{};
+    std::vector<Stelling> Geschiedenis;
+    bool SpelBezig = false;
+    bool Omgedraaid = false;
+    double Verstreken = 0;  // of the turn under way, when the lessons began
+    std::vector<int> ZetVanNaar, Geslagen;
+  };
+
   Venster& venster_;
   Muziek& muziek_;
   ZettenLijst zetten_;
@@ -178,6 +217,13 @@ class Spel {
   std::array<std::vector<int>, static_cast<int>(Markering::Aantal)> markeringen_;
   bool startenZichtbaar_ = false;
   bool spelersKiesbaar_ = true;
+  std::vector<Les> lessen_;
+  std::string lessenFout_;  // why the lessons' file was refused
+  bool lesBezig_ = false;
+  int lesNr_ = 0;            // the lesson on the board, 1-based
+  std::size_t lesStap_ = 0;  // the step of that lesson the child is at
+  bool lesKlaar_ = false;    // solved; the board waits for the next lesson
+  WachtendSpel wachtend_;
 };
 
 }  // namespace velvik

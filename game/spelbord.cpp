@@ -48,7 +48,12 @@ Zet Veld(int veld) { return Zet{veld}; }
 }  // namespace
 
 void Spel::KlikVakje(int vakje) {
-  if (!SpelBezig || vakje < 0 || vakje > 63) return;
+  if (!(SpelBezig || lesBezig_) || vakje < 0 || vakje > 63) return;
+  if (lesBezig_ && lesKlaar_) {
+    venster_.ZetTekst(Label::LesUitleg,
+                      "Deze les is klaar. Klik op 'Volgende les' of kies een andere les.");
+    return;
+  }
   Selectie& sel = selectie_;
   const Stelling& p = regels_.HuidigeStelling;
   const bool omgedraaid = Omgedraaid;
@@ -66,6 +71,7 @@ void Spel::KlikVakje(int vakje) {
     } else {
       venster_.ZetTekst(Label::Info, "Dit blokje kan of mag nu niet verplaatst worden !");
       ToonMagZetten(s);
+      if (lesBezig_) LesFout("Dit blokje kan of mag nu niet verplaatst worden !");
     }
     return;
   }
@@ -126,6 +132,12 @@ void Spel::KlikVakje(int vakje) {
   if (r == Oordeel::GeenZet) {
     sel.Naar = 0;
     sel.Geslagen = 0;
+    if (lesBezig_) LesFout("Daar kan dit blokje niet naartoe.");
+    return;
+  }
+  // In a lesson the lesson judges the whole move.
+  if (r == Oordeel::HeleZet && lesBezig_) {
+    LesZet(z);
     return;
   }
   // A whole move is played, with the thinking time of the side that moved, before the board
@@ -153,7 +165,7 @@ void Spel::KlikVakje(int vakje) {
   sel.Van = sel.Naar;
   sel.Geslagen = 0;
   MarkeerBestemmingen();
-  ToonStatus();
+  if (!lesBezig_) ToonStatus();
 }
 
 // The board after a move the player has completed, then the computer's answer.
@@ -194,7 +206,7 @@ void Spel::ZetAfgerond() {
 }
 
 void Spel::BeweegVakje(int vakje) {
-  if (vakje < 0 || vakje > 63) return;
+  if (vakje < 0 || vakje > 63 || lesBezig_) return;
   const int s = VakjeNaarVeld(vakje, Omgedraaid);
   const std::uint8_t b = regels_.HuidigeStelling.Bord[s];
   if (b == 0) {

@@ -195,9 +195,15 @@ void LeesInstellingen(Instellingen& instellingen) {
   LeesGetal(NaamNiveau, instellingen.Niveau);
   if (instellingen.Niveau < 0 || instellingen.Niveau > AantalMakkelijkeNiveaus)
     instellingen.Niveau = 0;
+  LeesNaam(NaamLessenGehaald, instellingen.LessenGehaald);
 }
 
 void BewaarNiveau(Instellingen& instellingen) { SchrijfGetal(NaamNiveau, instellingen.Niveau); }
+
+void BewaarLessen(Instellingen& instellingen) {
+  if (!instellingen.LessenGehaald.empty())
+    SchrijfNaam(NaamLessenGehaald, instellingen.LessenGehaald);
+}
 
 bool IsEersteGebruik(const Instellingen& instellingen) { return instellingen.Namen[1].empty(); }
 

@@ -24,6 +24,8 @@ struct Instellingen {
   // The computer's easy level 1..AantalMakkelijkeNiveaus, or 0 when it plays with Bedenktijd.
   // Bedenktijd keeps its own value meanwhile, so the six values stay as they always are.
   std::int32_t Niveau = 0;
+  // The lessons of "Leer dammen" solved: their numbers joined by commas ("1,2,5"), "" for none.
+  std::string LessenGehaald;
 
   bool operator==(const Instellingen&) const = default;
 };
@@ -38,6 +40,8 @@ inline constexpr const char* NaamBordOmdraaien = "Bord omdraaien (2 spelers)";
 // The seventh value: "0", or the easy level "1" to "4".
 inline constexpr const char* NaamNiveau = "Makkelijk niveau";
 inline constexpr std::int32_t AantalMakkelijkeNiveaus = 4;
+// The eighth value: the lessons solved, as LessenGehaald holds them; missing until one is.
+inline constexpr const char* NaamLessenGehaald = "Lessen gehaald";
 
 // The first-use settings.
 inline constexpr std::int32_t StandaardVertraging = 200;
@@ -68,7 +72,8 @@ std::int16_t LeesRegWaarde(RegGreep Root, const std::string& SubSleutel, const s
 // and becomes "0" in memory as well.
 void BewaarInstellingen(Instellingen& instellingen);
 
-// Reads all six values in their order, then the easy level, reading the store once. When the
+// Reads all six values in their order, then the easy level and the lessons solved, reading the
+// store once. When the
 // store cannot be used (see register.h) all six take their first-use values instead. A stored
 // number the game cannot use (a delay other than 400, 200 or 50, a think time other than 1, 2,
 // 3 or 5, players other than 1 or 2, board turning other than 0 or 1) is replaced by its
@@ -79,6 +84,10 @@ void LeesInstellingen(Instellingen& instellingen);
 // Writes the easy level alone, as its decimal text. The think-time menu writes it beside the
 // six; nothing else does, so a store that never saw an easy level holds the six values only.
 void BewaarNiveau(Instellingen& instellingen);
+
+// Writes the lessons solved alone. Only the lessons write it, once one is solved; an empty
+// list is not written (the store would keep it as "0").
+void BewaarLessen(Instellingen& instellingen);
 
 // The store holds no settings yet when the first name reads empty.
 bool IsEersteGebruik(const Instellingen& instellingen);
