@@ -69,9 +69,12 @@ void Spel::KlikVakje(int vakje) {
       sel.Van = s;
       MarkeerBestemmingen();
     } else {
-      venster_.ZetTekst(Label::Info, "Dit blokje kan of mag nu niet verplaatst worden !");
+      const char* reden = "Dit blokje kan of mag nu niet verplaatst worden !";
+      if (lesBezig_)
+        LesFout(reden);
+      else
+        venster_.ZetTekst(Label::Info, reden);
       ToonMagZetten(s);
-      if (lesBezig_) LesFout("Dit blokje kan of mag nu niet verplaatst worden !");
     }
     return;
   }
