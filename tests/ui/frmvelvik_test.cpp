@@ -136,6 +136,7 @@ class VensterTest : public QObject {
     QVERIFY(map_->isValid());
     QDir(map_->path()).mkpath(QStringLiteral("config"));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(map_->filePath(QStringLiteral("config"))));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(map_->filePath(QStringLiteral("data"))));
     QDir::setCurrent(map_->path());
     speler_ = std::make_unique<test::NepSpeler>();
     muziek_ = std::make_unique<Muziek>(*speler_);
