@@ -16,6 +16,7 @@ namespace {
 const char* const Ster = "\u2605";      // a lesson solved
 const char* const LegeSter = "\u2606";  // not yet
 constexpr int ToonFoutMs = 900;         // a wrong move stays on the board this long
+constexpr int LesFeestMs = 1500;        // the party for a lesson solved
 
 }  // namespace
 
@@ -69,6 +70,7 @@ void Spel::LeerDammen() {
     venster_.ZetMenu(Menu::Spelers, false, false);
     venster_.ZetMenu(Menu::Opslaan, false, false);
     venster_.ZetMenu(Menu::Openen, false, false);
+    venster_.ZetMenu(Menu::Tip, true, false);
     venster_.ZetTekst(Label::Info,
                       "Leer dammen ! Doe wat er rechts staat. Met 'Stoppen met de lessen' ga "
                       "je terug naar je spel.");
@@ -90,6 +92,7 @@ void Spel::BeginLes(int nr) {
   TekenBord(regels_.HuidigeStelling);
   ToonLesKop();
   venster_.ZetTekst(Label::LesUitleg, "");
+  venster_.ZetKnop(Knop::LesTip, true, true);
   venster_.ZetKnop(Knop::LesVolgende, nr < static_cast<int>(lessen_.size()), true);
   venster_.ZetKnop(Knop::LesKiezen, true, true);
   venster_.ZetKnop(Knop::LesStoppen, true, true);
@@ -112,7 +115,7 @@ void Spel::ToonLesKop() {
 
 void Spel::LesFout(const std::string& reden) {
   const Les& les = lessen_[static_cast<std::size_t>(lesNr_ - 1)];
-  venster_.ZetTekst(Label::LesUitleg, (reden.empty() ? "" : reden + "\n") + "Tip : " + les.Tip);
+  venster_.ZetTekst(Label::LesUitleg, (reden.empty() ? "" : reden + "\n") + "Tip: " + les.Tip);
 }
 
 void Spel::LesZet(const Zet& zet) {
@@ -131,6 +134,7 @@ void Spel::LesZet(const Zet& zet) {
     return;
   }
   // 2. The lesson's move, on the board and marked.
+  Geluid(ZetGeluidje(p, zet));
   DoeZet(p, zet, true);
   p.AanZet = 2;
   regels_.ZettenVerouderd = true;
@@ -155,6 +159,7 @@ void Spel::ToonLesZet(const Zet& zet) {
   WisZetMarkering();
   ToonVakje(zet[0], 5);
   venster_.Slaap(instellingen_.Vertraging);
+  Geluid(ZetGeluidje(p, zet));
   DoeZet(p, zet, true);
   p.AanZet = 1;
   regels_.ZettenVerouderd = true;
@@ -164,6 +169,7 @@ void Spel::ToonLesZet(const Zet& zet) {
 
 void Spel::LesGehaald() {
   lesKlaar_ = true;
+  venster_.ZetKnop(Knop::LesTip, false, true);
   std::vector<int> gehaald = GehaaldeLessen();
   if (std::find(gehaald.begin(), gehaald.end(), lesNr_) == gehaald.end()) {
     gehaald.push_back(lesNr_);
@@ -174,6 +180,9 @@ void Spel::LesGehaald() {
     BewaarLessen(instellingen_);
   }
   ToonLesKop();
+  // A short party over the child's pieces.
+  Geluid(Geluidje::Gewonnen);
+  venster_.Feest(VakjesVan(1), LesFeestMs);
   const Les& les = lessen_[static_cast<std::size_t>(lesNr_ - 1)];
   const bool laatste = lesNr_ == static_cast<int>(lessen_.size());
   venster_.ZetTekst(Label::LesUitleg,
@@ -218,6 +227,7 @@ void Spel::StopLessen() {
   Markeer(Markering::ZetVanNaar, wachtend_.ZetVanNaar);
   Markeer(Markering::Geslagen, wachtend_.Geslagen);
   ZetVinkjes();
+  ToonTipKnop();
   venster_.ZetMenu(Menu::Opslaan, !startenZichtbaar_, false);
   venster_.ZetMenu(Menu::Openen, !startenZichtbaar_, false);
   if (SpelBezig) ToonStatus();

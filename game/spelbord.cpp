@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "game/spel.h"
+#include "game/uitleg.h"
 
 namespace velvik {
 
@@ -57,24 +58,30 @@ void Spel::KlikVakje(int vakje) {
   Selectie& sel = selectie_;
   const Stelling& p = regels_.HuidigeStelling;
   const bool omgedraaid = Omgedraaid;
-  // The last move stays marked until this click.
+  // The last move and the tip stay marked until this click.
   WisZetMarkering();
   Markeer(Markering::MagZetten, {});
+  Markeer(Markering::TipVan, {});
+  Markeer(Markering::TipNaar, {});
 
   // 1. Nothing selected yet: a piece from which a legal move starts.
   if (sel.Van == 0) {
     const int s = VakjeNaarVeld(vakje, omgedraaid);
+    const int eindes = eindes_;
     if (Controleer(Veld(s)) != Oordeel::GeenZet) {
+      WisUitleg();
       venster_.ZetVakje(vakje, 5);
       sel.Van = s;
       MarkeerBestemmingen();
     } else {
-      const char* reden = "Dit blokje kan of mag nu niet verplaatst worden !";
-      if (lesBezig_)
-        LesFout(reden);
-      else
-        venster_.ZetTekst(Label::Info, reden);
+      if (!lesBezig_)
+        venster_.ZetTekst(Label::Info, "Dit blokje kan of mag nu niet verplaatst worden !");
+      // A click that found the side to move without a move has ended the game instead.
+      if (eindes != eindes_) return;
       ToonMagZetten(s);
+      const Reden reden = WaaromGeenBegin(p, s, zetten_);
+      Weiger(reden);
+      if (lesBezig_) LesFout(UitlegZin(reden));
     }
     return;
   }
@@ -91,6 +98,7 @@ void Spel::KlikVakje(int vakje) {
       ToonVakje(sel.Van, p.Bord[sel.Van] ? StukBeeld(p.Bord[sel.Van]) : 0);
     }
     WisSelectie();
+    WisUitleg();
     return;
   }
 
@@ -102,6 +110,7 @@ void Spel::KlikVakje(int vakje) {
     sel.Van = sel.Naar;
     sel.Naar = 0;
     sel.Geslagen = 0;
+    WisUitleg();
     MarkeerBestemmingen();
     return;
   }
@@ -133,9 +142,11 @@ void Spel::KlikVakje(int vakje) {
 
   // 6. No legal move goes this way: nothing changes.
   if (r == Oordeel::GeenZet) {
+    const Reden reden = WaaromGeweigerd(p, sel.Reeks, sel.Van, sel.Naar, sel.Geslagen, zetten_);
+    Weiger(reden);
     sel.Naar = 0;
     sel.Geslagen = 0;
-    if (lesBezig_) LesFout("Daar kan dit blokje niet naartoe.");
+    if (lesBezig_) LesFout(UitlegZin(reden));
     return;
   }
   // In a lesson the lesson judges the whole move.
@@ -143,6 +154,7 @@ void Spel::KlikVakje(int vakje) {
     LesZet(z);
     return;
   }
+  WisUitleg();
   // A whole move is played, with the thinking time of the side that moved, before the board
   // shows it.
   if (r == Oordeel::HeleZet) {

@@ -1,7 +1,11 @@
 // The menu commands of the game window and the check box "het bord omdraaien".
 
+#include <algorithm>
+#include <iterator>
+
 #include "game/spel.h"
 #include "sound/muziek.h"
+#include "store/bewaardspel.h"
 
 namespace velvik {
 
@@ -135,17 +139,34 @@ void Spel::Openen(const std::filesystem::path& pad) {
     venster_.Melding(fout, Pictogram::Uitroep);
     return;
   }
-  regels_.HuidigeStelling = spel->Positie;
-  AantalBeurten = spel->AantalBeurten;
-  Tijd1 = spel->Tijd1;
-  Tijd2 = spel->Tijd2;
-  Gewonnen1 = spel->Gewonnen1;
-  Gewonnen2 = spel->Gewonnen2;
+  ZetSpelOpBord(*spel);
+}
+
+OpgeslagenSpel Spel::AlsBestand() const {
+  OpgeslagenSpel spel;
+  spel.Positie = regels_.HuidigeStelling;
+  spel.EenSpeler = TegenComputer ? -1 : 0;
+  spel.AantalBeurten = AantalBeurten;
+  spel.Tijd1 = Tijd1;
+  spel.Tijd2 = Tijd2;
+  spel.Gewonnen1 = Gewonnen1;
+  spel.Gewonnen2 = Gewonnen2;
+  return spel;
+}
+
+void Spel::ZetSpelOpBord(const OpgeslagenSpel& spel) {
+  regels_.HuidigeStelling = spel.Positie;
+  AantalBeurten = spel.AantalBeurten;
+  Tijd1 = spel.Tijd1;
+  Tijd2 = spel.Tijd2;
+  Gewonnen1 = spel.Gewonnen1;
+  Gewonnen2 = spel.Gewonnen2;
   SpelBezig = true;
   WisSelectie();
   WisMarkeringen();
+  WisUitleg();
   // The file's play mode, ticked alone.
-  TegenComputer = spel->EenSpeler != 0;
+  TegenComputer = spel.EenSpeler != 0;
   ZetVinkjes();
   BeurtStart = RondAf(venster_.Klok());
   regels_.ZettenVerouderd = true;
@@ -160,6 +181,43 @@ void Spel::Openen(const std::filesystem::path& pad) {
   venster_.ZetZichtbaar(Label::Score1, true);
   venster_.ZetZichtbaar(Label::Score2, true);
   LaatComputerZetten();
+}
+
+void Spel::BewaarVoorLater() {
+  // The game kept is the one the lessons keep waiting, not a lesson's position.
+  StopLessen();
+  const Stelling& p = regels_.HuidigeStelling;
+  Stelling begin{};
+  ZetBeginStelling(begin);
+  const bool alleenBegin =
+      std::equal(std::begin(p.Bord), std::end(p.Bord), std::begin(begin.Bord)) && p.AanZet == 1 &&
+      AantalBeurten == 0 && Gewonnen1.Waarde == 0 && Gewonnen2 == 0;
+  // Only a game with something in it is worth a button at the next start.
+  if (!SpelBezig || (p.AanZet != 1 && p.AanZet != 2) || alleenBegin) {
+    if (!verderZichtbaar_) WisBewaardSpel();
+    return;
+  }
+  BewaarSpel(BewaardSpel{AlsBestand(), Omgedraaid});
+}
+
+void Spel::VerderSpelen() {
+  auto bewaard = LeesBewaardSpel();
+  // Once it is on the board the game lives here, and is kept again when the window closes.
+  WisBewaardSpel();
+  verderZichtbaar_ = false;
+  venster_.ZetKnop(Knop::Verder, false, false);
+  if (!bewaard) return;
+  startenZichtbaar_ = false;
+  venster_.ZetKnop(Knop::Starten, false, false);
+  venster_.ZetMenu(Menu::Opslaan, true, false);
+  venster_.ZetMenu(Menu::Openen, true, false);
+  Omgedraaid = bewaard->Omgedraaid;
+  ZetSpelOpBord(bewaard->Spel);
+}
+
+void Spel::WisselGeluidjes() {
+  GeluidjesAan = !GeluidjesAan;
+  ZetVinkjes();
 }
 
 }  // namespace velvik

@@ -4,6 +4,9 @@
 
 #include <algorithm>
 
+#include "game/uitleg.h"
+#include "store/bewaardspel.h"
+
 #include "tests/hulp/spelhulp.h"
 
 namespace velvik::test {
@@ -98,24 +101,39 @@ TEST_F(LesTest, ElkeLesIsMetKlikkenTeHalen) {
   EXPECT_EQ(volgende.HuidigeLes(), 1);
 }
 
-// A click the rules refuse is explained with the lesson's hint and changes nothing; a legal
-// move that is not the lesson's is shown for a moment and then put back, with the hint, and
-// the child can try again and solve it.
+// A click the rules refuse is explained with the rules' reason and the lesson's hint, and
+// changes nothing; a legal move that is not the lesson's is shown for a moment and then put
+// back, with the hint, and the child can try again and solve it.
 TEST_F(LesTest, FouteZetWordtUitgelegdEnTeruggezet) {
   spel->Load();
   spel->LeerDammen();
-
-  KiesLes(Nr("Slaan moet"));
-  const Stelling begin = spel->HuidigeStelling();
-  Klik(39);  // may not move: the other man must capture
-  EXPECT_NE(Tekst(Label::LesUitleg).find("Tip : " + Huidige().Tip), std::string::npos);
-  EXPECT_EQ(Positie(spel->HuidigeStelling()), Positie(begin));
+  struct Geval {
+    const char* les;
+    std::vector<int> klikken;
+    Reden reden;
+  };
+  const Geval gevallen[] = {
+      {"Een schijf zetten", {46}, Reden::LeegVakje},
+      {"Een schijf zetten", {88}, Reden::VanTegenstander},
+      {"Een schijf zetten", {35, 24}, Reden::NietBereikbaar},  // backwards
+      {"Slaan moet", {39}, Reden::MoetSlaan},
+      {"De meeste schijven slaan", {37}, Reden::MeerSlaan},
+      {"Meer schijven in \u00e9\u00e9n keer", {33, 55, 44}, Reden::DoorSlaan},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.les);
+    KiesLes(Nr(g.les));
+    const std::string begin = Positie(spel->HuidigeStelling());
+    for (int veld : g.klikken) Klik(veld);
+    EXPECT_EQ(Tekst(Label::LesUitleg), UitlegZin(g.reden) + "\nTip: " + Huidige().Tip);
+    EXPECT_EQ(venster.uitleg, UitlegZin(g.reden));  // the explanation line says it too
+    EXPECT_EQ(Positie(spel->HuidigeStelling()), begin);
+    EXPECT_FALSE(spel->IsHuidigeLesGehaald());
+  }
 
   KiesLes(Nr("Een schijf zetten"));
   Klik(35);
-  Klik(24);  // backwards
-  EXPECT_NE(Tekst(Label::LesUitleg).find("Daar kan dit blokje niet naartoe."), std::string::npos);
-  EXPECT_NE(Tekst(Label::LesUitleg).find(Huidige().Tip), std::string::npos);
+  Klik(24);
   Klik(44);  // the same selection goes on
   EXPECT_EQ(Tekst(Label::LesUitleg).rfind(Huidige().Goed, 0), 0u);
 
@@ -126,12 +144,32 @@ TEST_F(LesTest, FouteZetWordtUitgelegdEnTeruggezet) {
   EXPECT_EQ(Positie(spel->HuidigeStelling()), Positie(puzzel));
   BordToont(puzzel);
   EXPECT_NE(std::find(venster.log.begin(), venster.log.end(), "slaap:900"), venster.log.end());
-  EXPECT_NE(Tekst(Label::LesUitleg).find("Die zet mag wel"), std::string::npos);
-  EXPECT_NE(Tekst(Label::LesUitleg).find(Huidige().Tip), std::string::npos);
+  EXPECT_EQ(Tekst(Label::LesUitleg),
+            "Die zet mag wel, maar zo lukt de opdracht niet. Probeer het nog eens !\nTip: " +
+                Huidige().Tip);
   EXPECT_EQ(spel->GehaaldeLessen(), std::vector<int>{Nr("Een schijf zetten")});
   for (const Zet& zet : Huidige().Oplossing())
     if (spel->HuidigeStelling().AanZet == 1) KlikZet(zet);
   EXPECT_EQ(Tekst(Label::LesUitleg).rfind(Huidige().Goed, 0), 0u);
+  EXPECT_NE(std::find(venster.log.begin(), venster.log.end(), "feest:1500"), venster.log.end());
+}
+
+// The tip in a lesson marks the lesson's own next move, after the other side's answer too.
+TEST_F(LesTest, TipWijstDeZetVanDeLes) {
+  spel->Load();
+  spel->LeerDammen();
+  KiesLes(Nr("Puzzel: haal een dam"));
+  spel->Tip();
+  EXPECT_EQ(venster.markeringen[static_cast<int>(Markering::TipVan)],
+            std::uint64_t{1} << Vakje(64));
+  EXPECT_EQ(venster.markeringen[static_cast<int>(Markering::TipNaar)],
+            std::uint64_t{1} << Vakje(73));
+  KlikZet(Zet{64, 73});
+  spel->Tip();
+  EXPECT_EQ(venster.markeringen[static_cast<int>(Markering::TipVan)],
+            std::uint64_t{1} << Vakje(73));
+  EXPECT_EQ(venster.markeringen[static_cast<int>(Markering::TipNaar)],
+            std::uint64_t{1} << Vakje(84));
 }
 
 // Once a lesson is solved the board waits for the next one: a click or a hover over a side
@@ -200,6 +238,15 @@ TEST_F(LesTest, HetSpelKomtTerugZoalsHetWas) {
   EXPECT_FALSE(spel->LesBezig());
   EXPECT_FALSE(venster.lessenPaneel);
   EXPECT_EQ(spel->AantalBeurten, 4);
+
+  // The window closing during a lesson keeps the waiting game for the next start.
+  const Stelling verder = spel->HuidigeStelling();
+  spel->LeerDammen();
+  spel->BewaarVoorLater();
+  const auto bewaard = LeesBewaardSpel();
+  ASSERT_TRUE(bewaard);
+  EXPECT_EQ(Positie(bewaard->Spel.Positie), Positie(verder));
+  EXPECT_EQ(bewaard->Spel.AantalBeurten, 4);
 }
 
 // Without a game started, the lessons leave the empty board and the start button as they were.
