@@ -3,12 +3,17 @@
 #include <cmath>
 #include <random>
 
+#include "game/uitleg.h"
 #include "game/vaknamen.h"
 #include "sound/muziek.h"
+#include "store/bewaardspel.h"
 
 namespace velvik {
 
 namespace {
+
+// How long the party over the board lasts when a player has won.
+constexpr int FeestDuurMs = 2500;
 
 const char* const StartTekst =
     "Mededelingen verschijnen hier !  Speler 1 (JIJ ) begint met de ONDERSTE blokjes.  "
@@ -29,9 +34,10 @@ double KlokVerschil(double a, double b) {
   return verschil;
 }
 
-Spel::Spel(Venster& venster, Muziek& muziek)
+Spel::Spel(Venster& venster, Muziek& muziek, GeluidjesSpeler* geluidjes)
     : venster_(venster),
       muziek_(muziek),
+      geluidjes_(geluidjes),
       regels_(zetten_),
       niveauToeval_((static_cast<std::uint64_t>(std::random_device{}()) << 32) ^
                     std::random_device{}()) {}
@@ -39,6 +45,8 @@ Spel::Spel(Venster& venster, Muziek& muziek)
 // The window's start state; "Opnieuw spelen" runs it again. The game on the board is left as
 // it is and stays playable.
 void Spel::Load() {
+  // Lessons under way end first: the game they kept waiting is the one the window reloads.
+  StopLessen();
   // 1. The music: start, then the two switches that leave it playing.
   muziek_.StartMuziek();
   muziek_.WisselMuziek();
@@ -56,6 +64,11 @@ void Spel::Load() {
   VerbergOngedaan();
   startenZichtbaar_ = true;
   venster_.ZetKnop(Knop::Starten, true, true);
+  // A game kept from the last run can be continued; a kept file that cannot be read is
+  // dropped without a word.
+  verderZichtbaar_ = BewaardSpelBestaat();
+  venster_.ZetKnop(Knop::Verder, verderZichtbaar_, verderZichtbaar_);
+  ToonTipKnop();
   // 7. The menus. The play mode follows the stored number of players, and the speed and
   // think-time marks the stored values, so what is ticked is what is played.
   spelersKiesbaar_ = true;
@@ -96,6 +109,7 @@ void Spel::ZetVinkjes() {
   for (int i = 1; i <= AantalMakkelijk; ++i)
     venster_.ZetMenu(static_cast<Menu>(static_cast<int>(Menu::Makkelijk1) + i - 1), true,
                      instellingen_.Niveau == i);
+  venster_.ZetMenu(Menu::Geluidjes, true, GeluidjesAan);
 }
 
 void Spel::ToonScore1() {
@@ -108,8 +122,12 @@ void Spel::ToonScore2() {
 }
 
 void Spel::Starten() {
+  // A new game: the kept one is not wanted any more.
+  WisBewaardSpel();
   startenZichtbaar_ = false;
+  verderZichtbaar_ = false;
   venster_.ZetKnop(Knop::Starten, false, false);
+  venster_.ZetKnop(Knop::Verder, false, false);
   venster_.ZetMenu(Menu::Opslaan, true, false);
   venster_.ZetMenu(Menu::Openen, true, false);
   NieuwSpel();
@@ -123,9 +141,11 @@ void Spel::NieuwSpel() {
   venster_.ZetTekst(Label::AantalBeurten, "0");
   VerbergOngedaan();
   tijd1_ = tijd2_ = aantalBeurten_ = 0;
-  // A selection of the previous game means nothing on the new board, nor do its marks.
+  // A selection of the previous game means nothing on the new board, nor do its marks and
+  // explanations.
   WisSelectie();
   WisMarkeringen();
+  WisUitleg();
   zetZin_.clear();
   ZetFocusOpBegin();
   regels_.ZetNieuwePositie();
@@ -135,6 +155,7 @@ void Spel::NieuwSpel() {
   LeesInstellingen(instellingen_);
   spelBezig_ = true;
   aantalStukken_[1] = aantalStukken_[2] = 12;
+  ToonTipKnop();
 }
 
 void Spel::ToonStatus() {
@@ -164,9 +185,11 @@ void Spel::ToonStatus() {
   venster_.ZetZichtbaar(Label::Score1, true);
   venster_.ZetZichtbaar(Label::Score2, true);
   venster_.ZetTekst(Label::AantalBeurten, std::to_string(aantalBeurten_));
+  ToonTipKnop();
 }
 
 void Spel::Ongedaan() {
+  if (lesBezig_) return;
   const int n = tegenComputer_ ? 2 : 1;
   const int u = static_cast<int>(geschiedenis_.size());
   if (u - n < 1) return;
@@ -196,6 +219,7 @@ void Spel::DraaiBord(bool omgedraaid) {
 
 void Spel::SpeelZet(const Zet& zet, double bedacht) {
   const Stelling& p = regels_.HuidigeStelling();
+  Geluid(ZetGeluidje(p, zet));
   zetZin_ = ZetZin(p, zet, SpelerVan(p.AanZet, tegenComputer_));
   std::int32_t& tijd = p.AanZet == 1 ? tijd1_ : tijd2_;
   tijd = RondAf(tijd + bedacht);
@@ -207,13 +231,23 @@ void Spel::SpeelZet(const Zet& zet, double bedacht) {
 }
 
 void Spel::BeeindigSpel(int winnaar, Einde einde) {
-  // Said before the message box, after the move that ended the game.
+  ++eindes_;
+  // Said before the party and the message box, after the move that ended the game.
   const Afloop afloop = einde == Einde::AllesGeslagen ? Afloop::GeenStukken
                         : einde == Einde::GeenZetMeer ? Afloop::GeenZet
                                                       : Afloop::Opgegeven;
   const std::string uitslag =
       WinstZin(SpelerVan(winnaar, tegenComputer_), SpelerVan(3 - winnaar, tegenComputer_), afloop);
   Zeg(zetZin_.empty() ? uitslag : zetZin_ + " " + uitslag);
+  // A player who has won gets a party over the board before the message; a child who lost
+  // to the computer a kind word after it.
+  const bool persoonWint = !tegenComputer_ || winnaar == 1;
+  if (persoonWint) {
+    Geluid(Geluidje::Gewonnen);
+    venster_.Feest(VakjesVan(winnaar), FeestDuurMs);
+  } else {
+    Geluid(Geluidje::Verloren);
+  }
   if (einde == Einde::Opgegeven)
     venster_.Melding("De computer geeft het op !", Pictogram::Uitroep);
   else
@@ -230,15 +264,50 @@ void Spel::BeeindigSpel(int winnaar, Einde einde) {
     }
   }
   NieuwSpel();
-  Zeg(uitslag + " Een nieuw spel begint. " + BeurtZin(SpelerVan(1, tegenComputer_)));
+  Zeg(uitslag + " " +
+      (persoonWint ? "Een nieuw spel begint. " + BeurtZin(SpelerVan(1, tegenComputer_))
+                   : AanmoedigingZin(instellingen_.Niveau)));
 }
 
 Oordeel Spel::Controleer(const Zet& z) {
   const Oordeel oordeel = regels_.ControleerZet(z);
   if (oordeel != Oordeel::GeenZetMeer) return oordeel;
+  // A lesson's position ends no game.
+  if (lesBezig_) return Oordeel::GeenZet;
   // The side that is not to move wins.
   BeeindigSpel(3 - regels_.HuidigeStelling().AanZet, Einde::GeenZetMeer);
   return Oordeel::GeenZet;
+}
+
+bool Spel::PersoonAanZet() const {
+  return !tegenComputer_ || regels_.HuidigeStelling().AanZet == 1;
+}
+
+void Spel::ToonTipKnop() {
+  const bool kan = spelBezig_ && !computerDenkt_ && PersoonAanZet() &&
+                   (regels_.HuidigeStelling().AanZet == 1 || regels_.HuidigeStelling().AanZet == 2);
+  venster_.ZetKnop(Knop::Tip, kan, kan);
+  venster_.ZetMenu(Menu::Tip, kan, false);
+}
+
+Geluidje ZetGeluidje(const Stelling& voor, const Zet& zet) {
+  const int naar = zet.Lengte() == 2 ? zet[1] : zet[zet.Lengte() - 2];
+  Stelling na = voor;
+  DoeZet(na, zet, true);
+  const bool kroning = !(voor.Bord[zet[0]] & DameBit) && (na.Bord[naar] & DameBit);
+  return kroning ? Geluidje::Kroning : zet.Lengte() > 2 ? Geluidje::Slag : Geluidje::Stap;
+}
+
+void Spel::Geluid(Geluidje geluidje) {
+  if (GeluidjesAan && geluidjes_ != nullptr) geluidjes_->Speel(geluidje);
+}
+
+std::uint64_t Spel::VakjesVan(int kant) const {
+  std::uint64_t vakjes = 0;
+  for (int i = 0; i < 64; ++i)
+    if (regels_.HuidigeStelling().Bord[VakjeNaarVeld(i, omgedraaid_)] & KantBit(kant))
+      vakjes |= std::uint64_t{1} << i;
+  return vakjes;
 }
 
 void Spel::ToonOngedaan() {
@@ -252,7 +321,7 @@ void Spel::BeweegOver(Element element) {
   const char* tekst = "";
   switch (element) {
     case Element::Achtergrond:
-      tekst = spelBezig_ ? "Mededelingen verschijnen hier !" : StartTekst;
+      tekst = spelBezig_ || lesBezig_ ? "Mededelingen verschijnen hier !" : StartTekst;
       break;
     case Element::Starten:
       tekst = "Klik hier om een nieuw spel te beginnen.";

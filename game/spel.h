@@ -14,14 +14,18 @@
 #include "ai/iteratie.h"
 #include "ai/niveau.h"
 #include "game/venster.h"
+#include "lessen/lessen.h"
 #include "rules/spelregels.h"
+#include "rules/waarom.h"
 #include "rules/zettenlijst.h"
+#include "sound/geluidjes.h"
 #include "store/instellingen.h"
 #include "store/spelbestand.h"
 
 namespace velvik {
 
 class Muziek;
+class GeluidjesSpeler;
 
 // The move being entered by clicks.
 struct Selectie {
@@ -59,6 +63,8 @@ inline constexpr int PauzePerGeslagen = 180;
 
 // The keys of keyboard play on the board. The arrows move the focus square on the screen.
 enum class Toets { Links, Rechts, Omhoog, Omlaag, Kies, Loslaten, Terug };
+// The little sound of a move played from `voor`: a crowning, a capture or a step.
+Geluidje ZetGeluidje(const Stelling& voor, const Zet& zet);
 
 // How a game ends. A side taking the last piece and the computer resigning count a win; a side
 // left without a move loses without the win being counted.
@@ -66,13 +72,16 @@ enum class Einde { AllesGeslagen, GeenZetMeer, Opgegeven };
 
 class Spel {
  public:
-  Spel(Venster& venster, Muziek& muziek);
+  // geluidjes plays the little sounds; without one the game is silent apart from the tune.
+  Spel(Venster& venster, Muziek& muziek, GeluidjesSpeler* geluidjes = nullptr);
 
   // --- the window's events ---
   void Load();      // also "Opnieuw spelen"
   void Starten();   // "Spel starten"
   void Ongedaan();  // "1 zet terug"
   void KlikVakje(int vakje);
+  // A click on the board that the window held back because a turn was under way.
+  void KlikTijdensBeurt();
   void BeweegVakje(int vakje);
   // A key on the board: an arrow moves the focus square, Kies (Enter, Space) clicks it,
   // Loslaten (Escape) lets go of the selected piece and Terug (Backspace) is "1 zet terug"
@@ -103,11 +112,31 @@ class Spel {
   void KiesMakkelijk(int item);  // the easy levels 1..AantalMakkelijk
   void KlikOmdraaien(bool aangevinkt);
   void WisselMuziek();
+  void WisselGeluidjes();  // "Geluidjes aan / uit"
+  // "Tip": marks a good move for the side to move, without playing it.
+  void Tip();
   // The file commands; the window asks for the path with its file dialog. MagOpenen asks,
   // before that dialog, whether a game in progress may be dropped.
   void Opslaan(const std::filesystem::path& pad);
   bool MagOpenen();
   void Openen(const std::filesystem::path& pad);
+
+  // --- the lessons of "Leer dammen" (lesmodus.cpp) ---
+  // Reads the lessons' file, once at start; a file that is refused is told when the lessons
+  // are asked for.
+  void LaadLessen(const std::filesystem::path& pad);
+  // "Leer dammen": the lessons in the game window, from the first one not yet solved. The
+  // game on the board waits, and comes back as it was when the lessons end.
+  void LeerDammen();
+  void VolgendeLes();  // "Volgende les"
+  void KiesLes();      // "Les kiezen": every lesson in a list, a star beside the solved ones
+  void StopLessen();   // "Stoppen met de lessen"
+  bool LesBezig() const { return lesBezig_; }
+  int HuidigeLes() const { return lesNr_; }  // 1-based, while the lessons are on
+  bool IsHuidigeLesGehaald() const { return lesKlaar_; }
+  const std::vector<Les>& Lessen() const { return lessen_; }
+  // The numbers of the lessons solved, kept between runs.
+  std::vector<int> GehaaldeLessen() const;
 
   // --- the pieces the window and the tests read ---
   void NieuwSpel();
@@ -117,6 +146,11 @@ class Spel {
   // The window is closing: the computer's thinking stops at once and for good, and a turn
   // under way plays nothing. May be called while the search runs on another thread.
   void StopDenken() { stoppen_.store(true); }
+  // The window is closing or "Stoppen" was chosen: a game in progress is kept for the next
+  // run ("Verder spelen"); a game not worth keeping removes an older kept one.
+  void BewaarVoorLater();
+  // "Verder spelen": the kept game continues as it stood.
+  void VerderSpelen();
 
   // Puts a position on the board with a history that starts there (an opened game, or a test
   // that sets up a position as if it had been reached by play). Draws nothing.
@@ -138,6 +172,9 @@ class Spel {
   const ZoekUitkomst& LaatsteZoektocht() const { return laatsteZoektocht_; }
   // The easy levels' chance; seeded afresh for every run (tests seed it themselves).
   Toeval& NiveauToeval() { return niveauToeval_; }
+
+  // The little sounds are on ("Geluidjes aan / uit").
+  bool GeluidjesAan = true;
 
   // A game is under way (started or opened): the board takes clicks.
   bool SpelBezig() const { return spelBezig_; }
@@ -170,6 +207,21 @@ class Spel {
   // answered as no move.
   Oordeel Controleer(const Zet& z);
   void ToonOngedaan();
+  // The tip's button and menu item, usable while a person is to move in a game under way.
+  void ToonTipKnop();
+  bool PersoonAanZet() const;
+  void Geluid(Geluidje geluidje);
+  // The explanation line; UitlegDuurMs for a refused click, 0 to keep it until cleared.
+  void Leg(const std::string& zin, int duurMs);
+  void WisUitleg();
+  // A first click or a leg refused: the reason in the explanation line and a little sound.
+  void Weiger(Reden reden);
+  // The squares of the pieces of side kant, as screen squares.
+  std::uint64_t VakjesVan(int kant) const;
+  // The game on the board as the saved-game file keeps it.
+  OpgeslagenSpel AlsBestand() const;
+  // Puts a saved game on the board (Openen, VerderSpelen).
+  void ZetSpelOpBord(const OpgeslagenSpel& spel);
 
   void SchrijfInstellingen();
   void KiesSpelers(int aantal);
@@ -196,13 +248,39 @@ class Spel {
   void ZetFocusOpBegin();
   void ZetFocus(int vakje);
   // Tells the moves and the game's course in the label that screen readers read.
-  void Zeg(const std::string& tekst) { venster_.ZetTekst(Label::Verslag, tekst); }
+  void Zeg(const std::string& tekst) { Leg(tekst, 0); }
   void ToonScore1();
   void ToonScore2();
   void ZetAfgerond();
 
+  // The lessons (lesmodus.cpp).
+  void BeginLes(int nr);
+  void ToonLesKop();
+  // A click the rules refused, or a legal move that is not the lesson's: why, and the hint.
+  void LesFout(const std::string& reden);
+  // The tip: the board cleared of a selection and the last move's marks, then a move marked.
+  void WisVoorTip();
+  void MarkeerTip(const Zet& zet);
+  // A whole move entered during a lesson: the next step when it is the lesson's, else shown
+  // and put back.
+  void LesZet(const Zet& zet);
+  void LesGehaald();
+  void ToonLesZet(const Zet& zet);
+  bool IsGehaald(int nr) const;
+
+  // The game that waits while the lessons are on, put back as it was when they end.
+  struct WachtendSpel {
+    Stelling Positie{};
+    std::vector<Stelling> Geschiedenis;
+    bool SpelBezig = false;
+    bool Omgedraaid = false;
+    double Verstreken = 0;  // of the turn under way, when the lessons began
+    std::vector<int> ZetVanNaar, Geslagen;
+  };
+
   Venster& venster_;
   Muziek& muziek_;
+  GeluidjesSpeler* geluidjes_;
   ZettenLijst zetten_;
   Spelregels regels_;
   Denker denker_;
@@ -230,6 +308,17 @@ class Spel {
   bool omgedraaid_ = false;
   std::vector<Stelling> geschiedenis_;
   bool tegenComputer_ = true;
+  bool verderZichtbaar_ = false;
+  bool uitlegGetoond_ = false;
+  bool computerDenkt_ = false;
+  int eindes_ = 0;  // games ended in this run, so a click can tell that it ended one
+  std::vector<Les> lessen_;
+  std::string lessenFout_;  // why the lessons' file was refused
+  bool lesBezig_ = false;
+  int lesNr_ = 0;            // the lesson on the board, 1-based
+  std::size_t lesStap_ = 0;  // the step of that lesson the child is at
+  bool lesKlaar_ = false;    // solved; the board waits for the next lesson
+  WachtendSpel wachtend_;
 };
 
 }  // namespace velvik

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "game/spel.h"
+#include "game/uitleg.h"
 
 namespace velvik {
 
@@ -48,24 +49,39 @@ Zet Veld(int veld) { return Zet{veld}; }
 }  // namespace
 
 void Spel::KlikVakje(int vakje) {
-  if (!spelBezig_ || vakje < 0 || vakje > 63) return;
+  if (!(spelBezig_ || lesBezig_) || vakje < 0 || vakje > 63) return;
+  if (lesBezig_ && lesKlaar_) {
+    venster_.ZetTekst(Label::LesUitleg,
+                      "Deze les is klaar. Klik op 'Volgende les' of kies een andere les.");
+    return;
+  }
   Selectie& sel = selectie_;
   const Stelling& p = regels_.HuidigeStelling();
   const bool omgedraaid = omgedraaid_;
-  // The last move stays marked until this click.
+  // The last move and the tip stay marked until this click.
   WisZetMarkering();
   Markeer(Markering::MagZetten, {});
+  Markeer(Markering::TipVan, {});
+  Markeer(Markering::TipNaar, {});
 
   // 1. Nothing selected yet: a piece from which a legal move starts.
   if (sel.Van == 0) {
     const int s = VakjeNaarVeld(vakje, omgedraaid);
+    const int eindes = eindes_;
     if (Controleer(Veld(s)) != Oordeel::GeenZet) {
+      WisUitleg();
       venster_.ZetVakje(vakje, BeeldGekozen);
       sel.Van = s;
       MarkeerBestemmingen();
     } else {
-      venster_.ZetTekst(Label::Info, "Dit blokje kan of mag nu niet verplaatst worden !");
+      if (!lesBezig_)
+        venster_.ZetTekst(Label::Info, "Dit blokje kan of mag nu niet verplaatst worden !");
+      // A click that found the side to move without a move has ended the game instead.
+      if (eindes != eindes_) return;
       ToonMagZetten(s);
+      const Reden reden = WaaromGeenBegin(p, s, zetten_);
+      Weiger(reden);
+      if (lesBezig_) LesFout(UitlegZin(reden));
     }
     return;
   }
@@ -82,6 +98,7 @@ void Spel::KlikVakje(int vakje) {
       ToonVakje(sel.Van, p.Bord[sel.Van] ? StukBeeld(p.Bord[sel.Van]) : BeeldLeeg);
     }
     WisSelectie();
+    WisUitleg();
     return;
   }
 
@@ -93,6 +110,7 @@ void Spel::KlikVakje(int vakje) {
     sel.Van = sel.Naar;
     sel.Naar = 0;
     sel.Geslagen = 0;
+    WisUitleg();
     MarkeerBestemmingen();
     return;
   }
@@ -124,10 +142,19 @@ void Spel::KlikVakje(int vakje) {
 
   // 6. No legal move goes this way: nothing changes.
   if (r == Oordeel::GeenZet) {
+    const Reden reden = WaaromGeweigerd(p, sel.Reeks, sel.Van, sel.Naar, sel.Geslagen, zetten_);
+    Weiger(reden);
     sel.Naar = 0;
     sel.Geslagen = 0;
+    if (lesBezig_) LesFout(UitlegZin(reden));
     return;
   }
+  // In a lesson the lesson judges the whole move.
+  if (r == Oordeel::HeleZet && lesBezig_) {
+    LesZet(z);
+    return;
+  }
+  WisUitleg();
   // A whole move is played, with the thinking time of the side that moved, before the board
   // shows it.
   if (r == Oordeel::HeleZet) {
@@ -153,7 +180,7 @@ void Spel::KlikVakje(int vakje) {
   sel.Van = sel.Naar;
   sel.Geslagen = 0;
   MarkeerBestemmingen();
-  ToonStatus();
+  if (!lesBezig_) ToonStatus();
 }
 
 // The board after a move the player has completed, then the computer's answer.
@@ -194,7 +221,7 @@ void Spel::ZetAfgerond() {
 }
 
 void Spel::BeweegVakje(int vakje) {
-  if (vakje < 0 || vakje > 63) return;
+  if (vakje < 0 || vakje > 63 || lesBezig_) return;
   const int s = VakjeNaarVeld(vakje, omgedraaid_);
   const std::uint8_t b = regels_.HuidigeStelling().Bord[s];
   if (b == 0) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace velvik {
 
@@ -18,11 +19,25 @@ enum class Label {
   ScoreSpeler2,   // lblScoreSpeler2
   Score1,         // lblScore1, player 1's games won
   Score2,         // lblScore2
-  Verslag,        // what happened on the board, in words, for screen readers too
+  // The lessons' panel, shown in the place of the status panel while the lessons are on.
+  LesTitel,      // lblLesTitel, the lesson's number and title
+  LesOpdracht,   // lblLesOpdracht, what the child is asked to do
+  LesUitleg,     // lblLesUitleg, praise, or why a move was not the right one
+  LesVoortgang,  // lblLesVoortgang, how many lessons are solved
   Aantal
 };
 
-enum class Knop { Starten, Ongedaan, Aantal };  // cmdStarten, cmdOngedaan
+enum class Knop {
+  Starten,      // cmdStarten
+  Ongedaan,     // cmdOngedaan
+  Tip,          // the tip, while a person is to move
+  Verder,       // "Verder spelen", before the first game when a game was kept from the last run
+  LesTip,       // cmdLesTip, the lesson's next move marked
+  LesVolgende,  // cmdLesVolgende, "Volgende les"
+  LesKiezen,    // cmdLesKiezen, a list of every lesson to choose from
+  LesStoppen,   // cmdLesStoppen, back to the game
+  Aantal
+};
 
 // The menu items whose enabled state or check mark changes while the program runs.
 enum class Menu {
@@ -42,6 +57,8 @@ enum class Menu {
   Makkelijk4,
   Opslaan,
   Openen,
+  Tip,        // "Tip": a good move for the side to move
+  Geluidjes,  // "Geluidjes aan / uit", with its check mark
   Aantal
 };
 
@@ -52,6 +69,8 @@ enum class Markering {
   Geslagen,    // the squares of the pieces the last move captured
   Bestemming,  // where the next leg of the selected piece may land
   MagZetten,   // the pieces that may move, for a moment after a refused click
+  TipVan,      // the square the tip's move starts on
+  TipNaar,     // the squares the tip's move lands on, leg by leg
   Aantal
 };
 
@@ -75,6 +94,10 @@ class Venster {
   virtual void Melding(const std::string& tekst, Pictogram pictogram) = 0;
   // A modal question captioned "Velvik" with the buttons Ja and Nee; true for Ja.
   virtual bool Vraag(const std::string& tekst, Pictogram pictogram) = 0;
+  // A modal list to choose one line from, `gekozen` marked at first; the index chosen, or -1
+  // when it is cancelled.
+  virtual int Kies(const std::string& vraag, const std::vector<std::string>& regels,
+                   int gekozen) = 0;
   // An input box; the typed text, or "" when it is cancelled.
   virtual std::string Invoer(const std::string& vraag, const std::string& titel,
                              const std::string& standaard) = 0;
@@ -85,6 +108,8 @@ class Venster {
   virtual void ZetZichtbaar(Label label, bool zichtbaar) = 0;
   virtual void ZetKnop(Knop knop, bool ingeschakeld, bool zichtbaar) = 0;
   virtual void ZetMenu(Menu item, bool ingeschakeld, bool vinkje) = 0;
+  // The lessons' panel in the place of the status panel (true), or the status panel back.
+  virtual void ToonLessen(bool aan) = 0;
   // The check box "het bord omdraaien".
   virtual void ZetOmdraaienVak(bool ingeschakeld, bool aangevinkt) = 0;
   // imgBeurt and imgVelvik show a picture file of the folder Beeld beside the program.
@@ -98,6 +123,14 @@ class Venster {
   // The square 0..63 the keyboard acts on: the board's place in the keyboard order, and the
   // square that shows the focus mark while the board has the keyboard.
   virtual void ZetFocus(int vakje) = 0;
+  // The explanation line beside the information line: why a click was refused, what the tip
+  // shows, a kind word. Its text is also its accessible name. With duurMs above 0 the window
+  // clears it by itself after that many milliseconds; "" clears it at once.
+  virtual void ZetUitleg(const std::string& tekst, int duurMs) = 0;
+  // The party over the board when a player has won: confetti over the whole board and stars
+  // on the squares in vakjes (the winner's pieces), for ms milliseconds; returns when it is
+  // over, with the window painting meanwhile and input held back.
+  virtual void Feest(std::uint64_t vakjes, int ms) = 0;
 
   // Lets the window handle what is pending (painting); input to the game stays held back.
   virtual void LaatGebeurtenissenLopen() = 0;

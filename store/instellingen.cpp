@@ -193,11 +193,19 @@ void LeesInstellingen(Instellingen& instellingen) {
   LeesGetal(store, NaamNiveau, instellingen.Niveau);
   if (instellingen.Niveau < 0 || instellingen.Niveau > AantalMakkelijkeNiveaus)
     instellingen.Niveau = 0;
+  LeesNaam(store, NaamLessenGehaald, instellingen.LessenGehaald);
 }
 
 void BewaarNiveau(Instellingen& instellingen) {
   RegBestand store = RegBestand::Lees();
   SchrijfGetal(store, NaamNiveau, instellingen.Niveau);
+  store.Bewaar();
+}
+
+void BewaarLessen(Instellingen& instellingen) {
+  if (instellingen.LessenGehaald.empty()) return;
+  RegBestand store = RegBestand::Lees();
+  SchrijfNaam(store, NaamLessenGehaald, instellingen.LessenGehaald);
   store.Bewaar();
 }
 

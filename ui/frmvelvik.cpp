@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
@@ -19,6 +20,7 @@
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
@@ -36,8 +38,10 @@
 #include <QTimer>
 #include <QTranslator>
 #include <QTreeView>
+#include <QVBoxLayout>
 
 #include "ui/beelden.h"
+#include "ui/feestlaag.h"
 #include "ui/markeerlaag.h"
 
 #include <algorithm>
@@ -340,7 +344,7 @@ void Vakje::mouseMoveEvent(QMouseEvent*) {
 
 // --- frmVelvik ---
 
-frmVelvik::frmVelvik(Muziek& muziek, QWidget* ouder)
+frmVelvik::frmVelvik(Muziek& muziek, GeluidjesSpeler* geluidjes, QWidget* ouder)
     : QMainWindow(ouder, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
   setObjectName(QStringLiteral("frmVelvik"));
   setWindowTitle(QStringLiteral("  VELVIK"));
@@ -361,9 +365,17 @@ frmVelvik::frmVelvik(Muziek& muziek, QWidget* ouder)
   MaakBord();
   MaakMarkeerlagen();
   MaakPaneel();
+  MaakLesPaneel();
   MaakMenu();
+  feest_ = new Feestlaag(
+      vlak_, [this](int i) { return vakjes_[static_cast<std::size_t>(i)]->geometry(); });
 
-  spel_ = std::make_unique<Spel>(*this, muziek);
+  spel_ = std::make_unique<Spel>(*this, muziek, geluidjes);
+  // The lessons are read once, at start.
+  spel_->LaadLessen(
+      QFile::encodeName(NaastProgramma(QStringLiteral("%1/%2").arg(
+                            QString::fromLatin1(LessenMap), QString::fromLatin1(LessenBestand))))
+          .toStdString());
   static_cast<Vlak*>(vlak_)->BijBeweging = [this] {
     Stuur([this] { spel_->BeweegOver(Spel::Element::Achtergrond); });
   };
@@ -490,25 +502,25 @@ void frmVelvik::MaakPaneel() {
   label(Label::ScoreSpeler2) =
       MaakLabel("lblScoreSpeler2", QString(), 9855, 2520, 0, 375, Rood, 15.75, true);
 
-  auto knop = [this](const char* naam, const QString& tekst, const char* kleur) {
-    auto* k = new QPushButton(tekst, vlak_);
-    k->setObjectName(QString::fromLatin1(naam));
-    k->setFont(Lettertype(18));
-    schaal_.Voeg(k, Ontwerp(8760, 3000, 2295, 735));
-    // Reached with Tab; a click leaves the keyboard on the board.
-    k->setFocusPolicy(Qt::TabFocus);
-    k->setAutoDefault(true);
-    k->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: black;"
-                                    " border: 2px outset %1; border-radius: 3px; }"
-                                    "QPushButton:pressed { border-style: inset; }"
-                                    "QPushButton:disabled { color: gray; }")
-                         .arg(QString::fromLatin1(kleur)));
-    return k;
-  };
+  const QRectF knopPlaats = Ontwerp(8760, 3000, 2295, 735);
   knoppen_[static_cast<int>(Knop::Starten)] =
-      knop("cmdStarten", QStringLiteral("Spel starten"), "rgb(255,255,0)");
+      MaakKnop("cmdStarten", QStringLiteral("Spel starten"), "rgb(255,255,0)", knopPlaats, 18);
   knoppen_[static_cast<int>(Knop::Ongedaan)] =
-      knop("cmdOngedaan", QStringLiteral("1 zet terug"), "rgb(0,255,0)");
+      MaakKnop("cmdOngedaan", QStringLiteral("1 zet terug"), "rgb(0,255,0)", knopPlaats, 18);
+  // Beside them: the tip at the left while a person is to move, and "Verder spelen" below
+  // "Spel starten" when a game was kept from the last run.
+  knoppen_[static_cast<int>(Knop::Tip)] = MaakKnop(
+      "cmdTip", QStringLiteral("Tip"), "rgb(150,200,255)", Ontwerp(8010, 3000, 690, 735), 14.25);
+  knoppen_[static_cast<int>(Knop::Verder)] =
+      MaakKnop("cmdVerder", QStringLiteral("Verder spelen"), "rgb(255,170,40)",
+               Ontwerp(8760, 3840, 2295, 735), 18);
+  for (Knop k : {Knop::Tip, Knop::Verder}) knoppen_[static_cast<int>(k)]->hide();
+  connect(knoppen_[static_cast<int>(Knop::Tip)], &QPushButton::clicked, this,
+          [this] { Stuur([this] { spel_->Tip(); }); });
+  connect(knoppen_[static_cast<int>(Knop::Verder)], &QPushButton::clicked, this, [this] {
+    Stuur([this] { spel_->VerderSpelen(); });
+    GeefBordFocus();
+  });
   connect(knoppen_[static_cast<int>(Knop::Starten)], &QPushButton::clicked, this, [this] {
     Stuur([this] { spel_->Starten(); });
     GeefBordFocus();
@@ -543,13 +555,22 @@ void frmVelvik::MaakPaneel() {
   label(Label::Info)->setWordWrap(true);
   ZetKleuren(label(Label::Info), QColor(192, 255, 255), Blauw);
 
-  // What happened on the board, in words: the last move, whose turn it is, how a game ended.
-  // Screen readers read it, its text being its accessible name.
-  label(Label::Verslag) = MaakLabel("lblVerslag", QString(), 120, 8280, 11775, 375, Lijnkleur, 12);
-  label(Label::Verslag)->setFrameStyle(QFrame::Box | QFrame::Plain);
-  label(Label::Verslag)->setLineWidth(1);
-  label(Label::Verslag)->setWordWrap(true);
-  ZetKleuren(label(Label::Verslag), QColor(255, 255, 224), Lijnkleur);
+  // The explanation line, over the decoration while it has something to say: beside the
+  // buttons, where a young player looks, and wide enough for a sentence or two.
+  uitleg_ = new QLabel(vlak_);
+  uitleg_->setObjectName(QStringLiteral("lblUitleg"));
+  uitleg_->setTextFormat(Qt::PlainText);
+  uitleg_->setWordWrap(true);
+  uitleg_->setAlignment(Qt::AlignCenter);
+  uitleg_->setFrameStyle(QFrame::Box | QFrame::Plain);
+  uitleg_->setLineWidth(2);
+  uitleg_->setMargin(4);
+  ZetKleuren(uitleg_, QColor(255, 250, 205), Blauw);
+  schaal_.Voeg(uitleg_, Ontwerp(8010, 3840, 3780, 1935));
+  uitleg_->hide();
+  uitlegTimer_ = new QTimer(this);
+  uitlegTimer_->setSingleShot(true);
+  connect(uitlegTimer_, &QTimer::timeout, this, [this] { ZetUitleg({}, 0); });
 
   VolgBeweging(knoppen_[static_cast<int>(Knop::Starten)], Spel::Element::Starten);
   VolgBeweging(knoppen_[static_cast<int>(Knop::Ongedaan)], Spel::Element::Ongedaan);
@@ -560,6 +581,76 @@ void frmVelvik::MaakPaneel() {
   VolgBeweging(label(Label::Score1), Spel::Element::Score1);
   VolgBeweging(label(Label::Score2), Spel::Element::Score2);
   VolgBeweging(omdraaien_, Spel::Element::Omdraaien);
+}
+
+QPushButton* frmVelvik::MaakKnop(const char* naam, const QString& tekst, const char* kleur,
+                                 QRectF plaats, double punten) {
+  auto* k = new QPushButton(tekst, vlak_);
+  k->setObjectName(QString::fromLatin1(naam));
+  k->setFont(Lettertype(punten));
+  schaal_.Voeg(k, plaats);
+  // Reached with Tab; a click leaves the keyboard on the board.
+  k->setFocusPolicy(Qt::TabFocus);
+  k->setAutoDefault(true);
+  k->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: black;"
+                                  " border: 2px outset %1; border-radius: 3px; }"
+                                  "QPushButton:pressed { border-style: inset; }"
+                                  "QPushButton:disabled { color: gray; }")
+                       .arg(QString::fromLatin1(kleur)));
+  return k;
+}
+
+void frmVelvik::MaakLesPaneel() {
+  // A plain cover over the status panel's controls, which stay as the game left them.
+  auto* dek = new QWidget(vlak_);
+  dek->setObjectName(QStringLiteral("lesPaneel"));
+  ZetKleuren(dek, Grijs, Blauw);
+  schaal_.Voeg(dek, Ontwerp(LijnLinks + 60, 0, LijnRechts - LijnLinks - 120, LijnHoogte));
+  lesPaneel_.push_back(dek);
+
+  auto label = [this](Label l, const char* naam, int boven, int hoog, const QColor& tekst,
+                      double punten, const QColor& achter) {
+    QLabel* lbl = MaakLabel(naam, QString(), 8100, boven, 3660, hoog, tekst, punten);
+    lbl->setWordWrap(true);
+    ZetKleuren(lbl, achter, tekst);
+    if (achter != Grijs) {
+      lbl->setFrameStyle(QFrame::Box | QFrame::Plain);
+      lbl->setMargin(4);
+    }
+    labels_[static_cast<int>(l)] = lbl;
+    lesPaneel_.push_back(lbl);
+  };
+  label(Label::LesTitel, "lblLesTitel", 120, 840, Rood, 14.25, Grijs);
+  label(Label::LesOpdracht, "lblLesOpdracht", 1020, 1800, Lijnkleur, 12, QColor(255, 255, 192));
+  label(Label::LesUitleg, "lblLesUitleg", 2940, 2280, Blauw, 12, QColor(192, 255, 255));
+  label(Label::LesVoortgang, "lblLesVoortgang", 7320, 375, Blauw, 12, Grijs);
+
+  struct LesKnop {
+    Knop knop;
+    const char* naam;
+    const char* tekst;
+    const char* kleur;
+    QRectF plaats;
+    void (Spel::*opdracht)();
+  };
+  const LesKnop knoppen[] = {
+      {Knop::LesTip, "cmdLesTip", "Tip", "rgb(150,200,255)", Ontwerp(8400, 5400, 780, 555),
+       &Spel::Tip},
+      {Knop::LesVolgende, "cmdLesVolgende", "Volgende les", "rgb(0,255,0)",
+       Ontwerp(9300, 5400, 2160, 555), &Spel::VolgendeLes},
+      {Knop::LesKiezen, "cmdLesKiezen", "Les kiezen", "rgb(255,255,0)",
+       Ontwerp(8400, 6060, 3060, 555), &Spel::KiesLes},
+      {Knop::LesStoppen, "cmdLesStoppen", "Stoppen met de lessen", "rgb(255,192,128)",
+       Ontwerp(8400, 6720, 3060, 555), &Spel::StopLessen},
+  };
+  for (const LesKnop& k : knoppen) {
+    QPushButton* knop = MaakKnop(k.naam, QString::fromUtf8(k.tekst), k.kleur, k.plaats, 12);
+    knoppen_[static_cast<int>(k.knop)] = knop;
+    lesPaneel_.push_back(knop);
+    connect(knop, &QPushButton::clicked, this,
+            [this, opdracht = k.opdracht] { Stuur([this, opdracht] { ((*spel_).*opdracht)(); }); });
+  }
+  for (QWidget* w : lesPaneel_) w->hide();
 }
 
 void frmVelvik::MaakMenu() {
@@ -592,6 +683,9 @@ void frmVelvik::MaakMenu() {
 
   connect(item(spel, "mnuOpnieuw", QStringLiteral("Opnieuw spelen")), &QAction::triggered, this,
           [this] { Stuur([this] { spel_->Load(); }); });
+  menu_[static_cast<int>(Menu::Tip)] = item(spel, "mnuTip", QStringLiteral("Tip"));
+  connect(menu_[static_cast<int>(Menu::Tip)], &QAction::triggered, this,
+          [this] { Stuur([this] { spel_->Tip(); }); });
   spel->addSeparator()->setObjectName(QStringLiteral("tussenlijn1"));
   connect(item(spel, "mnuHelp", QStringLiteral("Uitleg bij het spel")), &QAction::triggered, this,
           [this] {
@@ -658,6 +752,8 @@ void frmVelvik::MaakMenu() {
           this, [this] {
             if (!Bezig() && schermen_.Regels) schermen_.Regels();
           });
+  connect(item(spel, "mnuLeerDammen", QStringLiteral("Leer dammen")), &QAction::triggered, this,
+          [this] { Stuur([this] { spel_->LeerDammen(); }); });
   spel->addSeparator()->setObjectName(QStringLiteral("tussenlijn2"));
   menu_[static_cast<int>(Menu::Opslaan)] =
       item(spel, "mnuOpslaan", QStringLiteral("Een spel ... Opslaan"));
@@ -670,6 +766,10 @@ void frmVelvik::MaakMenu() {
   spel->addSeparator()->setObjectName(QStringLiteral("tussenlijn3"));
   connect(item(spel, "mnuMuziek", QStringLiteral("Muziek aan / uit")), &QAction::triggered, this,
           [this] { Stuur([this] { spel_->WisselMuziek(); }); });
+  QAction* geluidjes = item(spel, "mnuGeluidjes", QStringLiteral("Geluidjes aan / uit"));
+  vast(Menu::Geluidjes, geluidjes, true);
+  connect(geluidjes, &QAction::triggered, this,
+          [this] { KiesMenu(Menu::Geluidjes, [this] { spel_->WisselGeluidjes(); }); });
   spel->addSeparator()->setObjectName(QStringLiteral("tussenlijn4"));
   connect(item(spel, "mnuInfo", QStringLiteral("Over VORLAK")), &QAction::triggered, this, [this] {
     if (!Bezig() && schermen_.Gebruik) schermen_.Gebruik();
@@ -737,7 +837,12 @@ bool frmVelvik::HoortBijVenster(QObject* object) const {
 }
 
 bool frmVelvik::eventFilter(QObject* object, QEvent* event) {
-  if (bezig_ > 0 && IsInvoer(event->type()) && HoortBijVenster(object)) return true;
+  if (bezig_ > 0 && IsInvoer(event->type()) && HoortBijVenster(object)) {
+    // A click on the board that cannot be taken now may still be explained.
+    if (event->type() == QEvent::MouseButtonPress && dynamic_cast<Vakje*>(object) != nullptr)
+      spel_->KlikTijdensBeurt();
+    return true;
+  }
   if (event->type() == QEvent::MouseMove && bezig_ == 0) {
     const QVariant element = object->property("velvikElement");
     if (element.isValid()) {
@@ -780,6 +885,8 @@ void frmVelvik::Herschaal() {
   omdraaien_->setStyleSheet(QStringLiteral("QCheckBox::indicator { width: %1px; height: %1px; }")
                                 .arg(schaal_.Lengte(13)));
   for (auto& [label, paneel] : paneelLabels_) PasPaneelLabel(label);
+  PasUitlegIn();
+  feest_->setGeometry(vakjes_[0]->geometry().united(vakjes_[63]->geometry()));
   TekenVelvikBeeld();
   vlak_->update();
 }
@@ -824,8 +931,12 @@ void frmVelvik::TekenVelvikBeeld() {
 }
 
 void frmVelvik::closeEvent(QCloseEvent* event) {
-  // A computer still thinking stops at once and plays nothing into the hidden window.
-  if (spel_) spel_->StopDenken();
+  // A computer still thinking stops at once and plays nothing into the hidden window; the
+  // game on the board is kept for the next start.
+  if (spel_) {
+    spel_->StopDenken();
+    spel_->BewaarVoorLater();
+  }
   emit Gesloten();
   event->accept();
 }
@@ -927,6 +1038,42 @@ bool frmVelvik::Vraag(const std::string& tekst, Pictogram pictogram) {
   return box.exec() == QMessageBox::Yes;
 }
 
+int frmVelvik::Kies(const std::string& vraag, const std::vector<std::string>& regels, int gekozen) {
+  QDialog dialoog(this);
+  dialoog.setObjectName(QStringLiteral("dlgKies"));
+  dialoog.setWindowTitle(QStringLiteral("Velvik"));
+  QFont letter = DialoogLetter();
+  letter.setPixelSize(letter.pixelSize() * 5 / 4);  // big enough for a child to aim at
+  dialoog.setFont(letter);
+  auto* indeling = new QVBoxLayout(&dialoog);
+  auto* tekst = new QLabel(QString::fromStdString(vraag), &dialoog);
+  tekst->setTextFormat(Qt::PlainText);
+  indeling->addWidget(tekst);
+  auto* lijst = new QListWidget(&dialoog);
+  lijst->setObjectName(QStringLiteral("lstKeuzes"));
+  for (const std::string& regel : regels) lijst->addItem(QString::fromStdString(regel));
+  lijst->setCurrentRow(std::clamp(gekozen, 0, std::max(0, lijst->count() - 1)));
+  indeling->addWidget(lijst);
+  auto* knoppen = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialoog);
+  knoppen->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Kiezen"));
+  indeling->addWidget(knoppen);
+  connect(knoppen, &QDialogButtonBox::accepted, &dialoog, &QDialog::accept);
+  connect(knoppen, &QDialogButtonBox::rejected, &dialoog, &QDialog::reject);
+  connect(lijst, &QListWidget::itemActivated, &dialoog, &QDialog::accept);
+  // Every line shown whole, within the screen.
+  const QFontMetrics maat(letter);
+  int breed = maat.horizontalAdvance(tekst->text());
+  for (const std::string& regel : regels)
+    breed = std::max(breed, maat.horizontalAdvance(QString::fromStdString(regel)));
+  QSize grootte(breed + maat.averageCharWidth() * 8,
+                maat.height() * (static_cast<int>(regels.size()) + 6));
+  if (QScreen* scherm = screen()) grootte = grootte.boundedTo(scherm->availableGeometry().size());
+  dialoog.resize(grootte);
+  PijlVoorDialoog pijl(zandloper_);
+  if (dialoog.exec() != QDialog::Accepted) return -1;
+  return lijst->currentRow();
+}
+
 std::string frmVelvik::Invoer(const std::string& vraag, const std::string& titel,
                               const std::string& standaard) {
   QInputDialog dialoog(this);
@@ -975,6 +1122,10 @@ void frmVelvik::ZetMenu(Menu item, bool ingeschakeld, bool vinkje) {
     menu_[i]->setChecked(vinkje);
     vinkjes_[i] = vinkje;
   }
+}
+
+void frmVelvik::ToonLessen(bool aan) {
+  for (QWidget* w : lesPaneel_) w->setVisible(aan);
 }
 
 void frmVelvik::ZetOmdraaienVak(bool ingeschakeld, bool aangevinkt) {
@@ -1029,6 +1180,44 @@ void frmVelvik::ZetFocus(int vakje) {
     markeerlagen_[i]->update();
   }
   if (opBord && focus != vakjes_[vakje]) vakjes_[vakje]->setFocus(Qt::OtherFocusReason);
+}
+
+void frmVelvik::ZetUitleg(const std::string& tekst, int duurMs) {
+  const QString zin = QString::fromStdString(tekst);
+  uitleg_->setText(zin);
+  uitleg_->setAccessibleName(zin);
+  uitleg_->setVisible(!zin.isEmpty());
+  if (!zin.isEmpty()) uitleg_->raise();
+  PasUitlegIn();
+  if (duurMs > 0 && !zin.isEmpty())
+    uitlegTimer_->start(duurMs);
+  else
+    uitlegTimer_->stop();
+}
+
+void frmVelvik::PasUitlegIn() {
+  const QRect plaats = uitleg_->geometry();
+  const int ruimte = uitleg_->contentsRect().width() - 2 * uitleg_->margin();
+  const int hoogte = uitleg_->contentsRect().height() - 2 * uitleg_->margin();
+  QFont letter = schaal_.Letter(Lettertype(12));
+  // Smaller steps down to half the size, until the wrapped sentence fits its box.
+  const int groot = letter.pixelSize();
+  for (int px = groot; px >= std::max(6, groot / 2); --px) {
+    letter.setPixelSize(px);
+    const QRect nodig =
+        QFontMetrics(letter).boundingRect(QRect(0, 0, std::max(1, ruimte), 100000),
+                                          Qt::TextWordWrap | Qt::AlignCenter, uitleg_->text());
+    if (nodig.width() <= ruimte && nodig.height() <= hoogte) break;
+  }
+  uitleg_->setFont(letter);
+  uitleg_->setGeometry(plaats);
+}
+
+void frmVelvik::Feest(std::uint64_t vakjes, int ms) {
+  feest_->setGeometry(vakjes_[0]->geometry().united(vakjes_[63]->geometry()));
+  feest_->Begin(vakjes);
+  Slaap(ms);
+  feest_->Einde();
 }
 
 void frmVelvik::LaatGebeurtenissenLopen() { QCoreApplication::processEvents(); }

@@ -35,6 +35,8 @@ class QTimer;
 
 namespace velvik {
 
+class Feestlaag;
+class GeluidjesSpeler;
 class Markeerlaag;
 class Muziek;
 
@@ -94,7 +96,9 @@ class frmVelvik : public QMainWindow, public Venster {
   Q_OBJECT
 
  public:
-  explicit frmVelvik(Muziek& muziek, QWidget* ouder = nullptr);
+  // geluidjes plays the little sounds (none: silent apart from the tune).
+  explicit frmVelvik(Muziek& muziek, GeluidjesSpeler* geluidjes = nullptr,
+                     QWidget* ouder = nullptr);
   ~frmVelvik() override;
 
   void ZetZijschermen(Zijschermen schermen) { schermen_ = std::move(schermen); }
@@ -106,13 +110,17 @@ class frmVelvik : public QMainWindow, public Venster {
   // The layout of the window's controls at its current size.
   const Schaal& Opmaak() const { return schaal_; }
   // The design size of the area the controls fill, in pixels: the board, the panel and the
-  // information line and the report line under it, with the board's margin around them.
-  static QSizeF OntwerpInhoud() { return QSizeF(12015 / 15.0, 8775 / 15.0); }
+  // information line with the board's margin around them.
+  static QSizeF OntwerpInhoud() { return QSizeF(12015 / 15.0, 8295 / 15.0); }
   Markeerlaag* MarkeringOp(int index) const;
+  // The explanation line; the party over the board.
+  QLabel* Uitleg() const { return uitleg_; }
+  Feestlaag* Feest() const { return feest_; }
 
   // --- Venster ---
   void Melding(const std::string& tekst, Pictogram pictogram) override;
   bool Vraag(const std::string& tekst, Pictogram pictogram) override;
+  int Kies(const std::string& vraag, const std::vector<std::string>& regels, int gekozen) override;
   std::string Invoer(const std::string& vraag, const std::string& titel,
                      const std::string& standaard) override;
   void ZetVakje(int vakje, int beeld) override;
@@ -120,12 +128,15 @@ class frmVelvik : public QMainWindow, public Venster {
   void ZetZichtbaar(Label label, bool zichtbaar) override;
   void ZetKnop(Knop knop, bool ingeschakeld, bool zichtbaar) override;
   void ZetMenu(Menu item, bool ingeschakeld, bool vinkje) override;
+  void ToonLessen(bool aan) override;
   void ZetOmdraaienVak(bool ingeschakeld, bool aangevinkt) override;
   void ZetBeurtBeeld(const std::string& bestand) override;
   void ZetVelvikBeeld(const std::string& bestand) override;
   void ZetPijl(Pijl pijl) override;
   void ZetMarkering(Markering soort, std::uint64_t vakjes, int duurMs) override;
   void ZetFocus(int vakje) override;
+  void ZetUitleg(const std::string& tekst, int duurMs) override;
+  void Feest(std::uint64_t vakjes, int ms) override;
   void LaatGebeurtenissenLopen() override;
   void Slaap(int ms) override;
   void Reken(const std::function<void()>& werk) override;
@@ -144,7 +155,12 @@ class frmVelvik : public QMainWindow, public Venster {
   void MaakBord();
   void MaakMarkeerlagen();
   void MaakPaneel();
+  // The lessons' panel: over the status panel, between its border lines, hidden until the
+  // lessons begin.
+  void MaakLesPaneel();
   void MaakMenu();
+  QPushButton* MaakKnop(const char* naam, const QString& tekst, const char* kleur, QRectF plaats,
+                        double punten);
   QLabel* MaakLabel(const char* naam, const QString& tekst, int links, int boven, int breed,
                     int hoog, const QColor& tekstKleur, double punten, bool naarTekst = false);
   // Lays out the controls for the client area's current size; redraws the pictures.
@@ -152,6 +168,8 @@ class frmVelvik : public QMainWindow, public Venster {
   // Fits a panel label between its left edge and the panel's border line.
   void PasPaneelLabel(QLabel* label);
   void TekenVelvikBeeld();
+  // The explanation in the largest font, up to its design size, whose wrapped text fits.
+  void PasUitlegIn();
   void VolgBeweging(QWidget* widget, Spel::Element element);
   // The keyboard on the focus square of the board.
   void GeefBordFocus();
@@ -193,6 +211,10 @@ class frmVelvik : public QMainWindow, public Venster {
   QCheckBox* omdraaien_ = nullptr;
   QLabel* imgBeurt_ = nullptr;
   QLabel* imgVelvik_ = nullptr;
+  QLabel* uitleg_ = nullptr;
+  QTimer* uitlegTimer_ = nullptr;  // clears an explanation that lasts a while
+  Feestlaag* feest_ = nullptr;
+  std::vector<QWidget*> lesPaneel_;  // the lessons' panel: its cover and its controls
   int bezig_ = 0;
   bool zandloper_ = false;
   bool geladen_ = false;

@@ -18,8 +18,8 @@ class ToegangTest : public SpelTest {
   }
   std::string Naam(int veld) { return spel->VakjeNaam(Vakje(veld)); }
   bool Gezegd(const std::string& zin) {
-    return std::find(venster.verslagLog.begin(), venster.verslagLog.end(), zin) !=
-           venster.verslagLog.end();
+    return std::find(venster.uitlegLog.begin(), venster.uitlegLog.end(), zin) !=
+           venster.uitlegLog.end();
   }
 };
 
@@ -66,7 +66,7 @@ TEST_F(ToegangTest, EenZetMetToetsen) {
   Begin();
   EXPECT_FALSE(spel->DrukToets(Toets::Terug));  // no undo button yet
   EXPECT_FALSE(spel->DrukToets(Toets::Loslaten));
-  EXPECT_EQ(Tekst(Label::Verslag), "Het spel begint. Jij bent aan de beurt.");
+  EXPECT_EQ(venster.uitleg, "Het spel begint. Jij bent aan de beurt.");
   Druk({Toets::Omhoog, Toets::Omhoog, Toets::Rechts, Toets::Rechts, Toets::Kies});
   EXPECT_EQ(spel->HuidigeSelectie().Van, 37);
   EXPECT_EQ(Beeld(37), 5);
@@ -90,15 +90,15 @@ TEST_F(ToegangTest, EenZetMetToetsen) {
     if ((na.Bord[veld] & Kant2) && !voor.Bord[veld]) naar = veld;
   }
   ASSERT_NE(van, 0);
-  EXPECT_EQ(Tekst(Label::Verslag), "De computer speelde " + VeldNaam(van) + "-" + VeldNaam(naar) +
-                                       ". Jij bent aan de beurt.");
+  EXPECT_EQ(venster.uitleg, "De computer speelde " + VeldNaam(van) + "-" + VeldNaam(naar) +
+                                ". Jij bent aan de beurt.");
   EXPECT_EQ(Naam(naar), VeldNaam(naar) + ": zwarte schijf");
 
   Druk({Toets::Terug});
   EXPECT_EQ(spel->AantalBeurten(), 0);
   EXPECT_EQ(Naam(37), "c3: witte schijf");
   EXPECT_EQ(Naam(naar), VeldNaam(naar) + ": leeg");
-  EXPECT_EQ(Tekst(Label::Verslag),
+  EXPECT_EQ(venster.uitleg,
             "Jouw zet en die van de computer zijn teruggenomen. Jij bent aan de beurt.");
   EXPECT_FALSE(spel->DrukToets(Toets::Terug));
 }
@@ -127,7 +127,7 @@ TEST_F(ToegangTest, MeerslagEnWinst) {
   EXPECT_TRUE(
       Gezegd("Jij sloeg c3xe5xg7 en nam 2 schijven. Jij hebt gewonnen! De computer heeft geen "
              "schijven meer."));
-  EXPECT_EQ(Tekst(Label::Verslag),
+  EXPECT_EQ(venster.uitleg,
             "Jij hebt gewonnen! De computer heeft geen schijven meer. Een nieuw spel begint. Jij "
             "bent aan de beurt.");
   EXPECT_EQ(venster.focus, 56);
@@ -138,13 +138,13 @@ TEST_F(ToegangTest, TweeSpelers) {
   spel->Load();
   spel->KiesSpeler2();
   spel->Starten();
-  EXPECT_EQ(Tekst(Label::Verslag), "Het spel begint. Wit is aan de beurt.");
+  EXPECT_EQ(venster.uitleg, "Het spel begint. Wit is aan de beurt.");
   Klik(37);
   Klik(46);
-  EXPECT_EQ(Tekst(Label::Verslag), "Wit speelde c3-d4. Zwart is aan de beurt.");
+  EXPECT_EQ(venster.uitleg, "Wit speelde c3-d4. Zwart is aan de beurt.");
   Klik(64);
   Klik(55);
-  EXPECT_EQ(Tekst(Label::Verslag), "Zwart speelde f6-e5. Wit is aan de beurt.");
+  EXPECT_EQ(venster.uitleg, "Zwart speelde f6-e5. Wit is aan de beurt.");
 }
 
 }  // namespace

@@ -38,6 +38,15 @@ class NepVenster : public Venster {
     antwoorden.pop_front();
     return a;
   }
+  int Kies(const std::string& vraag, const std::vector<std::string>& r, int gekozen) override {
+    keuzeVragen.push_back(vraag);
+    keuzeRegels = r;
+    keuzeGekozen = gekozen;
+    if (keuzes.empty()) return -1;
+    const int a = keuzes.front();
+    keuzes.pop_front();
+    return a;
+  }
   std::string Invoer(const std::string& vraag, const std::string& titel,
                      const std::string& standaard) override {
     invoerVragen.push_back(vraag + "|" + titel + "|" + standaard);
@@ -53,11 +62,14 @@ class NepVenster : public Venster {
   void ZetTekst(Label label, const std::string& tekst) override {
     teksten[label] = tekst;
     if (label == Label::Info) infoLog.push_back(tekst);
-    if (label == Label::Verslag) verslagLog.push_back(tekst);
   }
   void ZetZichtbaar(Label label, bool z) override { zichtbaar[label] = z; }
   void ZetKnop(Knop knop, bool in, bool z) override { knoppen[knop] = {in, z}; }
   void ZetMenu(Menu item, bool in, bool vinkje) override { menu[item] = {in, vinkje}; }
+  void ToonLessen(bool aan) override {
+    lessenPaneel = aan;
+    log.push_back(aan ? "lessen:aan" : "lessen:uit");
+  }
   void ZetOmdraaienVak(bool in, bool aan) override { omdraaienVak = {in, aan}; }
   void ZetBeurtBeeld(const std::string& b) override { beurtBeeld = b; }
   void ZetVelvikBeeld(const std::string& b) override { velvikBeeld = b; }
@@ -70,6 +82,15 @@ class NepVenster : public Venster {
     markeringLog.push_back({soort, vakjes, duurMs, log.size()});
   }
   void ZetFocus(int vakje) override { focus = vakje; }
+  void ZetUitleg(const std::string& tekst, int duurMs) override {
+    uitleg = tekst;
+    uitlegDuur = duurMs;
+    uitlegLog.push_back(tekst);
+  }
+  void Feest(std::uint64_t sterren, int ms) override {
+    feestSterren = sterren;
+    log.push_back("feest:" + std::to_string(ms));
+  }
   void LaatGebeurtenissenLopen() override { log.push_back("gebeurtenissen"); }
   void Slaap(int ms) override {
     log.push_back("slaap:" + std::to_string(ms));
@@ -102,6 +123,12 @@ class NepVenster : public Venster {
   std::array<std::uint64_t, static_cast<int>(Markering::Aantal)> markeringen{};
   std::vector<MarkeringStap> markeringLog;
   std::map<Label, std::string> teksten;
+  // The explanation line as last set, how long it was to stay, and every text it was given;
+  // the stars of the last party (the party itself is logged with its length).
+  std::string uitleg;
+  int uitlegDuur = 0;
+  std::vector<std::string> uitlegLog;
+  std::uint64_t feestSterren = 0;
   std::map<Label, bool> zichtbaar;
   std::map<Knop, KnopStand> knoppen;
   std::map<Menu, MenuStand> menu;
@@ -109,10 +136,15 @@ class NepVenster : public Venster {
   std::string beurtBeeld, velvikBeeld;
   Pijl pijl = Pijl::Standaard;
   int focus = -1;
-  std::vector<std::string> meldingen, vragen, invoerVragen, infoLog, verslagLog, log;
+  std::vector<std::string> meldingen, vragen, invoerVragen, infoLog, log;
   std::vector<Pictogram> pictogrammen;
   std::deque<bool> antwoorden;
   std::deque<std::string> invoer;
+  // The lists offered to choose from: the last one's lines and first mark; the answers queued.
+  std::vector<std::string> keuzeVragen, keuzeRegels;
+  int keuzeGekozen = -1;
+  std::deque<int> keuzes;
+  bool lessenPaneel = false;
   double klok = 36000.0;
   double klokStap = 0.25;
 };

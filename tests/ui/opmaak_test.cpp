@@ -95,9 +95,9 @@ class OpmaakTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&venster));
     QCOMPARE(venster.size(), scherm);
 
-    // The factor, worked out here from the client area and the design's 801 x 585 pixels.
+    // The factor, worked out here from the client area and the design's 801 x 553 pixels.
     const QWidget* vlak = venster.centralWidget();
-    const double factor = std::min(vlak->width() / 801.0, vlak->height() / 585.0);
+    const double factor = std::min(vlak->width() / 801.0, vlak->height() / 553.0);
     QVERIFY2(std::abs(venster.Opmaak().Factor() - factor) < 1e-9,
              qPrintable(QString::number(factor)));
     const int vakje = venster.VakjeOp(9)->width();

@@ -109,7 +109,7 @@ class ToetsenbordTest : public QObject {
     for (Qt::Key k : {Qt::Key_Space, Qt::Key_Up, Qt::Key_Left, Qt::Key_Enter}) Druk(k);
     QCOMPARE(venster_->Flow().AantalBeurten(), 2);
     QCOMPARE(venster_->VakjeOp(33)->Beeld(), 1);
-    const QString verslag = Label("lblVerslag")->text();
+    const QString verslag = Label("lblUitleg")->text();
     QVERIFY2(verslag.startsWith(QStringLiteral("De computer speelde ")) &&
                  verslag.endsWith(QStringLiteral(". Jij bent aan de beurt.")),
              qPrintable(verslag));
@@ -145,7 +145,7 @@ class ToetsenbordTest : public QObject {
       Druk(k);
     antwoord.stop();
     QCOMPARE(melding, QStringLiteral("Speler 1 wint dit spel !"));
-    QVERIFY(Label("lblVerslag")
+    QVERIFY(Label("lblUitleg")
                 ->text()
                 .startsWith(
                     QStringLiteral("Jij hebt gewonnen! De computer heeft geen schijven meer.")));
@@ -159,6 +159,10 @@ class ToetsenbordTest : public QObject {
   void namenVoorSchermlezers() {
     QCOMPARE(Naam(42), QStringLiteral("c3: leeg"));
     QTest::mouseClick(Knop("cmdStarten"), Qt::LeftButton);
+    QAccessibleInterface* verslag = QAccessible::queryAccessibleInterface(Label("lblUitleg"));
+    QVERIFY(verslag != nullptr);
+    QCOMPARE(verslag->text(QAccessible::Name),
+             QStringLiteral("Het spel begint. Jij bent aan de beurt."));
     QAccessibleInterface* c3 = QAccessible::queryAccessibleInterface(venster_->VakjeOp(42));
     QVERIFY(c3 != nullptr);
     QCOMPARE(c3->role(), QAccessible::Button);
@@ -173,29 +177,23 @@ class ToetsenbordTest : public QObject {
     actie->doAction(QAccessibleActionInterface::pressAction());
     QCOMPARE(venster_->VakjeOp(42)->Beeld(), 5);
     QCOMPARE(c3->text(QAccessible::Name), QStringLiteral("c3: witte schijf, gekozen"));
-
-    QAccessibleInterface* verslag = QAccessible::queryAccessibleInterface(Label("lblVerslag"));
-    QVERIFY(verslag != nullptr);
-    QCOMPARE(verslag->text(QAccessible::Name),
-             QStringLiteral("Het spel begint. Jij bent aan de beurt."));
   }
 
-  // Tab goes round the board, the buttons shown and the check box when it can be used, and
-  // reaches the board once, at its focus square.
+  // Tab goes round the board, the buttons shown ("Tip" while a person is to move) and the
+  // check box when it can be used, and reaches the board once, at its focus square.
   void tabRondDoorHetVenster() {
     venster_->findChild<QAction*>(QStringLiteral("mnuSpeler2"))->trigger();
     QTest::mouseClick(Knop("cmdStarten"), Qt::LeftButton);
     Druk(Qt::Key_Right);
     QCOMPARE(QApplication::focusWidget(), venster_->VakjeOp(57));
     QList<QWidget*> rond;
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 4; ++i) {
       Druk(Qt::Key_Tab);
       rond << QApplication::focusWidget();
     }
-    QCOMPARE(rond,
-             (QList<QWidget*>{venster_->findChild<QWidget*>(QStringLiteral("chkOmdraaien")),
-                              venster_->VakjeOp(57),
-                              venster_->findChild<QWidget*>(QStringLiteral("chkOmdraaien"))}));
+    QWidget* tip = Knop("cmdTip");
+    QWidget* omdraaien = venster_->findChild<QWidget*>(QStringLiteral("chkOmdraaien"));
+    QCOMPARE(rond, (QList<QWidget*>{tip, omdraaien, venster_->VakjeOp(57), tip}));
   }
 };
 
