@@ -399,7 +399,7 @@ void frmVelvik::MaakPaneel() {
                                                Ontwerp(8010, 3000, 690, 735), 14.25);
   knoppen_[static_cast<int>(Knop::Verder)] =
       knop("cmdVerder", QStringLiteral("Verder spelen"), "rgb(255,170,40)",
-           Ontwerp(8760, 3840, 2295, 735));
+           Ontwerp(8760, 3840, 2295, 735), 15.75);
   for (Knop k : {Knop::Tip, Knop::Verder}) knoppen_[static_cast<int>(k)]->hide();
   connect(knoppen_[static_cast<int>(Knop::Tip)], &QPushButton::clicked, this,
           [this] { Stuur([this] { spel_->Tip(); }); });
@@ -859,6 +859,8 @@ void frmVelvik::ZetKnop(Knop knop, bool ingeschakeld, bool zichtbaar) {
   QPushButton* k = knoppen_[static_cast<int>(knop)];
   k->setEnabled(ingeschakeld);
   k->setVisible(zichtbaar);
+  // "Verder spelen" lies over the decoration while it is shown.
+  if (zichtbaar) k->raise();
 }
 
 void frmVelvik::ZetMenu(Menu item, bool ingeschakeld, bool vinkje) {
