@@ -13,6 +13,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QLibraryInfo>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
@@ -833,6 +834,9 @@ std::string frmVelvik::Invoer(const std::string& vraag, const std::string& titel
   dialoog.setWindowTitle(QString::fromStdString(titel));
   dialoog.setLabelText(QString::fromStdString(vraag));
   dialoog.setTextValue(QString::fromStdString(standaard));
+  // The only input box asks for a name: no more characters than the game keeps.
+  if (auto* regel = dialoog.findChild<QLineEdit*>())
+    regel->setMaxLength(static_cast<int>(MaxNaamTekens));
   dialoog.setFont(DialoogLetter());
   PijlVoorDialoog pijl(zandloper_);
   if (dialoog.exec() != QDialog::Accepted) return {};
