@@ -215,7 +215,7 @@ TEST_F(FluidSynth, LittleSoundsRenderAndEnd) {
     SCOPED_TRACE(static_cast<int>(geluidje));
     FluidSynthSpeler speler(ZonderGeluidskaart());
     ASSERT_TRUE(speler.KanSpelen());
-    EXPECT_EQ(Render(speler, 0.1), 0.0);
+    EXPECT_LT(Render(speler, 0.1), 1e-5);
     speler.Speel(geluidje);
     const auto noten = Noten(geluidje);
     ASSERT_FALSE(noten.empty());

@@ -204,6 +204,7 @@ class VensterTest : public QObject {
              QStringLiteral("Menu : dit spel gebruiken"));
     loop(venster_->menuBar()->actions()[0]->menu(), 0);
     const QStringList verwacht = {"Opnieuw spelen",
+                                  "Tip",
                                   "-",
                                   "Uitleg bij het spel",
                                   "Aantal spelers kiezen",
@@ -231,6 +232,7 @@ class VensterTest : public QObject {
                                   "Een spel ... Openen",
                                   "-",
                                   "Muziek aan / uit",
+                                  "Geluidjes aan / uit*",
                                   "-",
                                   "Over VORLAK",
                                   "-",
