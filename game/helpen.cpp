@@ -37,8 +37,8 @@ void Spel::KlikTijdensBeurt() {
 }
 
 void Spel::Tip() {
-  if (!SpelBezig || computerDenkt_ || !PersoonAanZet()) return;
-  Stelling& p = regels_.HuidigeStelling;
+  if (!spelBezig_ || computerDenkt_ || !PersoonAanZet()) return;
+  const Stelling& p = regels_.HuidigeStelling();
   // A selection or a capture under way gives way to the tip: the board shows the position.
   if (!selectie_.Reeks.Leeg())
     TekenBord(p);
