@@ -16,13 +16,6 @@ constexpr const char* Geweigerd = "Dit blokje kan of mag nu niet verplaatst word
 
 class HelpenTest : public SpelTest {
  protected:
-  std::set<int> Velden(Markering soort) const {
-    std::set<int> velden;
-    const std::uint64_t vakjes = venster.markeringen[static_cast<int>(soort)];
-    for (int i = 0; i < 64; ++i)
-      if (vakjes >> i & 1) velden.insert(VakjeNaarVeld(i, spel->Omgedraaid()));
-    return velden;
-  }
   // A game of two players (no computer) on a position.
   void TweeSpelers(const std::string& positie) {
     spel->Load();
