@@ -109,7 +109,7 @@ void Spel::ZetVinkjes() {
   for (int i = 1; i <= AantalMakkelijk; ++i)
     venster_.ZetMenu(static_cast<Menu>(static_cast<int>(Menu::Makkelijk1) + i - 1), true,
                      instellingen_.Niveau == i);
-  venster_.ZetMenu(Menu::Geluidjes, true, GeluidjesAan);
+  venster_.ZetMenu(Menu::Geluidjes, true, instellingen_.Geluidjes != 0);
 }
 
 void Spel::ToonScore1() {
@@ -239,6 +239,7 @@ void Spel::BeeindigSpel(int winnaar, Einde einde) {
   const std::string uitslag =
       WinstZin(SpelerVan(winnaar, tegenComputer_), SpelerVan(3 - winnaar, tegenComputer_), afloop);
   Zeg(zetZin_.empty() ? uitslag : zetZin_ + " " + uitslag);
+  const int niveau = instellingen_.Niveau;  // the level this game was played at
   // A player who has won gets a party over the board before the message; a child who lost
   // to the computer a kind word after it.
   const bool persoonWint = !tegenComputer_ || winnaar == 1;
@@ -266,7 +267,7 @@ void Spel::BeeindigSpel(int winnaar, Einde einde) {
   NieuwSpel();
   Zeg(uitslag + " " +
       (persoonWint ? "Een nieuw spel begint. " + BeurtZin(SpelerVan(1, tegenComputer_))
-                   : AanmoedigingZin(instellingen_.Niveau)));
+                   : AanmoedigingZin(niveau)));
 }
 
 Oordeel Spel::Controleer(const Zet& z) {
@@ -299,7 +300,7 @@ Geluidje ZetGeluidje(const Stelling& voor, const Zet& zet) {
 }
 
 void Spel::Geluid(Geluidje geluidje) {
-  if (GeluidjesAan && geluidjes_ != nullptr) geluidjes_->Speel(geluidje);
+  if (instellingen_.Geluidjes != 0 && geluidjes_ != nullptr) geluidjes_->Speel(geluidje);
 }
 
 std::uint64_t Spel::VakjesVan(int kant) const {

@@ -173,9 +173,6 @@ class Spel {
   // The easy levels' chance; seeded afresh for every run (tests seed it themselves).
   Toeval& NiveauToeval() { return niveauToeval_; }
 
-  // The little sounds are on ("Geluidjes aan / uit").
-  bool GeluidjesAan = true;
-
   // A game is under way (started or opened): the board takes clicks.
   bool SpelBezig() const { return spelBezig_; }
   std::int32_t AantalBeurten() const { return aantalBeurten_; }

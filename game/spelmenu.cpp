@@ -110,15 +110,7 @@ void Spel::Opslaan(const std::filesystem::path& pad) {
   if (Bestaat(pad) &&
       !venster_.Vraag(BestandsNaam(pad) + " bestaat reeds. Overschrijven ?", Pictogram::Uitroep))
     return;
-  OpgeslagenSpel spel;
-  spel.Positie = regels_.HuidigeStelling();
-  spel.EenSpeler = tegenComputer_ ? -1 : 0;
-  spel.AantalBeurten = aantalBeurten_;
-  spel.Tijd1 = tijd1_;
-  spel.Tijd2 = tijd2_;
-  spel.Gewonnen1 = gewonnen1_;
-  spel.Gewonnen2 = gewonnen2_;
-  const std::string fout = SchrijfSpel(pad, spel);
+  const std::string fout = SchrijfSpel(pad, AlsBestand());
   if (!fout.empty()) venster_.Melding(fout, Pictogram::Uitroep);
 }
 
@@ -218,8 +210,9 @@ void Spel::VerderSpelen() {
 }
 
 void Spel::WisselGeluidjes() {
-  GeluidjesAan = !GeluidjesAan;
+  instellingen_.Geluidjes = instellingen_.Geluidjes != 0 ? 0 : 1;
   ZetVinkjes();
+  BewaarGeluidjes(instellingen_);
 }
 
 }  // namespace velvik

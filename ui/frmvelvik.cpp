@@ -513,7 +513,7 @@ void frmVelvik::MaakPaneel() {
       "cmdTip", QStringLiteral("Tip"), "rgb(150,200,255)", Ontwerp(8010, 3000, 690, 735), 14.25);
   knoppen_[static_cast<int>(Knop::Verder)] =
       MaakKnop("cmdVerder", QStringLiteral("Verder spelen"), "rgb(255,170,40)",
-               Ontwerp(8760, 3840, 2295, 735), 18);
+               Ontwerp(8760, 3840, 2295, 735), 15.75);
   for (Knop k : {Knop::Tip, Knop::Verder}) knoppen_[static_cast<int>(k)]->hide();
   connect(knoppen_[static_cast<int>(Knop::Tip)], &QPushButton::clicked, this,
           [this] { Stuur([this] { spel_->Tip(); }); });
@@ -1113,6 +1113,8 @@ void frmVelvik::ZetKnop(Knop knop, bool ingeschakeld, bool zichtbaar) {
   k->setEnabled(ingeschakeld);
   k->setVisible(zichtbaar);
   if (hadFocus && !(ingeschakeld && zichtbaar)) GeefBordFocus();
+  // "Verder spelen" lies over the decoration while it is shown.
+  if (zichtbaar) k->raise();
 }
 
 void frmVelvik::ZetMenu(Menu item, bool ingeschakeld, bool vinkje) {
