@@ -34,13 +34,16 @@ void Spel::LaatComputerZetten() {
   ToonStatus();
 }
 
+// A name keeps at most MaxNaamTekens characters, as the boxes' titles promise.
 void Spel::KiesNamen() {
-  const std::string naam1 = venster_.Invoer("Vul de naam van Speler 1 ( JOUW NAAM ) in.",
-                                            "Speler 1 (maximum 8 tekens)", instellingen_.Namen[1]);
+  const std::string naam1 =
+      KortNaam(venster_.Invoer("Vul de naam van Speler 1 ( JOUW NAAM ) in.",
+                               "Speler 1 (maximum 8 tekens)", instellingen_.Namen[1]));
   if (naam1.empty()) return;
   instellingen_.Namen[1] = naam1;
-  const std::string naam2 = venster_.Invoer("Vul de naam van Speler 2 ( OF : COMPUTER ) in.",
-                                            "Speler 2 (maximum 8 tekens)", instellingen_.Namen[2]);
+  const std::string naam2 =
+      KortNaam(venster_.Invoer("Vul de naam van Speler 2 ( OF : COMPUTER ) in.",
+                               "Speler 2 (maximum 8 tekens)", instellingen_.Namen[2]));
   // A second box cancelled keeps the new first name, written and shown like a whole change.
   if (!naam2.empty()) instellingen_.Namen[2] = naam2;
   SchrijfInstellingen();
@@ -216,8 +219,9 @@ void Spel::VerderSpelen() {
 }
 
 void Spel::WisselGeluidjes() {
-  GeluidjesAan = !GeluidjesAan;
+  instellingen_.Geluidjes = instellingen_.Geluidjes != 0 ? 0 : 1;
   ZetVinkjes();
+  BewaarGeluidjes(instellingen_);
 }
 
 }  // namespace velvik

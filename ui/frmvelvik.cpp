@@ -14,6 +14,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QLibraryInfo>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
 #include <QMenu>
@@ -395,7 +396,7 @@ void frmVelvik::MaakPaneel() {
       "cmdTip", QStringLiteral("Tip"), "rgb(150,200,255)", Ontwerp(8010, 3000, 690, 735), 14.25);
   knoppen_[static_cast<int>(Knop::Verder)] =
       MaakKnop("cmdVerder", QStringLiteral("Verder spelen"), "rgb(255,170,40)",
-               Ontwerp(8760, 3840, 2295, 735), 18);
+               Ontwerp(8760, 3840, 2295, 735), 15.75);
   for (Knop k : {Knop::Tip, Knop::Verder}) knoppen_[static_cast<int>(k)]->hide();
   connect(knoppen_[static_cast<int>(Knop::Tip)], &QPushButton::clicked, this,
           [this] { Stuur([this] { spel_->Tip(); }); });
@@ -935,6 +936,9 @@ std::string frmVelvik::Invoer(const std::string& vraag, const std::string& titel
   dialoog.setWindowTitle(QString::fromStdString(titel));
   dialoog.setLabelText(QString::fromStdString(vraag));
   dialoog.setTextValue(QString::fromStdString(standaard));
+  // The only input box asks for a name: no more characters than the game keeps.
+  if (auto* regel = dialoog.findChild<QLineEdit*>())
+    regel->setMaxLength(static_cast<int>(MaxNaamTekens));
   dialoog.setFont(DialoogLetter());
   PijlVoorDialoog pijl(zandloper_);
   if (dialoog.exec() != QDialog::Accepted) return {};
@@ -961,6 +965,8 @@ void frmVelvik::ZetKnop(Knop knop, bool ingeschakeld, bool zichtbaar) {
   QPushButton* k = knoppen_[static_cast<int>(knop)];
   k->setEnabled(ingeschakeld);
   k->setVisible(zichtbaar);
+  // "Verder spelen" lies over the decoration while it is shown.
+  if (zichtbaar) k->raise();
 }
 
 void frmVelvik::ZetMenu(Menu item, bool ingeschakeld, bool vinkje) {

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <deque>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -95,7 +96,10 @@ class NepVenster : public Venster {
     log.push_back("slaap:" + std::to_string(ms));
     klok += ms / 1000.0;
   }
-  void Reken(const std::function<void()>& werk) override { werk(); }
+  void Reken(const std::function<void()>& werk) override {
+    if (bijReken) bijReken();
+    werk();
+  }
   double Klok() override {
     const double nu = klok;
     klok += klokStap;
@@ -137,6 +141,8 @@ class NepVenster : public Venster {
   std::vector<std::string> meldingen, vragen, invoerVragen, infoLog, log;
   std::vector<Pictogram> pictogrammen;
   std::deque<bool> antwoorden;
+  // Runs at the start of every long computation, as input arriving meanwhile would.
+  std::function<void()> bijReken;
   std::deque<std::string> invoer;
   // The lists offered to choose from: the last one's lines and first mark; the answers queued.
   std::vector<std::string> keuzeVragen, keuzeRegels;

@@ -34,15 +34,9 @@ class Settings : public test::TijdelijkeStore {
         regels);
   }
   std::vector<std::uint8_t> RuweWaarde(const char* naam) {
-    RegGreep k = 0;
-    if (RegOpenKeyEx(HKEY_LOCAL_MACHINE, Sleutel, KEY_READ, k) != ERROR_SUCCESS) return {};
-    std::vector<std::uint8_t> b(64);
-    std::uint32_t type = 0;
-    std::uint32_t n = 64;
-    const bool goed = RegQueryValueEx(k, naam, type, b, n) == ERROR_SUCCESS && type == REG_SZ;
-    RegCloseKey(k);
-    b.resize(goed ? n : 0);
-    return b;
+    const RegBestand store = RegBestand::Lees();
+    const RegWaarde* w = store.Zoek("HKEY_LOCAL_MACHINE\\" + Sleutel, naam);
+    return w != nullptr && w->Type == REG_SZ ? w->Gegevens : std::vector<std::uint8_t>{};
   }
 };
 
@@ -293,7 +287,35 @@ TEST_F(Settings, EasyLevelIsASeventhValue) {
   EXPECT_EQ(zonder.Niveau, 0);
 }
 
-// The lessons solved are an eighth value beside the others: written alone as their text and
+// The little sounds' switch is one more value beside the six: on at the first start and for a
+// store that never saw it, written alone as "0" or "1" and read back, with the six unchanged;
+// only a stored "0" turns the sounds off.
+TEST_F(Settings, LittleSoundsAreAnotherValue) {
+  Instellingen s;
+  LeesInstellingen(s);
+  EXPECT_EQ(s.Geluidjes, 1);
+  ZetStandaardInstellingen(s);
+  BewaarInstellingen(s);
+  EXPECT_EQ(LeesStore(), StandaardStore);
+  s.Geluidjes = 0;
+  BewaarGeluidjes(s);
+  std::string verwacht = StandaardStore;
+  verwacht.insert(verwacht.size() - 1, "\"Geluidjes\"=\"0\"\n");
+  EXPECT_EQ(LeesStore(), verwacht);
+  Instellingen terug;
+  LeesInstellingen(terug);
+  EXPECT_EQ(terug, s);
+
+  for (const auto& [tekst, aan] : {std::pair{"1", 1}, {"0", 0}, {"nee", 1}, {"", 1}}) {
+    StoreMet(std::string("\"Naam 1\"=\"A\"\n\"Geluidjes\"=\"") + tekst + "\"\n");
+    Instellingen t;
+    t.Geluidjes = 1 - aan;
+    LeesInstellingen(t);
+    EXPECT_EQ(t.Geluidjes, aan) << tekst;
+  }
+}
+
+// The lessons solved are a further value beside the others: written alone as their text and
 // read back with everything else unchanged; an empty list writes nothing, and a store without
 // the value reads as no lesson solved.
 TEST_F(Settings, LessonsSolvedAreAFurtherValue) {
