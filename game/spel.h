@@ -48,13 +48,18 @@ double KlokVerschil(double a, double b);
 std::int32_t VakjeNaarVeld(std::int32_t vakje, bool omgedraaid);
 std::int32_t VeldNaarVakje(std::int32_t veld, bool omgedraaid);
 
-// Board picture 1..4 of an occupied square's piece byte: light man, light king, dark man,
-// dark king.
+// The board picture of an occupied square's piece byte.
 constexpr int StukBeeld(std::uint8_t stuk) {
   const bool licht = stuk & Kant1;
   const bool dame = stuk & DameBit;
-  return licht ? (dame ? 2 : 1) : (dame ? 4 : 3);
+  return licht ? (dame ? BeeldLichteDam : BeeldLichteSchijf)
+               : (dame ? BeeldDonkereDam : BeeldDonkereSchijf);
 }
+
+// The pauses of the board's animations, in milliseconds: before a two-player board turns to
+// the side now to move, and between the captured pieces of the computer's capture vanishing.
+inline constexpr int PauzeVoorOmdraaien = 250;
+inline constexpr int PauzePerGeslagen = 180;
 
 // The little sound of a move played from `voor`: a crowning, a capture or a step.
 Geluidje ZetGeluidje(const Stelling& voor, const Zet& zet);
@@ -139,32 +144,41 @@ class Spel {
   // "Verder spelen": the kept game continues as it stood.
   void VerderSpelen();
 
-  Spelregels& Regels() { return regels_; }
-  Stelling& HuidigeStelling() { return regels_.HuidigeStelling; }
-  Instellingen& Settings() { return instellingen_; }
+  // Puts a position on the board with a history that starts there (an opened game, or a test
+  // that sets up a position as if it had been reached by play). Draws nothing.
+  void ZetStelling(const Stelling& p);
+  // Draws the board with side 1 at the bottom (true) or side 2 (false).
+  void DraaiBord(bool omgedraaid);
+
+  // --- what the window and the tests read ---
+  const Spelregels& Regels() const { return regels_; }
+  const Stelling& HuidigeStelling() const { return regels_.HuidigeStelling(); }
+  const Instellingen& Settings() const { return instellingen_; }
   const Selectie& HuidigeSelectie() const { return selectie_; }
   // The computer's latest search, as it ended.
   const ZoekUitkomst& LaatsteZoektocht() const { return laatsteZoektocht_; }
-  // The easy levels' chance; seeded afresh for every run.
+  // The easy levels' chance; seeded afresh for every run (tests seed it themselves).
   Toeval& NiveauToeval() { return niveauToeval_; }
 
   // A game is under way (started or opened): the board takes clicks.
-  bool SpelBezig = false;
-  std::int32_t AantalBeurten = 0;
-  GetagdAantal Gewonnen1;  // 16 bits, or 32 once past 32767, as the saved game keeps it
-  std::int32_t Gewonnen2 = 0;
-  std::int32_t AantalStukken[3] = {0, 0, 0};
-  std::int32_t Tijd1 = 0;
-  std::int32_t Tijd2 = 0;
-  std::int32_t BeurtStart = 0;
+  bool SpelBezig() const { return spelBezig_; }
+  std::int32_t AantalBeurten() const { return aantalBeurten_; }
+  // 16 bits, or 32 once past 32767, as the saved game keeps it.
+  const GetagdAantal& Gewonnen1() const { return gewonnen1_; }
+  std::int32_t Gewonnen2() const { return gewonnen2_; }
+  // The pieces of side 1 or 2 on the board at the last status.
+  std::int32_t AantalStukken(int kant) const { return aantalStukken_[kant]; }
+  std::int32_t Tijd1() const { return tijd1_; }
+  std::int32_t Tijd2() const { return tijd2_; }
+  std::int32_t BeurtStart() const { return beurtStart_; }
   // The board as drawn: true with side 1 at the bottom, false with side 2 there.
-  bool Omgedraaid = false;
+  bool Omgedraaid() const { return omgedraaid_; }
   // The positions of the game: the first one, then one after every move of either side, with
   // the new side to move. Undo walks back through it.
-  std::vector<Stelling> Geschiedenis;
+  const std::vector<Stelling>& Geschiedenis() const { return geschiedenis_; }
   // The computer plays side 2 while "1 (JIJ tegen de COMPUTER)" carries its mark; the undo
   // count and the board turning follow the same mark.
-  bool TegenComputer = true;
+  bool TegenComputer() const { return tegenComputer_; }
 
  private:
   // The one home of a move of either side: played on the board, the mover's thinking time
@@ -265,6 +279,18 @@ class Spel {
   std::size_t lesStap_ = 0;  // the step of that lesson the child is at
   bool lesKlaar_ = false;    // solved; the board waits for the next lesson
   WachtendSpel wachtend_;
+
+  bool spelBezig_ = false;
+  std::int32_t aantalBeurten_ = 0;
+  GetagdAantal gewonnen1_;
+  std::int32_t gewonnen2_ = 0;
+  std::int32_t aantalStukken_[3] = {0, 0, 0};
+  std::int32_t tijd1_ = 0;
+  std::int32_t tijd2_ = 0;
+  std::int32_t beurtStart_ = 0;
+  bool omgedraaid_ = false;
+  std::vector<Stelling> geschiedenis_;
+  bool tegenComputer_ = true;
 };
 
 }  // namespace velvik

@@ -74,6 +74,15 @@ enum class Markering {
   Aantal
 };
 
+// The board pictures a square can show: nothing, the four pieces, and the marked piece of the
+// move being entered.
+inline constexpr int BeeldLeeg = 0;
+inline constexpr int BeeldLichteSchijf = 1;
+inline constexpr int BeeldLichteDam = 2;
+inline constexpr int BeeldDonkereSchijf = 3;
+inline constexpr int BeeldDonkereDam = 4;
+inline constexpr int BeeldGekozen = 5;
+
 enum class Pijl { Standaard, Zandloper };
 enum class Pictogram { Geen, Uitroep, Vraag };
 
@@ -93,7 +102,7 @@ class Venster {
   virtual std::string Invoer(const std::string& vraag, const std::string& titel,
                              const std::string& standaard) = 0;
 
-  // Board square 0..63 shows board picture 1..5, or nothing for 0.
+  // Board square 0..63 shows a board picture (BeeldLeeg .. BeeldGekozen).
   virtual void ZetVakje(int vakje, int beeld) = 0;
   virtual void ZetTekst(Label label, const std::string& tekst) = 0;
   virtual void ZetZichtbaar(Label label, bool zichtbaar) = 0;

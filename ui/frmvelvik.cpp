@@ -9,6 +9,8 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileIconProvider>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QHeaderView>
 #include <QInputDialog>
@@ -55,6 +57,20 @@ void LaadNederlandseKnoppen() {
 }
 
 namespace {
+
+// The file dialog's type column in the game's language: the toolkit names the kinds in
+// English ("Folder", "dam File") whatever the locale.
+class BestandsSoorten : public QFileIconProvider {
+ public:
+  QString type(const QFileInfo& info) const override {
+    if (info.isDir()) return QStringLiteral("Map");
+    const QString achtervoegsel = info.suffix();
+    if (achtervoegsel.compare(QStringLiteral("dam"), Qt::CaseInsensitive) == 0)
+      return QStringLiteral("Damspel");
+    if (achtervoegsel.isEmpty()) return QStringLiteral("Bestand");
+    return achtervoegsel + QStringLiteral("-bestand");
+  }
+};
 
 // The layout is given in twips, 15 to a design pixel; the window scales the design pixels.
 constexpr double Px(int twips) { return twips / 15.0; }
@@ -217,7 +233,7 @@ void Vakje::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   const QRectF vak(rect());
   painter.fillRect(rect(), kleur_);
-  if (beeld_ != 0) {
+  if (beeld_ != BeeldLeeg) {
     // The picture fills the square as the 65-pixel design places it, drawn afresh whenever
     // the square's size or the screen's pixel ratio changes.
     const int zijde = std::min(width(), height());
@@ -825,6 +841,7 @@ void frmVelvik::RichtDialoogIn(QFileDialog& dialoog) const {
 
 void frmVelvik::KiesOpslaan() {
   if (Bezig()) return;
+  BestandsSoorten soorten;  // made before the dialog, so that it outlives it
   QFileDialog dialoog(this, QStringLiteral("Een spel opslaan."), QDir::currentPath(),
                       QStringLiteral("Damspel (*.dam)"));
   dialoog.setObjectName(QStringLiteral("CommonDialog1"));
@@ -832,6 +849,7 @@ void frmVelvik::KiesOpslaan() {
   dialoog.setOption(QFileDialog::DontConfirmOverwrite);
   dialoog.setAcceptMode(QFileDialog::AcceptSave);
   dialoog.setFileMode(QFileDialog::AnyFile);
+  dialoog.setIconProvider(&soorten);
   RichtDialoogIn(dialoog);
   if (dialoog.exec() != QDialog::Accepted) return;
   const QString pad = dialoog.selectedFiles().value(0);
@@ -845,6 +863,7 @@ void frmVelvik::KiesOpenen() {
   bool mag = false;
   Stuur([this, &mag] { mag = spel_->MagOpenen(); });
   if (!mag) return;
+  BestandsSoorten soorten;  // made before the dialog, so that it outlives it
   QFileDialog dialoog(this, QStringLiteral("Een spel openen"), QDir::currentPath(),
                       QStringLiteral("Damspel (*.dam)"));
   dialoog.setObjectName(QStringLiteral("CommonDialog1"));
@@ -852,6 +871,7 @@ void frmVelvik::KiesOpenen() {
   dialoog.setAcceptMode(QFileDialog::AcceptOpen);
   // A typed name of a missing file comes back too; the game tells the player it is not there.
   dialoog.setFileMode(QFileDialog::AnyFile);
+  dialoog.setIconProvider(&soorten);
   RichtDialoogIn(dialoog);
   if (dialoog.exec() != QDialog::Accepted) return;
   const QString pad = dialoog.selectedFiles().value(0);
@@ -888,6 +908,7 @@ bool frmVelvik::Vraag(const std::string& tekst, Pictogram pictogram) {
   QMessageBox box(Icoon(pictogram), QStringLiteral("Velvik"), QString::fromStdString(tekst),
                   QMessageBox::Yes | QMessageBox::No, this);
   box.setTextFormat(Qt::PlainText);
+  box.setFont(DialoogLetter());
   box.setDefaultButton(QMessageBox::Yes);
   PijlVoorDialoog pijl(zandloper_);
   return box.exec() == QMessageBox::Yes;
@@ -947,7 +968,7 @@ std::string frmVelvik::Invoer(const std::string& vraag, const std::string& titel
 
 void frmVelvik::ZetVakje(int vakje, int beeld) {
   if (vakje < 0 || vakje >= 64) return;
-  vakjes_[vakje]->ZetBeeld(beeld >= 1 && beeld <= 5 ? beeld : 0);
+  vakjes_[vakje]->ZetBeeld(beeld >= BeeldLichteSchijf && beeld <= BeeldGekozen ? beeld : BeeldLeeg);
 }
 
 void frmVelvik::ZetTekst(Label label, const std::string& tekst) {
