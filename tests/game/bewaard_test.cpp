@@ -30,26 +30,24 @@ TEST_F(BewaardTest, VerderSpelenZetAllesTerug) {
   spel->KiesSpeler2();
   spel->KlikOmdraaien(true);
   spel->Starten();
+  // Scores, times and a count from an opened game of two players.
+  OpgeslagenSpel begin;
+  begin.Positie = spel->HuidigeStelling();
+  begin.AantalBeurten = 5;
+  begin.Tijd1 = 7;
+  begin.Tijd2 = 9;
+  begin.Gewonnen1.Waarde = 1;
+  begin.Gewonnen2 = 3;
+  const auto pad = BewaardSpelPad().parent_path().parent_path().parent_path() / "begin.dam";
+  ASSERT_EQ(SchrijfSpel(pad, begin), "");
+  spel->Openen(pad);
   Klik(33);
   Klik(44);
   Klik(64);
   Klik(55);
   Klik(22);
   Klik(33);
-  // The scores come in through a saved game of this one, opened again.
-  {
-    const std::filesystem::path pad = std::filesystem::path(getenv("XDG_CONFIG_HOME")) / "met.dam";
-    spel->Opslaan(pad);
-    std::string fout;
-    auto opgeslagen = LeesSpel(pad, fout);
-    ASSERT_TRUE(opgeslagen) << fout;
-    opgeslagen->Gewonnen1.TelEenBij();
-    opgeslagen->Gewonnen2 = 3;
-    ASSERT_EQ(SchrijfSpel(pad, *opgeslagen), "");
-    spel->Openen(pad);
-  }
-  ASSERT_EQ(spel->Gewonnen2(), 3);
-  ASSERT_EQ(spel->AantalBeurten(), 3);
+  ASSERT_EQ(spel->AantalBeurten(), 8);
   ASSERT_FALSE(spel->Omgedraaid());
   spel->BewaarVoorLater();
   ASSERT_TRUE(Bestaat());
@@ -65,9 +63,10 @@ TEST_F(BewaardTest, VerderSpelenZetAllesTerug) {
   EXPECT_EQ(tweede.spel.HuidigeStelling(), spel->HuidigeStelling());
   EXPECT_EQ(tweede.spel.HuidigeStelling().AanZet, 2);
   EXPECT_FALSE(tweede.spel.TegenComputer());
-  EXPECT_EQ(tweede.spel.AantalBeurten(), 3);
+  EXPECT_EQ(tweede.spel.AantalBeurten(), 8);
   EXPECT_EQ(tweede.spel.Tijd1(), spel->Tijd1());
   EXPECT_EQ(tweede.spel.Tijd2(), spel->Tijd2());
+  EXPECT_GE(tweede.spel.Tijd1(), 7);
   EXPECT_EQ(tweede.spel.Gewonnen1().Waarde, 1);
   EXPECT_EQ(tweede.spel.Gewonnen2(), 3);
   EXPECT_FALSE(tweede.spel.Omgedraaid());
@@ -80,26 +79,22 @@ TEST_F(BewaardTest, VerderSpelenZetAllesTerug) {
   // The game goes on from there.
   tweede.spel.KlikVakje(VeldNaarVakje(62, false));
   tweede.spel.KlikVakje(VeldNaarVakje(53, false));
-  EXPECT_EQ(tweede.spel.AantalBeurten(), 4);
+  EXPECT_EQ(tweede.spel.AantalBeurten(), 9);
 }
 
 // Closed while the computer was to move (its thinking stopped by the closing): the next run
 // continues with the computer's move at once.
 TEST_F(BewaardTest, ComputerZetNaVerderSpelen) {
-  std::string fout;
-  OpgeslagenSpel gehouden;
-  gehouden.Positie = *LeesStellingTekst(
-      "2:13,15,17,19,22,24,26,28,44,35,37,39:62,64,66,68,73,75,77,79,82,84,86,88", fout);
-  gehouden.EenSpeler = -1;
-  gehouden.AantalBeurten = 1;
-  ASSERT_EQ(BewaarSpel(BewaardSpel{gehouden, true}), "");
+  Begin();
+  ZetStelling("2:13,15,17,19,22,24,26,28,44,35,37,39:62,64,66,68,73,75,77,79,82,84,86,88");
+  spel->KiesMakkelijk(1);
+  spel->BewaarVoorLater();
   Run tweede;
   tweede.spel.Load();
-  tweede.spel.KiesMakkelijk(1);
   tweede.spel.VerderSpelen();
   EXPECT_TRUE(tweede.spel.TegenComputer());
   EXPECT_EQ(tweede.spel.HuidigeStelling().AanZet, 1);
-  EXPECT_EQ(tweede.spel.AantalBeurten(), 2);
+  EXPECT_EQ(tweede.spel.AantalBeurten(), 1);
 }
 
 // "Spel starten" starts a new game as always and removes the kept one; a game with nothing

@@ -16,13 +16,6 @@ constexpr const char* Geweigerd = "Dit blokje kan of mag nu niet verplaatst word
 
 class HelpenTest : public SpelTest {
  protected:
-  std::set<int> Velden(Markering soort) const {
-    std::set<int> velden;
-    const std::uint64_t vakjes = venster.markeringen[static_cast<int>(soort)];
-    for (int i = 0; i < 64; ++i)
-      if (vakjes >> i & 1) velden.insert(VakjeNaarVeld(i, spel->Omgedraaid()));
-    return velden;
-  }
   // A game of two players (no computer) on a position.
   void TweeSpelers(const std::string& positie) {
     spel->Load();
@@ -114,7 +107,10 @@ TEST_F(HelpenTest, KlikTerwijlDeComputerDenkt) {
   };
   Klik(33);
   Klik(44);
-  EXPECT_EQ(venster.uitlegLog.back(), ComputerDenktZin);
+  // Shown while it thought, and cleared once it has moved.
+  EXPECT_NE(std::find(venster.uitlegLog.begin(), venster.uitlegLog.end(), ComputerDenktZin),
+            venster.uitlegLog.end());
+  EXPECT_EQ(venster.uitleg, "");
   EXPECT_FALSE(tipTijdensDenken);
   EXPECT_TRUE(venster.knoppen[Knop::Tip].zichtbaar);
 }
@@ -138,7 +134,6 @@ TEST_F(HelpenTest, TipWijstEenGoedeZetAan) {
       ZetStelling(g.positie);
     }
     spel->DraaiBord(g.omgedraaid);
-    spel->TekenBord(spel->HuidigeStelling());
     const Stelling voor = spel->HuidigeStelling();
     const auto beelden = venster.vakjes;
     const std::vector<Zet> legaal = Legaal();
@@ -215,7 +210,10 @@ TEST_F(HelpenTest, AanmoedigingNaVerlies) {
   for (int niveau : {0, 2, 1}) {
     SCOPED_TRACE(niveau);
     Begin();
-    spel->KiesMakkelijk(niveau);
+    if (niveau == 0)
+      spel->KiesDenktijd(1);
+    else
+      spel->KiesMakkelijk(niveau);
     ZetStelling("2:44:53,82");
     venster.log.clear();
     geluidjes.Gespeeld.clear();
