@@ -4,6 +4,7 @@
 #include "ai/iteratie.h"
 #include "game/spel.h"
 #include "game/uitleg.h"
+#include "game/vaknamen.h"
 
 namespace velvik {
 
@@ -29,7 +30,8 @@ void Spel::WisUitleg() {
 
 void Spel::Weiger(Reden reden) {
   Geluid(Geluidje::Fout);
-  if (reden != Reden::Geen) Leg(UitlegZin(reden), UitlegDuurMs);
+  // A lesson tells the reason in its own panel, beside the lesson's hint.
+  if (reden != Reden::Geen && !lesBezig_) Leg(UitlegZin(reden), UitlegDuurMs);
 }
 
 void Spel::KlikTijdensBeurt() {
@@ -76,7 +78,12 @@ void Spel::MarkeerTip(const Zet& zet) {
     for (int i = 1; i < zet.Lengte(); i += 3) landingen.push_back(zet[i]);
   Markeer(Markering::TipVan, {zet[0]});
   Markeer(Markering::TipNaar, std::move(landingen));
-  Leg(TipZin(zet.Lengte() > 2), 0);
+  // The move in the board's coordinates too, for a player who listens.
+  const std::string zin = TipZin(zet.Lengte() > 2) + " Dat is " + ZetNotatie(zet) + ".";
+  if (lesBezig_)
+    venster_.ZetTekst(Label::LesUitleg, zin);
+  else
+    Leg(zin, 0);
 }
 
 }  // namespace velvik

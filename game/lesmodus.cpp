@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "game/spel.h"
+#include "game/vaknamen.h"
 
 namespace velvik {
 
@@ -124,9 +125,7 @@ void Spel::LesZet(const Zet& zet) {
   WisSelectie();
   // 1. A legal move that is not the lesson's: shown for a moment, then the position back.
   if (std::find(stap.Goed.begin(), stap.Goed.end(), zet) == stap.Goed.end()) {
-    Stelling na = p;
-    DoeZet(na, zet, true);
-    TekenBord(na);
+    TekenBord(NaZet(p, zet));
     venster_.Slaap(ToonFoutMs);
     TekenBord(p);
     LesFout("Die zet mag wel, maar zo lukt de opdracht niet. Probeer het nog eens !");
@@ -145,16 +144,18 @@ void Spel::LesZet(const Zet& zet) {
   venster_.ZetTekst(Label::LesUitleg, "Goed zo ! Nu zet zwart ...");
   venster_.LaatGebeurtenissenLopen();
   venster_.Slaap(instellingen_.Vertraging * 2);
+  // The answer told in the board's coordinates, as a game tells every move.
+  const std::string antwoord = ZetZin(regels_.HuidigeStelling(), stap.Antwoord, Wie::Zwart);
   ToonLesZet(stap.Antwoord);
   ++lesStap_;
-  venster_.ZetTekst(Label::LesUitleg, "Zwart heeft gezet. Nu jij weer !");
+  venster_.ZetTekst(Label::LesUitleg, antwoord + " Nu jij weer !");
 }
 
 // The other side's answer: its piece marked, then the move on the board with its frame.
 void Spel::ToonLesZet(const Zet& zet) {
   const Stelling& p = regels_.HuidigeStelling();
   WisZetMarkering();
-  ToonVakje(zet[0], 5);
+  ToonVakje(zet[0], BeeldGekozen);
   venster_.Slaap(instellingen_.Vertraging);
   Geluid(ZetGeluidje(p, zet));
   regels_.SpeelZet(zet);

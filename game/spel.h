@@ -293,6 +293,13 @@ class Spel {
   // The sentence of the last move played, which the end of a game follows.
   std::string zetZin_;
   bool spelersKiesbaar_ = true;
+  std::vector<Les> lessen_;
+  std::string lessenFout_;  // why the lessons' file was refused
+  bool lesBezig_ = false;
+  int lesNr_ = 0;            // the lesson on the board, 1-based
+  std::size_t lesStap_ = 0;  // the step of that lesson the child is at
+  bool lesKlaar_ = false;    // solved; the board waits for the next lesson
+  WachtendSpel wachtend_;
 
   bool spelBezig_ = false;
   std::int32_t aantalBeurten_ = 0;
@@ -309,13 +316,6 @@ class Spel {
   bool uitlegGetoond_ = false;
   bool computerDenkt_ = false;
   int eindes_ = 0;  // games ended in this run, so a click can tell that it ended one
-  std::vector<Les> lessen_;
-  std::string lessenFout_;  // why the lessons' file was refused
-  bool lesBezig_ = false;
-  int lesNr_ = 0;            // the lesson on the board, 1-based
-  std::size_t lesStap_ = 0;  // the step of that lesson the child is at
-  bool lesKlaar_ = false;    // solved; the board waits for the next lesson
-  WachtendSpel wachtend_;
 };
 
 }  // namespace velvik

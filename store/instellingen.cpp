@@ -194,7 +194,6 @@ void LeesInstellingen(Instellingen& instellingen) {
   LeesGetal(store, NaamNiveau, instellingen.Niveau);
   if (instellingen.Niveau < 0 || instellingen.Niveau > AantalMakkelijkeNiveaus)
     instellingen.Niveau = 0;
-  LeesNaam(store, NaamLessenGehaald, instellingen.LessenGehaald);
 
   // Only a stored "0" switches the little sounds off; missing or anything else is on.
   std::int32_t kladGetal = 0;
@@ -202,6 +201,7 @@ void LeesInstellingen(Instellingen& instellingen) {
   const bool gelezen = LeesRegWaarde(store, HKEY_LOCAL_MACHINE, InstellingenSleutel(),
                                      NaamGeluidjes, kladGetal, geluidjes) != 0;
   instellingen.Geluidjes = gelezen && geluidjes == "0" ? 0 : 1;
+  LeesNaam(store, NaamLessenGehaald, instellingen.LessenGehaald);
 }
 
 void BewaarGeluidjes(Instellingen& instellingen) {

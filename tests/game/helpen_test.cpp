@@ -6,6 +6,7 @@
 #include <set>
 
 #include "game/uitleg.h"
+#include "game/vaknamen.h"
 #include "rules/spelregels.h"
 #include "tests/hulp/spelhulp.h"
 
@@ -150,7 +151,9 @@ TEST_F(HelpenTest, TipWijstEenGoedeZetAan) {
       return z[0] == van && landingen == naar;
     });
     EXPECT_TRUE(gevonden);
-    EXPECT_EQ(venster.uitleg, TipZin(legaal.front().Lengte() > 2));
+    // The sentence names the move in the board's coordinates, from its marked square.
+    const std::string zin = TipZin(legaal.front().Lengte() > 2) + " Dat is " + VeldNaam(van);
+    EXPECT_EQ(venster.uitleg.rfind(zin, 0), 0u) << venster.uitleg;
     EXPECT_EQ(spel->HuidigeStelling(), voor);
     EXPECT_EQ(venster.vakjes, beelden);
     Klik(van);
