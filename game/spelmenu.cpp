@@ -1,7 +1,11 @@
 // The menu commands of the game window and the check box "het bord omdraaien".
 
+#include <algorithm>
+#include <iterator>
+
 #include "game/spel.h"
 #include "sound/muziek.h"
+#include "store/bewaardspel.h"
 
 namespace velvik {
 
@@ -105,15 +109,7 @@ void Spel::Opslaan(const std::filesystem::path& pad) {
   if (Bestaat(pad) &&
       !venster_.Vraag(BestandsNaam(pad) + " bestaat reeds. Overschrijven ?", Pictogram::Uitroep))
     return;
-  OpgeslagenSpel spel;
-  spel.Positie = regels_.HuidigeStelling();
-  spel.EenSpeler = tegenComputer_ ? -1 : 0;
-  spel.AantalBeurten = aantalBeurten_;
-  spel.Tijd1 = tijd1_;
-  spel.Tijd2 = tijd2_;
-  spel.Gewonnen1 = gewonnen1_;
-  spel.Gewonnen2 = gewonnen2_;
-  const std::string fout = SchrijfSpel(pad, spel);
+  const std::string fout = SchrijfSpel(pad, AlsBestand());
   if (!fout.empty()) venster_.Melding(fout, Pictogram::Uitroep);
 }
 
@@ -135,19 +131,36 @@ void Spel::Openen(const std::filesystem::path& pad) {
     venster_.Melding(fout, Pictogram::Uitroep);
     return;
   }
+  ZetSpelOpBord(*spel);
+}
+
+OpgeslagenSpel Spel::AlsBestand() const {
+  OpgeslagenSpel spel;
+  spel.Positie = regels_.HuidigeStelling();
+  spel.EenSpeler = tegenComputer_ ? -1 : 0;
+  spel.AantalBeurten = aantalBeurten_;
+  spel.Tijd1 = tijd1_;
+  spel.Tijd2 = tijd2_;
+  spel.Gewonnen1 = gewonnen1_;
+  spel.Gewonnen2 = gewonnen2_;
+  return spel;
+}
+
+void Spel::ZetSpelOpBord(const OpgeslagenSpel& spel) {
   // The opened game's history starts with its own position: undo never walks back into the
   // game that was on the board before.
-  ZetStelling(spel->Positie);
-  aantalBeurten_ = spel->AantalBeurten;
-  tijd1_ = spel->Tijd1;
-  tijd2_ = spel->Tijd2;
-  gewonnen1_ = spel->Gewonnen1;
-  gewonnen2_ = spel->Gewonnen2;
+  ZetStelling(spel.Positie);
+  aantalBeurten_ = spel.AantalBeurten;
+  tijd1_ = spel.Tijd1;
+  tijd2_ = spel.Tijd2;
+  gewonnen1_ = spel.Gewonnen1;
+  gewonnen2_ = spel.Gewonnen2;
   spelBezig_ = true;
   WisSelectie();
   WisMarkeringen();
+  WisUitleg();
   // The file's play mode, ticked alone.
-  tegenComputer_ = spel->EenSpeler != 0;
+  tegenComputer_ = spel.EenSpeler != 0;
   ZetVinkjes();
   beurtStart_ = RondAf(venster_.Klok());
   VerbergOngedaan();
@@ -158,6 +171,42 @@ void Spel::Openen(const std::filesystem::path& pad) {
   venster_.ZetZichtbaar(Label::Score1, true);
   venster_.ZetZichtbaar(Label::Score2, true);
   LaatComputerZetten();
+}
+
+void Spel::BewaarVoorLater() {
+  const Stelling& p = regels_.HuidigeStelling();
+  Stelling begin{};
+  ZetBeginStelling(begin);
+  const bool alleenBegin =
+      std::equal(std::begin(p.Bord), std::end(p.Bord), std::begin(begin.Bord)) && p.AanZet == 1 &&
+      aantalBeurten_ == 0 && gewonnen1_.Waarde == 0 && gewonnen2_ == 0;
+  // Only a game with something in it is worth a button at the next start.
+  if (!spelBezig_ || (p.AanZet != 1 && p.AanZet != 2) || alleenBegin) {
+    if (!verderZichtbaar_) WisBewaardSpel();
+    return;
+  }
+  BewaarSpel(BewaardSpel{AlsBestand(), omgedraaid_});
+}
+
+void Spel::VerderSpelen() {
+  auto bewaard = LeesBewaardSpel();
+  // Once it is on the board the game lives here, and is kept again when the window closes.
+  WisBewaardSpel();
+  verderZichtbaar_ = false;
+  venster_.ZetKnop(Knop::Verder, false, false);
+  if (!bewaard) return;
+  startenZichtbaar_ = false;
+  venster_.ZetKnop(Knop::Starten, false, false);
+  venster_.ZetMenu(Menu::Opslaan, true, false);
+  venster_.ZetMenu(Menu::Openen, true, false);
+  omgedraaid_ = bewaard->Omgedraaid;
+  ZetSpelOpBord(bewaard->Spel);
+}
+
+void Spel::WisselGeluidjes() {
+  instellingen_.Geluidjes = instellingen_.Geluidjes != 0 ? 0 : 1;
+  ZetVinkjes();
+  BewaarGeluidjes(instellingen_);
 }
 
 }  // namespace velvik

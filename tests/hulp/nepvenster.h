@@ -8,6 +8,7 @@
 
 #include <array>
 #include <deque>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -68,12 +69,24 @@ class NepVenster : public Venster {
     markeringen[static_cast<int>(soort)] = vakjes;
     markeringLog.push_back({soort, vakjes, duurMs, log.size()});
   }
+  void ZetUitleg(const std::string& tekst, int duurMs) override {
+    uitleg = tekst;
+    uitlegDuur = duurMs;
+    uitlegLog.push_back(tekst);
+  }
+  void Feest(std::uint64_t sterren, int ms) override {
+    feestSterren = sterren;
+    log.push_back("feest:" + std::to_string(ms));
+  }
   void LaatGebeurtenissenLopen() override { log.push_back("gebeurtenissen"); }
   void Slaap(int ms) override {
     log.push_back("slaap:" + std::to_string(ms));
     klok += ms / 1000.0;
   }
-  void Reken(const std::function<void()>& werk) override { werk(); }
+  void Reken(const std::function<void()>& werk) override {
+    if (bijReken) bijReken();
+    werk();
+  }
   double Klok() override {
     const double nu = klok;
     klok += klokStap;
@@ -100,6 +113,12 @@ class NepVenster : public Venster {
   std::array<std::uint64_t, static_cast<int>(Markering::Aantal)> markeringen{};
   std::vector<MarkeringStap> markeringLog;
   std::map<Label, std::string> teksten;
+  // The explanation line as last set, how long it was to stay, and every text it was given;
+  // the stars of the last party (the party itself is logged with its length).
+  std::string uitleg;
+  int uitlegDuur = 0;
+  std::vector<std::string> uitlegLog;
+  std::uint64_t feestSterren = 0;
   std::map<Label, bool> zichtbaar;
   std::map<Knop, KnopStand> knoppen;
   std::map<Menu, MenuStand> menu;
@@ -109,6 +128,8 @@ class NepVenster : public Venster {
   std::vector<std::string> meldingen, vragen, invoerVragen, infoLog, log;
   std::vector<Pictogram> pictogrammen;
   std::deque<bool> antwoorden;
+  // Runs at the start of every long computation, as input arriving meanwhile would.
+  std::function<void()> bijReken;
   std::deque<std::string> invoer;
   double klok = 36000.0;
   double klokStap = 0.25;
