@@ -93,8 +93,8 @@ TEST_F(HelpenTest, MoetSlaanZegtSlaan) {
   EXPECT_EQ(Velden(Markering::MagZetten), std::set<int>{33});
 }
 
-// A click on the board while the computer thinks is explained; the same click at any other
-// moment says nothing.
+// A click on the board while the computer thinks is explained until its move is made; the same
+// click at any other moment says nothing.
 TEST_F(HelpenTest, KlikTerwijlDeComputerDenkt) {
   Begin();
   spel->KiesMakkelijk(1);
@@ -107,7 +107,7 @@ TEST_F(HelpenTest, KlikTerwijlDeComputerDenkt) {
   };
   Klik(33);
   Klik(44);
-  // Shown while it thought, and cleared once it has moved.
+  // Said while it thinks, and gone once it has moved.
   EXPECT_NE(std::find(venster.uitlegLog.begin(), venster.uitlegLog.end(), ComputerDenktZin),
             venster.uitlegLog.end());
   EXPECT_EQ(venster.uitleg, "");
