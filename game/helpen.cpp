@@ -29,7 +29,8 @@ void Spel::WisUitleg() {
 
 void Spel::Weiger(Reden reden) {
   Geluid(Geluidje::Fout);
-  if (reden != Reden::Geen) Leg(UitlegZin(reden), UitlegDuurMs);
+  // A lesson tells the reason in its own panel, beside the lesson's hint.
+  if (reden != Reden::Geen && !lesBezig_) Leg(UitlegZin(reden), UitlegDuurMs);
 }
 
 void Spel::KlikTijdensBeurt() {
@@ -37,9 +38,28 @@ void Spel::KlikTijdensBeurt() {
 }
 
 void Spel::Tip() {
+  if (lesBezig_) {
+    // In a lesson the tip is the lesson's own next move.
+    if (lesKlaar_) return;
+    WisVoorTip();
+    MarkeerTip(lessen_[static_cast<std::size_t>(lesNr_ - 1)].Stappen[lesStap_].Goed[0]);
+    return;
+  }
   if (!spelBezig_ || computerDenkt_ || !PersoonAanZet()) return;
   const Stelling& p = regels_.HuidigeStelling();
+  WisVoorTip();
+  ZoekOpdracht opdracht;
+  opdracht.MaxDiepte = TipDiepte;
+  opdracht.Stop = &stoppen_;
+  ZoekUitkomst uitkomst;
+  venster_.Reken([&] { uitkomst = denker_.Zoek(p, opdracht); });
+  if (uitkomst.Gestopt || uitkomst.BesteZet.Lengte() < 2) return;
+  MarkeerTip(uitkomst.BesteZet);
+}
+
+void Spel::WisVoorTip() {
   // A selection or a capture under way gives way to the tip: the board shows the position.
+  const Stelling& p = regels_.HuidigeStelling();
   if (!selectie_.Reeks.Leeg())
     TekenBord(p);
   else if (selectie_.Van != 0)
@@ -47,14 +67,9 @@ void Spel::Tip() {
   WisSelectie();
   WisZetMarkering();
   Markeer(Markering::MagZetten, {});
+}
 
-  ZoekOpdracht opdracht;
-  opdracht.MaxDiepte = TipDiepte;
-  opdracht.Stop = &stoppen_;
-  ZoekUitkomst uitkomst;
-  venster_.Reken([&] { uitkomst = denker_.Zoek(p, opdracht); });
-  const Zet& zet = uitkomst.BesteZet;
-  if (uitkomst.Gestopt || zet.Lengte() < 2) return;
+void Spel::MarkeerTip(const Zet& zet) {
   std::vector<int> landingen;
   if (zet.Lengte() == 2)
     landingen.push_back(zet[1]);
@@ -62,7 +77,10 @@ void Spel::Tip() {
     for (int i = 1; i < zet.Lengte(); i += 3) landingen.push_back(zet[i]);
   Markeer(Markering::TipVan, {zet[0]});
   Markeer(Markering::TipNaar, std::move(landingen));
-  Leg(TipZin(zet.Lengte() > 2), 0);
+  if (lesBezig_)
+    venster_.ZetTekst(Label::LesUitleg, TipZin(zet.Lengte() > 2));
+  else
+    Leg(TipZin(zet.Lengte() > 2), 0);
 }
 
 }  // namespace velvik
