@@ -60,9 +60,18 @@ bool IsSjabloonStaart(std::string_view s) {
 
 }  // namespace
 
+// ".<name>.": the start of the temporary files that replace doel. Appended piece by piece, as
+// GCC 12 warns falsely (-Wrestrict) on a chain of + over a temporary string.
+static std::string VerborgenVoorvoegsel(const fs::path& doel) {
+  std::string voorvoegsel = ".";
+  voorvoegsel += doel.filename().string();
+  voorvoegsel += '.';
+  return voorvoegsel;
+}
+
 void RuimRestenOp(const fs::path& doel, bool ookZonderProces) {
   const fs::path map = doel.parent_path().empty() ? fs::path(".") : doel.parent_path();
-  const std::string voorvoegsel = "." + doel.filename().string() + ".";
+  const std::string voorvoegsel = VerborgenVoorvoegsel(doel);
   DIR* d = ::opendir(map.c_str());
   if (d == nullptr) return;
   const std::time_t nu = std::time(nullptr);
@@ -201,9 +210,10 @@ int VervangBestand(const fs::path& doel, const std::function<int(int fd)>& vul, 
   }
 
   RuimRestenOp(doel, false);
-  std::string tijdelijk = (doel.parent_path() / ("." + doel.filename().string() + "." +
-                                                 std::to_string(::getpid()) + ".XXXXXX"))
-                              .string();
+  std::string naam = VerborgenVoorvoegsel(doel);
+  naam += std::to_string(::getpid());
+  naam += ".XXXXXX";
+  std::string tijdelijk = (doel.parent_path() / naam).string();
   const int fd = Bestanden().MaakTijdelijk(tijdelijk.data());
   if (fd < 0) return errno;
 

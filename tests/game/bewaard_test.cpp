@@ -128,7 +128,7 @@ TEST_F(BewaardTest, SpelStartenGooitWeg) {
 TEST_F(BewaardTest, OnleesbaarWordtWeggegooid) {
   spel->Load();
   const auto gewoon = venster.teksten;
-  for (const std::string inhoud : {std::string("kort"), std::string(200, '\x7f'), std::string()}) {
+  for (const std::string& inhoud : {std::string("kort"), std::string(200, '\x7f'), std::string()}) {
     std::filesystem::create_directories(BewaardSpelPad().parent_path());
     if (inhoud.empty())
       std::filesystem::create_directories(BewaardSpelPad());
