@@ -25,26 +25,32 @@ void Spel::KiesFocus(int vakje) {
 void Spel::ZetFocusOpBegin() { ZetFocus(VeldNaarVakje(VeldA1, omgedraaid_)); }
 
 bool Spel::DrukToets(Toets toets) {
-  const int rij = focusVakje_ / 8;
-  const int kolom = focusVakje_ % 8;
+  // The arrows go by the screen, whichever way the board is turned, and stop at its edge.
+  int rij = 0, kolom = 0;
   switch (toets) {
-    // The arrows go by the screen, whichever way the board is turned, and stop at its edge.
     case Toets::Links:
-      if (kolom == 0) return false;
-      ZetFocus(focusVakje_ - 1);
-      return true;
+      kolom = -1;
+      break;
     case Toets::Rechts:
-      if (kolom == 7) return false;
-      ZetFocus(focusVakje_ + 1);
-      return true;
+      kolom = 1;
+      break;
     case Toets::Omhoog:
-      if (rij == 0) return false;
-      ZetFocus(focusVakje_ - 8);
-      return true;
+      rij = -1;
+      break;
     case Toets::Omlaag:
-      if (rij == 7) return false;
-      ZetFocus(focusVakje_ + 8);
-      return true;
+      rij = 1;
+      break;
+    default:
+      break;
+  }
+  if (rij != 0 || kolom != 0) {
+    const int naarRij = focusVakje_ / 8 + rij;
+    const int naarKolom = focusVakje_ % 8 + kolom;
+    if (naarRij < 0 || naarRij > 7 || naarKolom < 0 || naarKolom > 7) return false;
+    ZetFocus(8 * naarRij + naarKolom);
+    return true;
+  }
+  switch (toets) {
     case Toets::Kies:
       KlikVakje(focusVakje_);
       return true;
@@ -57,8 +63,9 @@ bool Spel::DrukToets(Toets toets) {
       if (!ongedaanZichtbaar_) return false;
       Ongedaan();
       return true;
+    default:
+      return false;
   }
-  return false;
 }
 
 std::string Spel::VakjeNaam(int vakje) const {
