@@ -1,9 +1,13 @@
 #include "store/instellingen.h"
 
+#include <locale.h>
 #include <array>
-#include <charconv>
+#include <cerrno>
+#include <clocale>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
+#include <string>
 #include <vector>
 
 namespace velvik {
@@ -45,20 +49,20 @@ std::int32_t GetalUitTekst(std::string_view tekst) {
     if (j > expBegin) i = j;
   }
 
-  // from_chars takes no leading '+' and reads independently of the locale.
+  // Read in the "C" locale whatever the program's own is (the window sets a Dutch one, where
+  // the decimal sign is a comma); the numeral has been checked above, so it is read whole.
   std::string_view numeraal = tekst.substr(begin, i - begin);
   const bool negatief = numeraal.front() == '-';
   if (numeraal.front() == '+' || numeraal.front() == '-') numeraal.remove_prefix(1);
-  double waarde = 0;
-  const auto [eind, fout] =
-      std::from_chars(numeraal.data(), numeraal.data() + numeraal.size(), waarde);
-  if (fout == std::errc::result_out_of_range) {
+  static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t{});
+  const std::string numeraalTekst(numeraal);
+  errno = 0;
+  double waarde = strtod_l(numeraalTekst.c_str(), nullptr, c);
+  if (errno == ERANGE) {
     // Beyond a double: tiny when the exponent is negative, else huge (held at the end below).
     const std::size_t e = numeraal.find_first_of("eE");
     const bool klein = e != std::string_view::npos && numeraal[e + 1] == '-';
     waarde = klein ? 0.0 : std::numeric_limits<double>::infinity();
-  } else if (fout != std::errc{} || eind != numeraal.data() + numeraal.size()) {
-    return 0;
   }
   if (negatief) waarde = -waarde;
   waarde = std::nearbyint(waarde);  // the default rounding mode: to nearest, ties to even
