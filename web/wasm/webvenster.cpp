@@ -20,6 +20,7 @@
 #include "wmf/wmflezer.h"
 
 // --- the page's side of each call (web/site/spelwerker.js defines Velvik) ---
+// clang-format off
 
 EM_JS(void, PostBericht, (const char* json), { Velvik.post(JSON.parse(UTF8ToString(json))); });
 EM_ASYNC_JS(int, WachtOpAntwoord, (const char* json),
@@ -28,12 +29,14 @@ EM_ASYNC_JS(char*, WachtOpTekst, (const char* json), {
   const tekst = await Velvik.wacht(JSON.parse(UTF8ToString(json)));
   return allocateUTF8(String(tekst));
 });
-EM_ASYNC_JS(void, WachtMs, (int ms), { await new Promise((klaar) = > setTimeout(klaar, ms)); });
+EM_ASYNC_JS(void, WachtMs, (int ms), { await new Promise(function(klaar) { setTimeout(klaar, ms); }); });
 EM_JS(double, KlokNu, (), {
   const nu = new Date();
   return nu.getHours() * 3600 + nu.getMinutes() * 60 + nu.getSeconds() +
          nu.getMilliseconds() / 1000;
 });
+
+// clang-format on
 
 namespace velvik {
 namespace {
@@ -265,6 +268,11 @@ class WebVenster : public Venster {
     return tekst;
   }
   void ZetVakje(int vakje, int beeld) override {
+    // The page names the squares as side 1 sees the board, so it follows the turning.
+    if (omgedraaid != nullptr && static_cast<int>(*omgedraaid) != laatstOmgedraaid) {
+      laatstOmgedraaid = *omgedraaid;
+      Post("omgedraaid", Veld("aan", laatstOmgedraaid));
+    }
     Post("vakje", Veld("v", vakje) + "," + Veld("b", beeld));
   }
   void ZetTekst(Label label, const std::string& tekst) override {
@@ -304,6 +312,9 @@ class WebVenster : public Venster {
   }
   void Reken(const std::function<void()>& werk) override { werk(); }
   double Klok() override { return KlokNu(); }
+
+  const bool* omgedraaid = nullptr;  // the game's Omgedraaid
+  int laatstOmgedraaid = -1;
 };
 
 struct Spelwereld {
@@ -311,6 +322,7 @@ struct Spelwereld {
   Muziek muziek{speler, std::filesystem::path()};
   WebVenster venster;
   Spel spel{venster, muziek};
+  Spelwereld() { venster.omgedraaid = &spel.Omgedraaid; }
 };
 std::unique_ptr<Spelwereld> wereld;
 

@@ -1,0 +1,532 @@
+// The game window of the browser edition, on the page's side: it builds the board, the panel
+// and the menu, shows what the game in the worker (spelwerker.js) sets, and sends the player's
+// clicks, keys and menu choices to it, one at a time. While the game is busy with one (the
+// computer thinking, a pause, a dialog) the page keeps painting and answering but holds other
+// input back, as the desktop window does.
+
+import { Schermteksten } from './schermteksten.js';
+
+const $ = (id) => document.getElementById(id);
+
+// --- what the worker's messages name: the order of game/venster.h's enums ---
+const LabelIds = ['info', 'lblSpelerBeurt', 'lblAantalBeurten', 'lblScoreSpeler1', 'lblScoreSpeler2', 'lblScore1', 'lblScore2'];
+const KnopIds = ['cmdStarten', 'cmdOngedaan'];
+const MenuNamen = ['mnuSpelers', 'mnuSpeler1', 'mnuSpeler2', 'mnuSnelheid1', 'mnuSnelheid2', 'mnuSnelheid3',
+  'mnuDenktijd1', 'mnuDenktijd2', 'mnuDenktijd3', 'mnuDenktijd4',
+  'mnuMakkelijk1', 'mnuMakkelijk2', 'mnuMakkelijk3', 'mnuMakkelijk4', 'mnuOpslaan', 'mnuOpenen'];
+const MarkeringKlassen = ['zet', 'geslagen', 'bestemming', 'magzetten'];
+const Elementen = { Achtergrond: 0, Starten: 1, Ongedaan: 2, AantalBeurten: 3, ScoreSpeler1: 4, ScoreSpeler2: 5, SpelerBeurt: 6, Score1: 7, Score2: 8, Omdraaien: 9 };
+const Inhoud = ['leeg', 'witte schijf', 'witte dam', 'zwarte schijf', 'zwarte dam'];
+
+// --- storage: the files the game keeps, by their path in the worker ---
+const OpslagSleutel = 'velvik-bestanden';
+function leesOpslag() {
+  try { return JSON.parse(localStorage.getItem(OpslagSleutel)) || {}; } catch (e) { return {}; }
+}
+function bewaarOpslag(veranderd) {
+  const alles = leesOpslag();
+  for (const [pad, inhoud] of Object.entries(veranderd)) {
+    if (inhoud === null) delete alles[pad]; else alles[pad] = inhoud;
+  }
+  try { localStorage.setItem(OpslagSleutel, JSON.stringify(alles)); } catch (e) { toonInfo('Je instellingen konden niet bewaard worden.'); }
+}
+
+// --- the board ---
+const vakjes = [];
+const beelden = new Array(64).fill(0);
+const inhoudVoorKeuze = new Array(64).fill(0);  // what a selected square holds under its mark
+let omgedraaid = true;                          // side 1 at the bottom
+let focusVakje = 56;
+
+// The coordinate of screen square i as side 1 sees the board: a1 is the dark square at its
+// bottom left; the names stay with the squares when the board turns.
+function coordinaat(i) {
+  const rij = Math.floor(i / 8), kolom = i % 8;
+  return omgedraaid ? 'abcdefgh'[kolom] + (8 - rij) : 'hgfedcba'[kolom] + (rij + 1);
+}
+function benoemVakje(i) {
+  const v = vakjes[i];
+  const b = beelden[i];
+  const naam = coordinaat(i);
+  v.dataset.veld = naam;
+  const inhoud = b === 5 ? Inhoud[inhoudVoorKeuze[i]] + ', gekozen' : Inhoud[b] || 'leeg';
+  v.setAttribute('aria-label', `${naam}: ${inhoud}`);
+}
+
+function maakBord() {
+  const bord = $('bord');
+  for (let rij = 0; rij < 8; ++rij) {
+    const rijElement = document.createElement('div');
+    rijElement.setAttribute('role', 'row');
+    rijElement.className = 'rij';
+    for (let kolom = 0; kolom < 8; ++kolom) {
+      const i = rij * 8 + kolom;
+      const v = document.createElement('div');
+      v.className = 'vak ' + ((rij + kolom) % 2 ? 'donker' : 'licht');
+      v.setAttribute('role', 'gridcell');
+      v.tabIndex = i === focusVakje ? 0 : -1;
+      v.addEventListener('click', () => { zetFocus(i, false); stuur('roep', { naam: 'velvik_klik', args: [i] }); });
+      v.addEventListener('pointerenter', (e) => { if (e.pointerType === 'mouse') beweeg('velvik_beweeg', i); });
+      v.addEventListener('keydown', (e) => toetsOpBord(e, i));
+      rijElement.appendChild(v);
+      vakjes.push(v);
+    }
+    bord.appendChild(rijElement);
+  }
+  vakjes.forEach((_, i) => benoemVakje(i));
+}
+
+function zetFocus(i, focus = true) {
+  vakjes[focusVakje].tabIndex = -1;
+  focusVakje = i;
+  vakjes[i].tabIndex = 0;
+  if (focus) vakjes[i].focus();
+}
+
+function toetsOpBord(e, i) {
+  const rij = Math.floor(i / 8), kolom = i % 8;
+  const stap = { ArrowUp: [-1, 0], ArrowDown: [1, 0], ArrowLeft: [0, -1], ArrowRight: [0, 1] }[e.key];
+  if (stap) {
+    const r = rij + stap[0], k = kolom + stap[1];
+    if (r >= 0 && r < 8 && k >= 0 && k < 8) zetFocus(r * 8 + k);
+    e.preventDefault();
+  } else if (e.key === 'Enter' || e.key === ' ') {
+    stuur('roep', { naam: 'velvik_klik', args: [i] });
+    e.preventDefault();
+  } else if (e.key === 'Backspace' && !$('cmdOngedaan').hidden && !$('cmdOngedaan').disabled) {
+    stuur('roep', { naam: 'velvik_ongedaan' });
+    e.preventDefault();
+  }
+}
+
+// --- the menu ---
+// [caption, name, what it does, submenu]; null is a line.
+const Menu = [
+  ['Opnieuw spelen', 'mnuOpnieuw', () => stuur('roep', { naam: 'velvik_load' })],
+  null,
+  ['Uitleg bij het spel', 'mnuHelp', () => toonHelp()],
+  ['Aantal spelers kiezen', 'mnuSpelers', null, [
+    ['1 (JIJ tegen de COMPUTER)', 'mnuSpeler1', () => stuur('roep', { naam: 'velvik_speler', args: [1] })],
+    ['2 ( JIJ tegen een VRIENDJE )', 'mnuSpeler2', () => stuur('roep', { naam: 'velvik_speler', args: [2] })],
+  ]],
+  ['Namen van de spelers', 'mnuNaam', () => stuur('roep', { naam: 'velvik_namen' })],
+  ['Instellingen aanpassen', 'mnuInstellen', null, [
+    ['Snelheid van de zetten', 'mnuSnelheid', null, ['Langzaam', 'Normaal', 'Snel'].map((tekst, n) =>
+      [tekst, 'mnuSnelheid' + (n + 1), () => stuur('roep', { naam: 'velvik_snelheid', args: [n + 1] })])],
+    ['Bedenktijd van computer', 'mnuDenktijd', null, [
+      ...['Heel makkelijk', 'Makkelijk', 'Gemiddeld', 'Moeilijk'].map((tekst, n) =>
+        [tekst, 'mnuMakkelijk' + (n + 1), () => stuur('roep', { naam: 'velvik_makkelijk', args: [n + 1] })]),
+      null,
+      ...['2 seconden', '4 seconden', '6 seconden', '10 seconden'].map((tekst, n) =>
+        [tekst, 'mnuDenktijd' + (n + 1), () => stuur('roep', { naam: 'velvik_denktijd', args: [n + 1] })]),
+    ]],
+  ]],
+  ['De spelregels nalezen', 'mnuSpelregels', () => toonRegels()],
+  null,
+  ['Een spel ... Opslaan', 'mnuOpslaan', () => kiesOpslaan()],
+  ['Een spel ... Openen', 'mnuOpenen', () => kiesOpenen()],
+  null,
+  ['Muziek aan / uit', 'mnuMuziek', () => stuur('roep', { naam: 'velvik_muziek' })],
+  null,
+  ['Over VORLAK', 'mnuInfo', () => toonGebruik()],
+  null,
+  ['Stoppen', 'mnuStoppen', () => stoppen()],
+];
+const menuItems = new Map();  // name -> element
+const Aanvinkbaar = new Set(MenuNamen.slice(1, 14));
+
+function maakMenu(lijst, ouder) {
+  for (const item of lijst) {
+    if (item === null) {
+      const lijn = document.createElement('div');
+      lijn.setAttribute('role', 'separator');
+      ouder.appendChild(lijn);
+      continue;
+    }
+    const [tekst, naam, doe, sub] = item;
+    const knop = document.createElement('button');
+    knop.type = 'button';
+    knop.setAttribute('role', 'menuitem');
+    knop.id = naam;
+    knop.textContent = tekst;
+    menuItems.set(naam, knop);
+    ouder.appendChild(knop);
+    if (Aanvinkbaar.has(naam)) knop.setAttribute('aria-checked', 'false');
+    if (sub) {
+      knop.setAttribute('aria-haspopup', 'menu');
+      knop.setAttribute('aria-expanded', 'false');
+      const groep = document.createElement('div');
+      groep.setAttribute('role', 'menu');
+      groep.setAttribute('aria-label', tekst);
+      groep.className = 'submenu';
+      groep.hidden = true;
+      maakMenu(sub, groep);
+      ouder.appendChild(groep);
+      knop.addEventListener('click', () => {
+        const open = groep.hidden;
+        groep.hidden = !open;
+        knop.setAttribute('aria-expanded', String(open));
+      });
+    } else {
+      knop.addEventListener('click', () => {
+        if (knop.getAttribute('aria-disabled') === 'true' || bezig) return;
+        sluitMenu();
+        doe();
+      });
+    }
+  }
+}
+
+function openMenu() {
+  if (bezig) return;
+  $('menu').hidden = false;
+  $('menuknop').setAttribute('aria-expanded', 'true');
+  $('menu').querySelector('[role=menuitem]').focus();
+}
+function sluitMenu() {
+  $('menu').hidden = true;
+  $('menuknop').setAttribute('aria-expanded', 'false');
+}
+
+function toetsInMenu(e) {
+  if (e.key === 'Escape') { sluitMenu(); $('menuknop').focus(); e.preventDefault(); return; }
+  if (e.key !== 'ArrowDown' && e.key !== 'ArrowUp') return;
+  const items = [...$('menu').querySelectorAll('[role=menuitem]')].filter((el) => el.offsetParent !== null);
+  const nu = items.indexOf(document.activeElement);
+  const volgende = items[(nu + (e.key === 'ArrowDown' ? 1 : items.length - 1)) % items.length];
+  if (volgende) volgende.focus();
+  e.preventDefault();
+}
+
+// --- talking to the game ---
+let werker = null;
+let bezig = false;
+let volgnummer = 0;
+const wachtOpKlaar = new Map();
+
+function stuur(opdracht, velden = {}) {
+  if (bezig || !werker) return Promise.resolve(null);
+  bezig = true;
+  document.body.classList.add('bezig');
+  const id = ++volgnummer;
+  werker.postMessage(Object.assign({ t: 'opdracht', opdracht, id }, velden));
+  return new Promise((klaar) => wachtOpKlaar.set(id, klaar));
+}
+
+let laatsteBeweging = -1;
+function beweeg(naam, waarde) {
+  const sleutel = naam + waarde;
+  if (bezig || sleutel === laatsteBeweging) return;
+  laatsteBeweging = sleutel;
+  stuur('roep', { naam, args: [waarde] });
+}
+
+function toonInfo(tekst) { $('info').textContent = tekst; }
+
+function zetMarkering(soort, laag, hoog) {
+  const klasse = MarkeringKlassen[soort];
+  for (let i = 0; i < 64; ++i) {
+    const aan = i < 32 ? (laag >>> i) & 1 : (hoog >>> (i - 32)) & 1;
+    vakjes[i].classList.toggle(klasse, aan === 1);
+  }
+}
+const markeringTimers = [];
+
+const Berichten = {
+  vakje({ v, b }) {
+    if (v < 0 || v >= 64) return;
+    if (b === 5 && beelden[v] !== 5) inhoudVoorKeuze[v] = beelden[v];
+    beelden[v] = b;
+    vakjes[v].dataset.beeld = String(b);
+    benoemVakje(v);
+  },
+  tekst({ label, tekst }) {
+    const el = $(LabelIds[label]);
+    if (el) el.textContent = tekst;
+  },
+  zichtbaar({ label, aan }) {
+    const el = $(LabelIds[label]);
+    if (el) el.style.visibility = aan ? '' : 'hidden';
+  },
+  knop({ knop, aan, zichtbaar }) {
+    const el = $(KnopIds[knop]);
+    el.disabled = !aan;
+    el.hidden = !zichtbaar;
+  },
+  menu({ item, aan, vinkje }) {
+    const el = menuItems.get(MenuNamen[item]);
+    if (!el) return;
+    el.setAttribute('aria-disabled', String(!aan));
+    if (Aanvinkbaar.has(MenuNamen[item])) el.setAttribute('aria-checked', String(vinkje));
+  },
+  omdraaien({ aan, vinkje }) {
+    $('chkOmdraaien').disabled = !aan;
+    $('chkOmdraaien').checked = vinkje;
+  },
+  beurtbeeld({ bestand }) {
+    const naam = String(bestand).split('/').pop();
+    $('imgBeurt').src = naam ? 'Beeld/' + encodeURIComponent(naam) : '';
+    $('imgBeurt').alt = naam === 'Pwit.gif' ? 'wit' : naam === 'Pzwart.gif' ? 'zwart' : '';
+  },
+  velvikbeeld({ svg }) {
+    // Drawn by the game's own metafile reader as an SVG picture.
+    $('imgVelvik').replaceChildren();
+    if (svg) {
+      const img = document.createElement('img');
+      img.alt = '';
+      img.src = 'data:image/svg+xml;charset=utf-8,' + encodeURIComponent(svg);
+      $('imgVelvik').appendChild(img);
+    }
+  },
+  pijl({ zandloper }) { document.body.classList.toggle('zandloper', !!zandloper); },
+  markering({ soort, laag, hoog, duur }) {
+    zetMarkering(soort, laag, hoog);
+    clearTimeout(markeringTimers[soort]);
+    if (duur > 0) markeringTimers[soort] = setTimeout(() => zetMarkering(soort, 0, 0), duur);
+  },
+  muziek({ speelt }) { Geluid.zetMuziek(!!speelt); },
+  omgedraaid({ aan }) {
+    if (omgedraaid === !!aan) return;
+    omgedraaid = !!aan;
+    vakjes.forEach((_, i) => benoemVakje(i));
+  },
+  async melding({ tekst, pictogram }) { return toonMelding(tekst, pictogram, [['OK', 1]]); },
+  async vraag({ tekst, pictogram }) { return toonMelding(tekst, pictogram, [['Ja', 1], ['Nee', 0]]); },
+  async invoer({ vraag, titel, standaard }) { return toonInvoer(vraag, titel, standaard); },
+  opslag({ bestanden }) { bewaarOpslag(bestanden); },
+  download({ naam, data }) {
+    const url = URL.createObjectURL(new Blob([data], { type: 'application/octet-stream' }));
+    const a = document.createElement('a');
+    a.href = url;
+    a.download = naam;
+    document.body.appendChild(a);
+    a.click();
+    a.remove();
+    setTimeout(() => URL.revokeObjectURL(url), 10000);
+  },
+  fout({ tekst }) { console.error('Velvik:', tekst); },
+  klaar({ id, uitkomst }) {
+    bezig = false;
+    document.body.classList.remove('bezig');
+    const klaar = wachtOpKlaar.get(id);
+    wachtOpKlaar.delete(id);
+    if (klaar) klaar(uitkomst);
+  },
+};
+
+async function opBericht(e) {
+  const bericht = e.data;
+  const doe = Berichten[bericht.t];
+  if (!doe) return;
+  const waarde = await doe(bericht);
+  if (bericht.wacht) werker.postMessage({ t: 'antwoord', waarde });
+}
+
+// --- dialogs ---
+const Pictogrammen = ['', '⚠', '?'];
+function toonMelding(tekst, pictogram, knoppen) {
+  const d = $('melding');
+  d.querySelector('.bericht').textContent = tekst;
+  d.querySelector('.pictogram').textContent = Pictogrammen[pictogram] || '';
+  d.querySelector('.pictogram').className = 'pictogram p' + pictogram;
+  const plaats = d.querySelector('.dialoogknoppen');
+  plaats.replaceChildren(...knoppen.map(([tekst, waarde]) => {
+    const k = document.createElement('button');
+    k.value = String(waarde);
+    k.textContent = tekst;
+    return k;
+  }));
+  return new Promise((klaar) => {
+    d.addEventListener('close', () => {
+      // Escape answers a question with Nee, as closing the desktop's box does.
+      klaar(Number(d.returnValue || knoppen[knoppen.length - 1][1]));
+    }, { once: true });
+    d.returnValue = '';
+    d.showModal();
+    plaats.firstChild.focus();
+  });
+}
+
+function toonInvoer(vraag, titel, standaard) {
+  const d = $('invoer');
+  d.querySelector('h2').textContent = titel;
+  d.querySelector('.vraag').textContent = vraag;
+  const veld = d.querySelector('input');
+  veld.value = standaard;
+  return new Promise((klaar) => {
+    d.addEventListener('close', () => klaar(d.returnValue === 'ok' ? veld.value : ''), { once: true });
+    d.returnValue = '';
+    d.showModal();
+    veld.select();
+  });
+}
+
+function kiesOpslaan() {
+  if (menuItems.get('mnuOpslaan').getAttribute('aria-disabled') === 'true') return;
+  toonInvoer('Naam van het spel :', 'Een spel opslaan.', 'velvik.dam').then((naam) => {
+    naam = naam.trim();
+    if (!naam) return;
+    if (!/\.dam$/i.test(naam)) naam += '.dam';
+    stuur('opslaan', { naam });
+  });
+}
+
+async function kiesOpenen() {
+  if (menuItems.get('mnuOpenen').getAttribute('aria-disabled') === 'true') return;
+  const mag = await stuur('roep', { naam: 'velvik_mag_openen' });
+  if (!mag) return;
+  const d = $('openen');
+  const veld = d.querySelector('input');
+  veld.value = '';
+  const gekozen = new Promise((klaar) => {
+    veld.onchange = () => { d.close('gekozen'); klaar(veld.files[0] || null); };
+    d.addEventListener('close', () => klaar(null), { once: true });
+  });
+  d.showModal();
+  const bestand = await gekozen;
+  if (!bestand) return;
+  const data = await bestand.arrayBuffer();
+  stuur('openen', { naam: bestand.name, data });
+}
+
+// --- side screens ---
+function toonScherm(id) {
+  for (const s of ['intro', 'spel', 'zijscherm', 'einde']) $(s).hidden = s !== id;
+}
+
+function toonZijscherm(titel, kop, alineas, knoppen, klasse) {
+  $('zijtitel').textContent = titel;
+  const inhoud = $('zijinhoud');
+  inhoud.className = klasse;
+  inhoud.replaceChildren();
+  if (kop) inhoud.appendChild(kop);
+  const tekst = document.createElement('div');
+  tekst.className = 'tekstvak';
+  tekst.tabIndex = 0;
+  for (const a of alineas) {
+    const p = document.createElement('p');
+    p.textContent = a;
+    tekst.appendChild(p);
+  }
+  inhoud.appendChild(tekst);
+  $('zijknoppen').replaceChildren(...knoppen.map(([tekst, doe, kleur]) => {
+    const k = document.createElement('button');
+    k.type = 'button';
+    k.textContent = tekst;
+    if (kleur) k.className = kleur;
+    k.addEventListener('click', doe);
+    return k;
+  }));
+  toonScherm('zijscherm');
+  $('zijknoppen').firstChild.focus();
+}
+
+function terugNaarSpel() {
+  toonScherm('spel');
+  vakjes[focusVakje].focus();
+}
+
+function toonHelp() {
+  toonZijscherm('VELVIK  :  UITLEG BIJ HET SPEL', null, Schermteksten.help,
+    [['Sluiten', terugNaarSpel], ['Spelregels nalezen ?', toonRegels, 'groen']], 'help');
+}
+function toonRegels() {
+  const kop = document.createElement('p');
+  kop.className = 'regelskop';
+  kop.textContent = 'Deze spelregels tellen zowel zowel voor het spelen met een echt bord als met dit programma.   In het programma worden sommige regels automatisch toegepast.';
+  toonZijscherm('VELVIK  :  DE SPELREGELS', kop, Schermteksten.regels, [['Sluiten', terugNaarSpel]], 'regels');
+}
+function toonGebruik() {
+  const kop = document.createElement('div');
+  kop.className = 'gebruikkop';
+  kop.innerHTML = '<div class="logo" aria-hidden="true"><span>VORLAK</span></div>' +
+    '<p>E-mail : info@velvik.example</p><p>Website : www.velvik.example</p><p class="rood"><em>GEBRUIKSOVEREENKOMST</em></p>';
+  toonZijscherm('VORLAK - Uw partner in educatieve software', kop, Schermteksten.gebruik,
+    [['Ik heb de overeenkomst gelezen en ga akkoord', terugNaarSpel]], 'gebruik');
+}
+
+document.addEventListener('keydown', (e) => {
+  if (e.key === 'Escape' && !$('zijscherm').hidden && !$('zijinhoud').classList.contains('gebruik')) {
+    terugNaarSpel();
+    e.preventDefault();
+  }
+});
+
+// "Stoppen": the closing screen, then the game starts afresh with its intro, as a new run.
+function stoppen() {
+  Geluid.zetMuziek(false);
+  if (werker) werker.terminate();
+  werker = null;
+  bezig = false;
+  document.body.classList.remove('bezig', 'zandloper');
+  toonScherm('einde');
+  setTimeout(start, 3500);
+}
+
+// --- sound: the tune through an audio element, started only after the first click or key ---
+const Geluid = {
+  wil: false,
+  mag: false,
+  audio: null,
+  zetMuziek(aan) {
+    this.wil = aan;
+    this.pas();
+  },
+  toegestaan() {
+    if (this.mag) return;
+    this.mag = true;
+    this.pas();
+  },
+  pas() {
+    if (!this.mag) return;
+    if (this.wil && !this.audio) {
+      this.audio = new Audio('Geluid/daysof49.opus');
+      this.audio.loop = true;
+    }
+    if (!this.audio) return;
+    if (this.wil) this.audio.play().catch(() => {}); else this.audio.pause();
+  },
+};
+for (const soort of ['pointerdown', 'keydown']) document.addEventListener(soort, () => Geluid.toegestaan(), { capture: true });
+
+// --- start ---
+function start() {
+  toonScherm('intro');
+  werker = new Worker('spelwerker.js');
+  werker.onmessage = opBericht;
+  bezig = false;
+  stuur('begin', { bestanden: leesOpslag() });
+  setTimeout(() => {
+    toonScherm('spel');
+    vakjes[focusVakje].focus();
+  }, 3000);
+}
+
+function verbind() {
+  maakBord();
+  maakMenu(Menu, $('menu'));
+  $('menuknop').addEventListener('click', () => ($('menu').hidden ? openMenu() : sluitMenu()));
+  $('menu').addEventListener('keydown', toetsInMenu);
+  document.addEventListener('click', (e) => {
+    if (!$('menubalk').contains(e.target)) sluitMenu();
+  });
+  $('cmdStarten').addEventListener('click', () => stuur('roep', { naam: 'velvik_starten' }).then(() => vakjes[focusVakje].focus()));
+  $('cmdOngedaan').addEventListener('click', () => stuur('roep', { naam: 'velvik_ongedaan' }));
+  $('chkOmdraaien').addEventListener('click', (e) => {
+    const aan = e.target.checked;
+    e.preventDefault();  // the game sets the box
+    stuur('roep', { naam: 'velvik_omdraaien', args: [aan ? 1 : 0] });
+  });
+  const over = { cmdStarten: 'Starten', cmdOngedaan: 'Ongedaan', lblAantalBeurten: 'AantalBeurten', lblScoreSpeler1: 'ScoreSpeler1',
+    lblScoreSpeler2: 'ScoreSpeler2', lblSpelerBeurt: 'SpelerBeurt', lblScore1: 'Score1', lblScore2: 'Score2', chkOmdraaien: 'Omdraaien' };
+  for (const [id, element] of Object.entries(over)) {
+    $(id).addEventListener('pointerenter', (e) => { if (e.pointerType === 'mouse') beweeg('velvik_beweeg_over', Elementen[element]); });
+  }
+  $('paneel').addEventListener('pointermove', (e) => {
+    if (e.pointerType === 'mouse' && e.target === $('paneel')) beweeg('velvik_beweeg_over', Elementen.Achtergrond);
+  });
+  if ('serviceWorker' in navigator && location.protocol !== 'file:') navigator.serviceWorker.register('sw.js').catch(() => {});
+  start();
+}
+
+verbind();
