@@ -15,6 +15,7 @@ const Soorten = {
 export function serveer(map, poort, host = '127.0.0.1') {
   const wortel = resolve(map);
   const server = createServer(async (vraag, antwoord) => {
+    server.gevraagd.push(vraag.url);
     try {
       let pad = decodeURIComponent(new URL(vraag.url, 'http://x').pathname);
       if (pad.endsWith('/')) pad += 'index.html';
@@ -23,12 +24,15 @@ export function serveer(map, poort, host = '127.0.0.1') {
       if (!(await stat(bestand)).isFile()) throw new Error('not a file');
       const inhoud = await readFile(bestand);
       antwoord.writeHead(200, { 'Content-Type': Soorten[extname(bestand)] || 'application/octet-stream', 'Cache-Control': 'no-cache' });
+      if (vraag.method !== 'HEAD') server.verzonden += inhoud.length;
       antwoord.end(vraag.method === 'HEAD' ? undefined : inhoud);
     } catch (e) {
       antwoord.writeHead(404, { 'Content-Type': 'text/plain; charset=utf-8' });
       antwoord.end('niet gevonden\n');
     }
   });
+  server.verzonden = 0;  // bytes of file contents sent, for the tests
+  server.gevraagd = [];  // the paths asked for, in order
   return new Promise((klaar) => server.listen(poort, host, () => klaar(server)));
 }
 

@@ -134,10 +134,13 @@ onmessage = (e) => {
     try {
       uitkomst = await Opdrachten[bericht.opdracht](bericht);
     } catch (fout) {
-      console.error(fout);
-      postMessage({ t: 'fout', tekst: String(fout && fout.message || fout) });
+      postMessage({ t: 'fout', tekst: String(fout && (fout.stack || fout.message) || fout) });
     }
-    stuurOpslag();
+    try {
+      stuurOpslag();
+    } catch (fout) {
+      postMessage({ t: 'fout', tekst: 'opslag: ' + String(fout && (fout.stack || fout.message) || fout) });
+    }
     postMessage({ t: 'klaar', id: bericht.id, uitkomst: uitkomst === undefined ? null : uitkomst });
   });
 };

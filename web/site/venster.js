@@ -208,17 +208,25 @@ function stuur(opdracht, velden = {}) {
   if (bezig || !werker) return Promise.resolve(null);
   bezig = true;
   document.body.classList.add('bezig');
+  return verstuur(opdracht, velden, true);
+}
+function verstuur(opdracht, velden, echt) {
   const id = ++volgnummer;
   werker.postMessage(Object.assign({ t: 'opdracht', opdracht, id }, velden));
-  return new Promise((klaar) => wachtOpKlaar.set(id, klaar));
+  return new Promise((klaar) => wachtOpKlaar.set(id, { klaar, echt }));
 }
 
-let laatsteBeweging = -1;
+// The mouse moving over the board or the panel: the information line's hover texts. Such a
+// move is no input that waits: it is dropped while the game is busy, and a click that comes
+// while it runs follows it in the worker's queue.
+let laatsteBeweging = '';
+let beweegt = false;
 function beweeg(naam, waarde) {
   const sleutel = naam + waarde;
-  if (bezig || sleutel === laatsteBeweging) return;
+  if (bezig || beweegt || !werker || sleutel === laatsteBeweging) return;
   laatsteBeweging = sleutel;
-  stuur('roep', { naam, args: [waarde] });
+  beweegt = true;
+  verstuur('roep', { naam, args: [waarde] }, false).then(() => { beweegt = false; });
 }
 
 function toonInfo(tekst) { $('info').textContent = tekst; }
@@ -256,8 +264,8 @@ const Berichten = {
   menu({ item, aan, vinkje }) {
     const el = menuItems.get(MenuNamen[item]);
     if (!el) return;
-    el.setAttribute('aria-disabled', String(!aan));
-    if (Aanvinkbaar.has(MenuNamen[item])) el.setAttribute('aria-checked', String(vinkje));
+    el.setAttribute('aria-disabled', aan ? 'false' : 'true');
+    if (Aanvinkbaar.has(MenuNamen[item])) el.setAttribute('aria-checked', vinkje ? 'true' : 'false');
   },
   omdraaien({ aan, vinkje }) {
     $('chkOmdraaien').disabled = !aan;
@@ -306,11 +314,14 @@ const Berichten = {
   },
   fout({ tekst }) { console.error('Velvik:', tekst); },
   klaar({ id, uitkomst }) {
-    bezig = false;
-    document.body.classList.remove('bezig');
-    const klaar = wachtOpKlaar.get(id);
+    const wacht = wachtOpKlaar.get(id);
+    if (!wacht) return;
     wachtOpKlaar.delete(id);
-    if (klaar) klaar(uitkomst);
+    if (wacht.echt) {
+      bezig = false;
+      document.body.classList.remove('bezig');
+    }
+    wacht.klaar(uitkomst);
   },
 };
 
@@ -494,6 +505,7 @@ function start() {
   toonScherm('intro');
   werker = new Worker('spelwerker.js');
   werker.onmessage = opBericht;
+  werker.onerror = (e) => console.error('Velvik:', e.message, e.filename + ':' + e.lineno);
   bezig = false;
   stuur('begin', { bestanden: leesOpslag() });
   setTimeout(() => {

@@ -7,6 +7,7 @@
 // functions at the bottom, one at a time: while one runs, the page holds input back.
 
 #include <emscripten.h>
+#include <sys/stat.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -338,6 +339,9 @@ using velvik::S;
 extern "C" {
 
 EMSCRIPTEN_KEEPALIVE void velvik_maak() {
+  // Emscripten starts with a umask that takes every right away (0777): the game's own files
+  // would come out unreadable. The usual one instead.
+  umask(022);
   if (!velvik::wereld) velvik::wereld = std::make_unique<velvik::Spelwereld>();
 }
 EMSCRIPTEN_KEEPALIVE void velvik_load() { S().Load(); }
