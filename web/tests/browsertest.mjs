@@ -213,9 +213,8 @@ test('a saved game downloads as a .dam file that the desktop\'s reader opens, an
   const voor = await stukken();
   await kiesMenu('Een spel ... Opslaan');
   const d = await page.waitForSelector('dialog#invoer[open]');
-  const invoer = await d.$('input');
-  await invoer.click({ clickCount: 3 });
-  await invoer.type('mijnspel');
+  await d.$eval('input', (el) => { el.value = ''; });
+  await (await d.$('input')).type('mijnspel');
   await (await d.waitForSelector('::-p-xpath(.//button[normalize-space(.)="OK"])')).click();
   await rust();
   const bestand = join(downloads, 'mijnspel.dam');
@@ -268,8 +267,10 @@ test('the music loads only after the first click', async () => {
 
 test('the site works offline after a visit', async () => {
   await page.waitForFunction(() => navigator.serviceWorker && navigator.serviceWorker.controller, { timeout: 30000 });
+  // The server goes away: nothing answers on its port while the page reloads and plays.
+  const poort = server.address().port;
+  await new Promise((klaar) => { server.close(klaar); server.closeAllConnections(); });
   await page.setOfflineMode(true);
-  const gevraagd = server.gevraagd.length;
   await page.reload();
   await startSpel();
   await klikVeld('c3');
@@ -277,8 +278,8 @@ test('the site works offline after a visit', async () => {
   await klikVeld('b4');
   await rust();
   assert.equal(await beeld('b4'), 1);
-  assert.equal(server.gevraagd.length, gevraagd, 'the server was asked while offline');
   await page.setOfflineMode(false);
+  server = await serveer(site, poort);
 });
 
 test('the side screens show their texts and come back to the game', async () => {
@@ -301,13 +302,13 @@ test('the site fits a phone, a tablet and a desktop', async () => {
     await page.setViewport({ width: breed, height: hoog, hasTouch: true });
     await wacht(200);
     const maat = await page.evaluate(() => {
-      const bord = document.getElementById('bord').getBoundingClientRect();
-      const knop = document.getElementById('cmdStarten').getBoundingClientRect();
-      return { bord, knop, breed: innerWidth, hoog: innerHeight };
+      const doos = (id) => { const r = document.getElementById(id).getBoundingClientRect(); return { right: r.right, bottom: r.bottom, width: r.width }; };
+      return { bord: doos('bord'), knop: doos('cmdStarten'), breed: innerWidth, hoog: innerHeight };
     });
-    assert.ok(maat.bord.right <= maat.breed + 1 && maat.bord.bottom <= maat.hoog + 1, `the board leaves the screen at ${breed}x${hoog}`);
-    assert.ok(maat.bord.width >= Math.min(breed, hoog) * 0.5, `the board is small at ${breed}x${hoog}`);
     await foto(`spel-${breed}x${hoog}`);
+    assert.ok(maat.bord.right <= maat.breed + 1 && maat.bord.bottom <= maat.hoog + 1, `the board leaves the screen at ${breed}x${hoog}: ${JSON.stringify(maat)}`);
+    assert.ok(maat.bord.width >= Math.min(breed, hoog) * 0.5, `the board is small at ${breed}x${hoog}`);
+    assert.ok(maat.knop.width > 0 && maat.knop.right <= maat.breed + 1, `"Spel starten" is out of reach at ${breed}x${hoog}`);
   }
   await page.setViewport({ width: 1280, height: 900, hasTouch: true });
 });
