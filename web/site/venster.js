@@ -501,7 +501,22 @@ const Geluid = {
 for (const soort of ['pointerdown', 'keydown']) document.addEventListener(soort, () => Geluid.toegestaan(), { capture: true });
 
 // --- start ---
+// The window as a new run finds it: an empty board without marks, the panel's texts as the
+// page has them, no dialog open.
+function maakLeeg() {
+  for (let i = 0; i < 64; ++i) {
+    Berichten.vakje({ v: i, b: 0 });
+    vakjes[i].classList.remove(...MarkeringKlassen);
+  }
+  markeringTimers.forEach((t) => clearTimeout(t));
+  for (const id of LabelIds) $(id).textContent = id === 'lblAantalBeurten' ? '000' : '';
+  $('imgBeurt').removeAttribute('src');
+  $('cmdOngedaan').hidden = true;
+  for (const d of document.querySelectorAll('dialog[open]')) d.close();
+}
+
 function start() {
+  maakLeeg();
   toonScherm('intro');
   werker = new Worker('spelwerker.js');
   werker.onmessage = opBericht;
