@@ -28,10 +28,12 @@ void Spel::ComputerZet() {
   opdracht.TijdOp = [&] { return KlokVerschil(venster_.Klok(), eindtijd) >= 0; };
   opdracht.Stop = &stoppen_;
   const int niveau = instellingen_.Niveau;
+  computerDenkt_ = true;
   venster_.Reken([&] {
     laatsteZoektocht_ = niveau > 0 ? denker_.ZoekNiveau(p, niveau, niveauToeval_, &stoppen_)
                                    : denker_.Zoek(p, opdracht);
   });
+  computerDenkt_ = false;
   const ZoekUitkomst& uitkomst = laatsteZoektocht_;
   if (uitkomst.Gestopt) {
     // The window is going: nothing is played, only the pointer comes back.

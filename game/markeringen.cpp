@@ -43,7 +43,8 @@ void Spel::Markeer(Markering soort, std::vector<int> velden) {
 
 // After the board has turned: every kept mark again, at its turned place.
 void Spel::StuurMarkeringen() {
-  for (Markering soort : {Markering::ZetVanNaar, Markering::Geslagen, Markering::Bestemming}) {
+  for (Markering soort : {Markering::ZetVanNaar, Markering::Geslagen, Markering::Bestemming,
+                          Markering::TipVan, Markering::TipNaar}) {
     auto velden = markeringen_[static_cast<int>(soort)];
     if (velden.empty()) continue;
     markeringen_[static_cast<int>(soort)].clear();
@@ -69,6 +70,8 @@ void Spel::WisZetMarkering() {
 void Spel::WisMarkeringen() {
   WisZetMarkering();
   Markeer(Markering::Bestemming, {});
+  Markeer(Markering::TipVan, {});
+  Markeer(Markering::TipNaar, {});
 }
 
 // Where the next leg of the selected piece may land: the landing square that follows the legs

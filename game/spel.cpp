@@ -3,11 +3,16 @@
 #include <cmath>
 #include <random>
 
+#include "game/uitleg.h"
 #include "sound/muziek.h"
+#include "store/bewaardspel.h"
 
 namespace velvik {
 
 namespace {
+
+// How long the party over the board lasts when a player has won.
+constexpr int FeestDuurMs = 2500;
 
 const char* const StartTekst =
     "Mededelingen verschijnen hier !  Speler 1 (JIJ ) begint met de ONDERSTE blokjes.  "
@@ -28,9 +33,10 @@ double KlokVerschil(double a, double b) {
   return verschil;
 }
 
-Spel::Spel(Venster& venster, Muziek& muziek)
+Spel::Spel(Venster& venster, Muziek& muziek, GeluidjesSpeler* geluidjes)
     : venster_(venster),
       muziek_(muziek),
+      geluidjes_(geluidjes),
       regels_(zetten_),
       niveauToeval_((static_cast<std::uint64_t>(std::random_device{}()) << 32) ^
                     std::random_device{}()) {}
@@ -55,6 +61,11 @@ void Spel::Load() {
   VerbergOngedaan();
   startenZichtbaar_ = true;
   venster_.ZetKnop(Knop::Starten, true, true);
+  // A game kept from the last run can be continued; a kept file that cannot be read is
+  // dropped without a word.
+  verderZichtbaar_ = BewaardSpelBestaat();
+  venster_.ZetKnop(Knop::Verder, verderZichtbaar_, verderZichtbaar_);
+  ToonTipKnop();
   // 7. The menus. The play mode follows the stored number of players, and the speed and
   // think-time marks the stored values, so what is ticked is what is played.
   spelersKiesbaar_ = true;
@@ -94,6 +105,7 @@ void Spel::ZetVinkjes() {
   for (int i = 1; i <= AantalMakkelijk; ++i)
     venster_.ZetMenu(static_cast<Menu>(static_cast<int>(Menu::Makkelijk1) + i - 1), true,
                      instellingen_.Niveau == i);
+  venster_.ZetMenu(Menu::Geluidjes, true, GeluidjesAan);
 }
 
 void Spel::ToonScore1() {
@@ -106,8 +118,12 @@ void Spel::ToonScore2() {
 }
 
 void Spel::Starten() {
+  // A new game: the kept one is not wanted any more.
+  WisBewaardSpel();
   startenZichtbaar_ = false;
+  verderZichtbaar_ = false;
   venster_.ZetKnop(Knop::Starten, false, false);
+  venster_.ZetKnop(Knop::Verder, false, false);
   venster_.ZetMenu(Menu::Opslaan, true, false);
   venster_.ZetMenu(Menu::Openen, true, false);
   NieuwSpel();
@@ -120,9 +136,11 @@ void Spel::NieuwSpel() {
   venster_.ZetTekst(Label::AantalBeurten, "0");
   VerbergOngedaan();
   Tijd1 = Tijd2 = AantalBeurten = 0;
-  // A selection of the previous game means nothing on the new board, nor do its marks.
+  // A selection of the previous game means nothing on the new board, nor do its marks and
+  // explanations.
   WisSelectie();
   WisMarkeringen();
+  WisUitleg();
   regels_.ZetNieuwePositie();
   Geschiedenis.assign(1, regels_.HuidigeStelling);
   ToonStatus();
@@ -130,6 +148,7 @@ void Spel::NieuwSpel() {
   LeesInstellingen(instellingen_);
   SpelBezig = true;
   AantalStukken[1] = AantalStukken[2] = 12;
+  ToonTipKnop();
 }
 
 void Spel::ToonStatus() {
@@ -159,6 +178,7 @@ void Spel::ToonStatus() {
   venster_.ZetZichtbaar(Label::Score1, true);
   venster_.ZetZichtbaar(Label::Score2, true);
   venster_.ZetTekst(Label::AantalBeurten, std::to_string(AantalBeurten));
+  ToonTipKnop();
 }
 
 void Spel::Ongedaan() {
@@ -178,7 +198,12 @@ void Spel::Ongedaan() {
 
 void Spel::SpeelZet(const Zet& zet, double bedacht) {
   Stelling& p = regels_.HuidigeStelling;
+  const bool wasDame = p.Bord[zet[0]] & DameBit;
   DoeZet(p, zet, true);
+  const bool nuDame = p.Bord[zet.Lengte() == 2 ? zet[1] : zet[zet.Lengte() - 2]] & DameBit;
+  Geluid(!wasDame && nuDame ? Geluidje::Kroning
+         : zet.Lengte() > 2 ? Geluidje::Slag
+                            : Geluidje::Stap);
   std::int32_t& tijd = p.AanZet == 1 ? Tijd1 : Tijd2;
   tijd = RondAf(tijd + bedacht);
   p.AanZet = static_cast<std::uint8_t>(3 - p.AanZet);
@@ -189,6 +214,16 @@ void Spel::SpeelZet(const Zet& zet, double bedacht) {
 }
 
 void Spel::BeeindigSpel(int winnaar, Einde einde) {
+  ++eindes_;
+  // A player who has won gets a party over the board before the message; a child who lost
+  // to the computer a kind word after it.
+  const bool persoonWint = !TegenComputer || winnaar == 1;
+  if (persoonWint) {
+    Geluid(Geluidje::Gewonnen);
+    venster_.Feest(VakjesVan(winnaar), FeestDuurMs);
+  } else {
+    Geluid(Geluidje::Verloren);
+  }
   if (einde == Einde::Opgegeven)
     venster_.Melding("De computer geeft het op !", Pictogram::Uitroep);
   else
@@ -205,6 +240,7 @@ void Spel::BeeindigSpel(int winnaar, Einde einde) {
     }
   }
   NieuwSpel();
+  if (!persoonWint) Leg(AanmoedigingZin(instellingen_.Niveau), 0);
 }
 
 Oordeel Spel::Controleer(const Zet& z) {
@@ -213,6 +249,27 @@ Oordeel Spel::Controleer(const Zet& z) {
   // The side that is not to move wins.
   BeeindigSpel(3 - regels_.HuidigeStelling.AanZet, Einde::GeenZetMeer);
   return Oordeel::GeenZet;
+}
+
+bool Spel::PersoonAanZet() const { return !TegenComputer || regels_.HuidigeStelling.AanZet == 1; }
+
+void Spel::ToonTipKnop() {
+  const bool kan = SpelBezig && !computerDenkt_ && PersoonAanZet() &&
+                   (regels_.HuidigeStelling.AanZet == 1 || regels_.HuidigeStelling.AanZet == 2);
+  venster_.ZetKnop(Knop::Tip, kan, kan);
+  venster_.ZetMenu(Menu::Tip, kan, false);
+}
+
+void Spel::Geluid(Geluidje geluidje) {
+  if (GeluidjesAan && geluidjes_ != nullptr) geluidjes_->Speel(geluidje);
+}
+
+std::uint64_t Spel::VakjesVan(int kant) const {
+  std::uint64_t vakjes = 0;
+  for (int i = 0; i < 64; ++i)
+    if (regels_.HuidigeStelling.Bord[VakjeNaarVeld(i, Omgedraaid)] & KantBit(kant))
+      vakjes |= std::uint64_t{1} << i;
+  return vakjes;
 }
 
 void Spel::ToonOngedaan() {

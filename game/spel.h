@@ -15,13 +15,16 @@
 #include "ai/niveau.h"
 #include "game/venster.h"
 #include "rules/spelregels.h"
+#include "rules/waarom.h"
 #include "rules/zettenlijst.h"
+#include "sound/geluidjes.h"
 #include "store/instellingen.h"
 #include "store/spelbestand.h"
 
 namespace velvik {
 
 class Muziek;
+class GeluidjesSpeler;
 
 // The move being entered by clicks.
 struct Selectie {
@@ -58,13 +61,16 @@ enum class Einde { AllesGeslagen, GeenZetMeer, Opgegeven };
 
 class Spel {
  public:
-  Spel(Venster& venster, Muziek& muziek);
+  // geluidjes plays the little sounds; without one the game is silent apart from the tune.
+  Spel(Venster& venster, Muziek& muziek, GeluidjesSpeler* geluidjes = nullptr);
 
   // --- the window's events ---
   void Load();      // also "Opnieuw spelen"
   void Starten();   // "Spel starten"
   void Ongedaan();  // "1 zet terug"
   void KlikVakje(int vakje);
+  // A click on the board that the window held back because a turn was under way.
+  void KlikTijdensBeurt();
   void BeweegVakje(int vakje);
   enum class Element {
     Achtergrond,
@@ -89,6 +95,9 @@ class Spel {
   void KiesMakkelijk(int item);  // the easy levels 1..AantalMakkelijk
   void KlikOmdraaien(bool aangevinkt);
   void WisselMuziek();
+  void WisselGeluidjes();  // "Geluidjes aan / uit"
+  // "Tip": marks a good move for the side to move, without playing it.
+  void Tip();
   // The file commands; the window asks for the path with its file dialog. MagOpenen asks,
   // before that dialog, whether a game in progress may be dropped.
   void Opslaan(const std::filesystem::path& pad);
@@ -103,6 +112,11 @@ class Spel {
   // The window is closing: the computer's thinking stops at once and for good, and a turn
   // under way plays nothing. May be called while the search runs on another thread.
   void StopDenken() { stoppen_.store(true); }
+  // The window is closing or "Stoppen" was chosen: a game in progress is kept for the next
+  // run ("Verder spelen"); a game not worth keeping removes an older kept one.
+  void BewaarVoorLater();
+  // "Verder spelen": the kept game continues as it stood.
+  void VerderSpelen();
 
   Spelregels& Regels() { return regels_; }
   Stelling& HuidigeStelling() { return regels_.HuidigeStelling; }
@@ -112,6 +126,9 @@ class Spel {
   const ZoekUitkomst& LaatsteZoektocht() const { return laatsteZoektocht_; }
   // The easy levels' chance; seeded afresh for every run.
   Toeval& NiveauToeval() { return niveauToeval_; }
+
+  // The little sounds are on ("Geluidjes aan / uit").
+  bool GeluidjesAan = true;
 
   // A game is under way (started or opened): the board takes clicks.
   bool SpelBezig = false;
@@ -142,6 +159,21 @@ class Spel {
   // answered as no move.
   Oordeel Controleer(const Zet& z);
   void ToonOngedaan();
+  // The tip's button and menu item, usable while a person is to move in a game under way.
+  void ToonTipKnop();
+  bool PersoonAanZet() const;
+  void Geluid(Geluidje geluidje);
+  // The explanation line; UitlegDuurMs for a refused click, 0 to keep it until cleared.
+  void Leg(const std::string& zin, int duurMs);
+  void WisUitleg();
+  // A first click or a leg refused: the reason in the explanation line and a little sound.
+  void Weiger(Reden reden);
+  // The squares of the pieces of side kant, as screen squares.
+  std::uint64_t VakjesVan(int kant) const;
+  // The game on the board as the saved-game file keeps it.
+  OpgeslagenSpel AlsBestand() const;
+  // Puts a saved game on the board (Openen, VerderSpelen).
+  void ZetSpelOpBord(const OpgeslagenSpel& spel);
 
   void SchrijfInstellingen();
   void KiesSpelers(int aantal);
@@ -167,6 +199,7 @@ class Spel {
 
   Venster& venster_;
   Muziek& muziek_;
+  GeluidjesSpeler* geluidjes_;
   ZettenLijst zetten_;
   Spelregels regels_;
   Denker denker_;
@@ -177,6 +210,10 @@ class Spel {
   Selectie selectie_;
   std::array<std::vector<int>, static_cast<int>(Markering::Aantal)> markeringen_;
   bool startenZichtbaar_ = false;
+  bool verderZichtbaar_ = false;
+  bool uitlegGetoond_ = false;
+  bool computerDenkt_ = false;
+  int eindes_ = 0;  // games ended in this run, so a click can tell that it ended one
   bool spelersKiesbaar_ = true;
 };
 

@@ -52,20 +52,27 @@ void Spel::KlikVakje(int vakje) {
   Selectie& sel = selectie_;
   const Stelling& p = regels_.HuidigeStelling;
   const bool omgedraaid = Omgedraaid;
-  // The last move stays marked until this click.
+  // The last move and the tip stay marked until this click.
   WisZetMarkering();
   Markeer(Markering::MagZetten, {});
+  Markeer(Markering::TipVan, {});
+  Markeer(Markering::TipNaar, {});
 
   // 1. Nothing selected yet: a piece from which a legal move starts.
   if (sel.Van == 0) {
     const int s = VakjeNaarVeld(vakje, omgedraaid);
+    const int eindes = eindes_;
     if (Controleer(Veld(s)) != Oordeel::GeenZet) {
+      WisUitleg();
       venster_.ZetVakje(vakje, 5);
       sel.Van = s;
       MarkeerBestemmingen();
     } else {
       venster_.ZetTekst(Label::Info, "Dit blokje kan of mag nu niet verplaatst worden !");
+      // A click that found the side to move without a move has ended the game instead.
+      if (eindes != eindes_) return;
       ToonMagZetten(s);
+      Weiger(WaaromGeenBegin(p, s, zetten_));
     }
     return;
   }
@@ -82,6 +89,7 @@ void Spel::KlikVakje(int vakje) {
       ToonVakje(sel.Van, p.Bord[sel.Van] ? StukBeeld(p.Bord[sel.Van]) : 0);
     }
     WisSelectie();
+    WisUitleg();
     return;
   }
 
@@ -93,6 +101,7 @@ void Spel::KlikVakje(int vakje) {
     sel.Van = sel.Naar;
     sel.Naar = 0;
     sel.Geslagen = 0;
+    WisUitleg();
     MarkeerBestemmingen();
     return;
   }
@@ -124,10 +133,12 @@ void Spel::KlikVakje(int vakje) {
 
   // 6. No legal move goes this way: nothing changes.
   if (r == Oordeel::GeenZet) {
+    Weiger(WaaromGeweigerd(p, sel.Reeks, sel.Van, sel.Naar, sel.Geslagen, zetten_));
     sel.Naar = 0;
     sel.Geslagen = 0;
     return;
   }
+  WisUitleg();
   // A whole move is played, with the thinking time of the side that moved, before the board
   // shows it.
   if (r == Oordeel::HeleZet) {

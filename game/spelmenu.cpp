@@ -1,7 +1,11 @@
 // The menu commands of the game window and the check box "het bord omdraaien".
 
+#include <algorithm>
+#include <iterator>
+
 #include "game/spel.h"
 #include "sound/muziek.h"
+#include "store/bewaardspel.h"
 
 namespace velvik {
 
@@ -30,13 +34,16 @@ void Spel::LaatComputerZetten() {
   ToonStatus();
 }
 
+// A name keeps at most MaxNaamTekens characters, as the boxes' titles promise.
 void Spel::KiesNamen() {
-  const std::string naam1 = venster_.Invoer("Vul de naam van Speler 1 ( JOUW NAAM ) in.",
-                                            "Speler 1 (maximum 8 tekens)", instellingen_.Namen[1]);
+  const std::string naam1 =
+      KortNaam(venster_.Invoer("Vul de naam van Speler 1 ( JOUW NAAM ) in.",
+                               "Speler 1 (maximum 8 tekens)", instellingen_.Namen[1]));
   if (naam1.empty()) return;
   instellingen_.Namen[1] = naam1;
-  const std::string naam2 = venster_.Invoer("Vul de naam van Speler 2 ( OF : COMPUTER ) in.",
-                                            "Speler 2 (maximum 8 tekens)", instellingen_.Namen[2]);
+  const std::string naam2 =
+      KortNaam(venster_.Invoer("Vul de naam van Speler 2 ( OF : COMPUTER ) in.",
+                               "Speler 2 (maximum 8 tekens)", instellingen_.Namen[2]));
   // A second box cancelled keeps the new first name, written and shown like a whole change.
   if (!naam2.empty()) instellingen_.Namen[2] = naam2;
   SchrijfInstellingen();
@@ -135,17 +142,34 @@ void Spel::Openen(const std::filesystem::path& pad) {
     venster_.Melding(fout, Pictogram::Uitroep);
     return;
   }
-  regels_.HuidigeStelling = spel->Positie;
-  AantalBeurten = spel->AantalBeurten;
-  Tijd1 = spel->Tijd1;
-  Tijd2 = spel->Tijd2;
-  Gewonnen1 = spel->Gewonnen1;
-  Gewonnen2 = spel->Gewonnen2;
+  ZetSpelOpBord(*spel);
+}
+
+OpgeslagenSpel Spel::AlsBestand() const {
+  OpgeslagenSpel spel;
+  spel.Positie = regels_.HuidigeStelling;
+  spel.EenSpeler = TegenComputer ? -1 : 0;
+  spel.AantalBeurten = AantalBeurten;
+  spel.Tijd1 = Tijd1;
+  spel.Tijd2 = Tijd2;
+  spel.Gewonnen1 = Gewonnen1;
+  spel.Gewonnen2 = Gewonnen2;
+  return spel;
+}
+
+void Spel::ZetSpelOpBord(const OpgeslagenSpel& spel) {
+  regels_.HuidigeStelling = spel.Positie;
+  AantalBeurten = spel.AantalBeurten;
+  Tijd1 = spel.Tijd1;
+  Tijd2 = spel.Tijd2;
+  Gewonnen1 = spel.Gewonnen1;
+  Gewonnen2 = spel.Gewonnen2;
   SpelBezig = true;
   WisSelectie();
   WisMarkeringen();
+  WisUitleg();
   // The file's play mode, ticked alone.
-  TegenComputer = spel->EenSpeler != 0;
+  TegenComputer = spel.EenSpeler != 0;
   ZetVinkjes();
   BeurtStart = RondAf(venster_.Klok());
   regels_.ZettenVerouderd = true;
@@ -160,6 +184,41 @@ void Spel::Openen(const std::filesystem::path& pad) {
   venster_.ZetZichtbaar(Label::Score1, true);
   venster_.ZetZichtbaar(Label::Score2, true);
   LaatComputerZetten();
+}
+
+void Spel::BewaarVoorLater() {
+  const Stelling& p = regels_.HuidigeStelling;
+  Stelling begin{};
+  ZetBeginStelling(begin);
+  const bool alleenBegin =
+      std::equal(std::begin(p.Bord), std::end(p.Bord), std::begin(begin.Bord)) && p.AanZet == 1 &&
+      AantalBeurten == 0 && Gewonnen1.Waarde == 0 && Gewonnen2 == 0;
+  // Only a game with something in it is worth a button at the next start.
+  if (!SpelBezig || (p.AanZet != 1 && p.AanZet != 2) || alleenBegin) {
+    if (!verderZichtbaar_) WisBewaardSpel();
+    return;
+  }
+  BewaarSpel(BewaardSpel{AlsBestand(), Omgedraaid});
+}
+
+void Spel::VerderSpelen() {
+  auto bewaard = LeesBewaardSpel();
+  // Once it is on the board the game lives here, and is kept again when the window closes.
+  WisBewaardSpel();
+  verderZichtbaar_ = false;
+  venster_.ZetKnop(Knop::Verder, false, false);
+  if (!bewaard) return;
+  startenZichtbaar_ = false;
+  venster_.ZetKnop(Knop::Starten, false, false);
+  venster_.ZetMenu(Menu::Opslaan, true, false);
+  venster_.ZetMenu(Menu::Openen, true, false);
+  Omgedraaid = bewaard->Omgedraaid;
+  ZetSpelOpBord(bewaard->Spel);
+}
+
+void Spel::WisselGeluidjes() {
+  GeluidjesAan = !GeluidjesAan;
+  ZetVinkjes();
 }
 
 }  // namespace velvik

@@ -21,7 +21,9 @@ enum class Label {
   Aantal
 };
 
-enum class Knop { Starten, Ongedaan, Aantal };  // cmdStarten, cmdOngedaan
+// cmdStarten, cmdOngedaan; beside them the tip while a person is to move, and "Verder spelen"
+// before the first game when a game was kept from the last run.
+enum class Knop { Starten, Ongedaan, Tip, Verder, Aantal };
 
 // The menu items whose enabled state or check mark changes while the program runs.
 enum class Menu {
@@ -41,6 +43,8 @@ enum class Menu {
   Makkelijk4,
   Opslaan,
   Openen,
+  Tip,        // "Tip": a good move for the side to move
+  Geluidjes,  // "Geluidjes aan / uit", with its check mark
   Aantal
 };
 
@@ -51,6 +55,8 @@ enum class Markering {
   Geslagen,    // the squares of the pieces the last move captured
   Bestemming,  // where the next leg of the selected piece may land
   MagZetten,   // the pieces that may move, for a moment after a refused click
+  TipVan,      // the square the tip's move starts on
+  TipNaar,     // the squares the tip's move lands on, leg by leg
   Aantal
 };
 
@@ -85,6 +91,14 @@ class Venster {
   // that kind's previous one; the squares' pictures stay as they are. With duurMs above 0 the
   // window clears the set by itself after that many milliseconds.
   virtual void ZetMarkering(Markering soort, std::uint64_t vakjes, int duurMs) = 0;
+  // The explanation line beside the information line: why a click was refused, what the tip
+  // shows, a kind word. Its text is also its accessible name. With duurMs above 0 the window
+  // clears it by itself after that many milliseconds; "" clears it at once.
+  virtual void ZetUitleg(const std::string& tekst, int duurMs) = 0;
+  // The party over the board when a player has won: confetti over the whole board and stars
+  // on the squares in vakjes (the winner's pieces), for ms milliseconds; returns when it is
+  // over, with the window painting meanwhile and input held back.
+  virtual void Feest(std::uint64_t vakjes, int ms) = 0;
 
   // Lets the window handle what is pending (painting); input to the game stays held back.
   virtual void LaatGebeurtenissenLopen() = 0;

@@ -34,6 +34,8 @@ struct FluidWisser {
 using SettingsPtr = std::unique_ptr<fluid_settings_t, FluidWisser<delete_fluid_settings>>;
 using SynthPtr = std::unique_ptr<fluid_synth_t, FluidWisser<delete_fluid_synth>>;
 using PlayerPtr = std::unique_ptr<fluid_player_t, FluidWisser<delete_fluid_player>>;
+using SequencerPtr = std::unique_ptr<fluid_sequencer_t, FluidWisser<delete_fluid_sequencer>>;
+using EventPtr = std::unique_ptr<fluid_event_t, FluidWisser<delete_fluid_event>>;
 using DriverPtr = std::unique_ptr<fluid_audio_driver_t, FluidWisser<delete_fluid_audio_driver>>;
 
 // ALSA's messages go nowhere (its error handler has this shape; the arguments are ignored).
@@ -99,6 +101,8 @@ bool HeeftHeleStukken(const std::string& pad) {
 struct FluidSynthSpeler::Binnen {
   SettingsPtr Settings;
   SynthPtr Synth;
+  SequencerPtr Sequencer;  // the little sounds' notes, on the synthesizer's clock
+  fluid_seq_id_t SynthBestemming = -1;
   PlayerPtr Player;
   DriverPtr Driver;
   bool Geluidskaart = true;
@@ -144,6 +148,13 @@ FluidSynthSpeler::FluidSynthSpeler(const Opties& opties) : binnen_(std::make_uni
     b.Synth.reset();
     return;
   }
+  // Advanced by the synthesizer as it renders, not by a clock of its own, so the notes keep
+  // time with the sound that is heard (or rendered by a test).
+  b.Sequencer.reset(new_fluid_sequencer2(0));
+  if (b.Sequencer) {
+    b.SynthBestemming = fluid_sequencer_register_fluidsynth(b.Sequencer.get(), b.Synth.get());
+    if (b.SynthBestemming == FLUID_FAILED) b.Sequencer.reset();
+  }
   if (b.Geluidskaart) {
     // Only to learn whether there is a sound device at all; each tune gets its own driver.
     DriverPtr proef(new_fluid_audio_driver(b.Settings.get(), b.Synth.get()));
@@ -186,6 +197,24 @@ MuziekStand FluidSynthSpeler::Stand() const {
       return MuziekStand::Gestopt;
     default:
       return MuziekStand::Anders;  // stopping, and states of later FluidSynth versions
+  }
+}
+
+void FluidSynthSpeler::Speel(Geluidje geluidje) {
+  Binnen& b = *binnen_;
+  if (b.Stil || !b.Sequencer) return;
+  // A new tune resets every channel's instrument, so the sound sets its own each time.
+  fluid_synth_program_change(b.Synth.get(), GeluidjesKanaal, GeluidjesInstrument);
+  EventPtr noot(new_fluid_event());
+  if (!noot) return;
+  fluid_event_set_source(noot.get(), -1);
+  fluid_event_set_dest(noot.get(), b.SynthBestemming);
+  const unsigned int nu = fluid_sequencer_get_tick(b.Sequencer.get());
+  for (const Noot& n : Noten(geluidje)) {
+    fluid_event_note(noot.get(), GeluidjesKanaal, static_cast<short>(n.Toon),
+                     static_cast<short>(n.Sterkte), static_cast<unsigned int>(n.DuurMs));
+    fluid_sequencer_send_at(b.Sequencer.get(), noot.get(), nu + static_cast<unsigned int>(n.NaMs),
+                            1);
   }
 }
 

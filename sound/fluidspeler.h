@@ -5,16 +5,21 @@
 // cannot be copied. Without a SoundFont, or without a sound device when it is to play through
 // one, it is silent: it accepts every call and reports Gestopt. Without a sound device on
 // purpose (Geluidskaart false) it plays only as far as the caller renders its audio.
+//
+// The game's little sounds go through the same synthesizer, on a channel of their own: a
+// sequencer driven by the synthesizer's own clock starts and ends their notes, so asking for a
+// sound never waits.
 
 #include <filesystem>
 #include <memory>
 #include <span>
 
+#include "sound/geluidjes.h"
 #include "sound/muziek.h"
 
 namespace velvik {
 
-class FluidSynthSpeler final : public MuziekSpeler {
+class FluidSynthSpeler final : public MuziekSpeler, public GeluidjesSpeler {
  public:
   struct Opties {
     std::filesystem::path SoundFont = "/usr/share/sounds/sf2/default-GM.sf2";
@@ -32,6 +37,7 @@ class FluidSynthSpeler final : public MuziekSpeler {
   void Speel() override;
   void Stop() override;
   MuziekStand Stand() const override;
+  void Speel(Geluidje geluidje) override;
 
   // False when the player is silent (no SoundFont, or no sound device to play through).
   bool KanSpelen() const;

@@ -6,11 +6,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <ctime>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace velvik {
 
@@ -45,17 +48,14 @@ bool Leeft(long pid) {
 }
 
 bool AlleenCijfers(std::string_view s) {
-  if (s.empty()) return false;
-  for (char c : s)
-    if (c < '0' || c > '9') return false;
-  return true;
+  return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
+// The six letters or digits that mkostemp puts in place of XXXXXX.
 bool IsSjabloonStaart(std::string_view s) {
-  if (s.size() != 6) return false;
-  for (char c : s)
-    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))) return false;
-  return true;
+  return s.size() == 6 && std::all_of(s.begin(), s.end(), [](char c) {
+           return std::isalnum(static_cast<unsigned char>(c)) != 0;
+         });
 }
 
 }  // namespace
@@ -83,6 +83,50 @@ void RuimRestenOp(const fs::path& doel, bool ookZonderProces) {
     if (weg) ::unlinkat(::dirfd(d), e->d_name, 0);
   }
   ::closedir(d);
+}
+
+std::string FoutTekst(int fout, bool schrijven) {
+  if (fout == ENOENT) return schrijven ? "de map bestaat niet" : "het bestand bestaat niet";
+  if (fout == EACCES || fout == EPERM)
+    return schrijven ? "geen toegang: het bestand of de map is alleen-lezen of beveiligd"
+                     : "geen toegang: het bestand is beveiligd";
+  if (fout == EFBIG && !schrijven) return "het bestand is te groot";
+  constexpr std::pair<int, const char*> Teksten[] = {
+      {ENOTDIR, "een deel van het pad is geen map"},
+      {EROFS, "de schijf is alleen-lezen"},
+      {ENOSPC, "er is niet genoeg ruimte op de schijf"},
+      {EDQUOT, "er is niet genoeg ruimte op de schijf"},
+      {EFBIG, "er is niet genoeg ruimte op de schijf"},
+      {EISDIR, "dit is een map, geen bestand"},
+      {ENODEV, "dit is geen gewoon bestand"},
+      {EBUSY, "het bestand is in gebruik"},
+      {ETXTBSY, "het bestand is in gebruik"},
+      {ENAMETOOLONG, "de naam is te lang"},
+      {ELOOP, "het pad verwijst naar zichzelf"},
+      {EIO, "de schijf gaf een lees- of schrijffout"},
+      {ENOMEM, "er is te weinig geheugen"},
+      {EMFILE, "er zijn te veel bestanden open"},
+      {ENFILE, "er zijn te veel bestanden open"},
+      {ENXIO, "het apparaat is er niet"}};
+  for (const auto& [nummer, tekst] : Teksten)
+    if (nummer == fout) return tekst;
+  return "onverwachte fout (nummer " + std::to_string(fout) + ")";
+}
+
+int LeesBestand(const fs::path& pad, std::size_t max, std::vector<std::uint8_t>& uit, bool heel) {
+  uit.clear();
+  const int fd = Bestanden().Open(pad.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY, 0);
+  if (fd < 0) return errno;
+  struct stat st {};
+  int fout = ::fstat(fd, &st) != 0 ? errno : 0;
+  if (fout == 0 && !S_ISREG(st.st_mode)) fout = S_ISDIR(st.st_mode) ? EISDIR : ENODEV;
+  if (fout == 0 && heel && st.st_size > static_cast<off_t>(max)) fout = EFBIG;
+  // One byte more than allowed shows a file that grew too big after the look at its size.
+  if (fout == 0) fout = LeesAlles(fd, uit, heel ? max + 1 : max);
+  if (fout == 0 && uit.size() > max) fout = EFBIG;
+  ::close(fd);
+  if (fout != 0) uit.clear();
+  return fout;
 }
 
 BestandsToegang& Bestanden() { return *InGebruik; }
@@ -132,17 +176,13 @@ std::optional<fs::path> SchrijfDoel(const fs::path& pad) {
   fs::path doel = pad;
   // As many links as the system itself follows before it gives up.
   for (int stap = 0; stap < 40; ++stap) {
-    struct stat st {};
-    if (::lstat(doel.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return doel;
-    std::string inhoud(4096, '\0');
-    const ssize_t n = ::readlink(doel.c_str(), inhoud.data(), inhoud.size());
-    if (n < 0) return std::nullopt;
-    if (static_cast<std::size_t>(n) >= inhoud.size()) {
-      errno = ENAMETOOLONG;
+    std::error_code fout;
+    if (!fs::is_symlink(fs::symlink_status(doel, fout))) return doel;
+    const fs::path verwijzing = fs::read_symlink(doel, fout);
+    if (fout) {
+      errno = fout.value();
       return std::nullopt;
     }
-    inhoud.resize(static_cast<std::size_t>(n));
-    const fs::path verwijzing = inhoud;
     doel = verwijzing.is_absolute() ? verwijzing : doel.parent_path() / verwijzing;
   }
   errno = ELOOP;

@@ -1,14 +1,13 @@
 #include "store/instellingen.h"
 
 #include <locale.h>
-#include <array>
+
 #include <cerrno>
-#include <clocale>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <string>
-#include <vector>
 
 namespace velvik {
 
@@ -16,56 +15,42 @@ namespace {
 
 constexpr std::string_view ApplicatieTitel = "Velvik";
 
-// Open for writing: read control with query value, set value, create subkey, enumerate
-// subkeys, notify and create link.
-constexpr std::uint32_t SchrijfToegang = 0x2003F;
-
 // A value whose data is longer than this reads as missing.
-constexpr std::uint32_t LeesBufferGrootte = 1024;
+constexpr std::size_t LeesBufferGrootte = 1024;
 
 // The decimal numeral at the start of a text (blanks before it skipped), rounded to the nearest
 // integer with ties to the even one; 0 when the text does not start with a numeral. Numbers
 // beyond the 32-bit range are held at its ends.
-std::int32_t GetalUitTekst(std::string_view tekst) {
-  std::size_t i = 0;
-  while (i < tekst.size() && (tekst[i] == ' ' || tekst[i] == '\t')) ++i;
-  const std::size_t begin = i;
-  if (i < tekst.size() && (tekst[i] == '+' || tekst[i] == '-')) ++i;
-  const std::size_t cijfersBegin = i;
-  while (i < tekst.size() && tekst[i] >= '0' && tekst[i] <= '9') ++i;
-  bool cijfers = i > cijfersBegin;
-  if (i < tekst.size() && tekst[i] == '.') {
-    const std::size_t na = ++i;
-    while (i < tekst.size() && tekst[i] >= '0' && tekst[i] <= '9') ++i;
-    cijfers = cijfers || i > na;
+std::int32_t GetalUitTekst(std::string_view t) {
+  while (!t.empty() && (t.front() == ' ' || t.front() == '\t')) t.remove_prefix(1);
+  const bool negatief = t.starts_with('-');
+  if (t.starts_with('-') || t.starts_with('+')) t.remove_prefix(1);
+  const auto cijfer = [&](std::size_t i) { return i < t.size() && t[i] >= '0' && t[i] <= '9'; };
+  if (!cijfer(0) && !(t.starts_with('.') && cijfer(1))) return 0;
+  // The numeral's end: digits, a fraction, and an exponent only when digits follow it ("1e"
+  // is 1). It is read in the "C" locale whatever the program's own is (the window sets a Dutch
+  // one, where the decimal sign is a comma).
+  std::size_t eind = 0;
+  while (cijfer(eind)) ++eind;
+  if (eind < t.size() && t[eind] == '.')
+    for (++eind; cijfer(eind);) ++eind;
+  if (eind < t.size() && (t[eind] == 'e' || t[eind] == 'E')) {
+    std::size_t j = eind + 1;
+    if (j < t.size() && (t[j] == '+' || t[j] == '-')) ++j;
+    if (cijfer(j)) {
+      while (cijfer(j)) ++j;
+      eind = j;
+    }
   }
-  if (!cijfers) return 0;
-  // An exponent counts only when digits follow it ("1e3" is 1000, "1e" is 1).
-  if (i < tekst.size() && (tekst[i] == 'e' || tekst[i] == 'E')) {
-    std::size_t j = i + 1;
-    if (j < tekst.size() && (tekst[j] == '+' || tekst[j] == '-')) ++j;
-    const std::size_t expBegin = j;
-    while (j < tekst.size() && tekst[j] >= '0' && tekst[j] <= '9') ++j;
-    if (j > expBegin) i = j;
-  }
-
-  // Read in the "C" locale whatever the program's own is (the window sets a Dutch one, where
-  // the decimal sign is a comma); the numeral has been checked above, so it is read whole.
-  std::string_view numeraal = tekst.substr(begin, i - begin);
-  const bool negatief = numeraal.front() == '-';
-  if (numeraal.front() == '+' || numeraal.front() == '-') numeraal.remove_prefix(1);
+  const std::string numeraal(t.substr(0, eind));
   static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t{});
-  const std::string numeraalTekst(numeraal);
   errno = 0;
-  double waarde = strtod_l(numeraalTekst.c_str(), nullptr, c);
+  double waarde = strtod_l(numeraal.c_str(), nullptr, c);
   if (errno == ERANGE) {
-    // Beyond a double: tiny when the exponent is negative, else huge (held at the end below).
     const std::size_t e = numeraal.find_first_of("eE");
-    const bool klein = e != std::string_view::npos && numeraal[e + 1] == '-';
-    waarde = klein ? 0.0 : std::numeric_limits<double>::infinity();
+    waarde = e != numeraal.npos && numeraal[e + 1] == '-' ? 0.0 : HUGE_VAL;
   }
-  if (negatief) waarde = -waarde;
-  waarde = std::nearbyint(waarde);  // the default rounding mode: to nearest, ties to even
+  waarde = std::nearbyint(negatief ? -waarde : waarde);  // to nearest, ties to even
   if (waarde >= 2147483647.0) return std::numeric_limits<std::int32_t>::max();
   if (waarde <= -2147483648.0) return std::numeric_limits<std::int32_t>::min();
   return static_cast<std::int32_t>(waarde);
@@ -79,113 +64,141 @@ std::int32_t Bruikbaar(std::int32_t waarde, std::initializer_list<std::int32_t> 
   return standaard;
 }
 
-void SchrijfGetal(const char* naam, std::int32_t& getal) {
-  std::string kladTekst;
-  SchrijfRegWaarde(HKEY_LOCAL_MACHINE, InstellingenSleutel(), naam, getal, kladTekst);
+// The six values in the order both procedures handle them: a number, or player Speler's name.
+struct Waarde {
+  const char* Naam;
+  std::int32_t Instellingen::*Getal;
+  int Speler;
+};
+constexpr Waarde ZesWaarden[] = {{NaamVertraging, &Instellingen::Vertraging, 0},
+                                 {NaamAantalSpelers, &Instellingen::AantalSpelers, 0},
+                                 {NaamBedenktijd, &Instellingen::Bedenktijd, 0},
+                                 {NaamNaam1, nullptr, 1},
+                                 {NaamNaam2, nullptr, 2},
+                                 {NaamBordOmdraaien, &Instellingen::BordOmdraaien, 0}};
+
+// The key's full path below the root, or "" for a number that is no root.
+std::string SleutelPad(RegGreep Root, const std::string& SubSleutel) {
+  return Root == HKEY_LOCAL_MACHINE ? "HKEY_LOCAL_MACHINE\\" + SubSleutel : "";
 }
 
-void SchrijfNaam(const char* naam, std::string& tekst) {
-  std::int32_t kladGetal = 0;
-  SchrijfRegWaarde(HKEY_LOCAL_MACHINE, InstellingenSleutel(), naam, kladGetal, tekst);
-}
-
-void LeesGetal(const char* naam, std::int32_t& getal) {
-  std::string kladTekst;
-  LeesRegWaarde(HKEY_LOCAL_MACHINE, InstellingenSleutel(), naam, getal, kladTekst);
-}
-
-void LeesNaam(const char* naam, std::string& tekst) {
-  std::int32_t kladGetal = 0;
-  LeesRegWaarde(HKEY_LOCAL_MACHINE, InstellingenSleutel(), naam, kladGetal, tekst);
-}
-
-}  // namespace
-
-std::string InstellingenSleutel() { return "Software\\VORLAK\\" + std::string(ApplicatieTitel); }
-
-std::int16_t SchrijfRegWaarde(RegGreep Root, const std::string& SubSleutel, const std::string& Naam,
-                              std::int32_t& Getal, std::string& Tekst) {
-  // 1. Open the key; make it when it is not there. Any other failure writes nothing.
-  RegGreep sleutel = 0;
-  std::int32_t fout = RegOpenKeyEx(Root, SubSleutel, SchrijfToegang, sleutel);
-  if (fout == ERROR_FILE_NOT_FOUND) fout = RegCreateKey(Root, SubSleutel, sleutel);
-  if (fout != ERROR_SUCCESS) return 0;
-
-  // 2. An empty text stands for the number.
+// The primitives on a store read once for several calls (the two procedures): each value is
+// still read or set on its own, and the writes reach the file with store.Bewaar().
+std::int16_t SchrijfRegWaarde(RegBestand& store, RegGreep Root, const std::string& SubSleutel,
+                              const std::string& Naam, std::int32_t& Getal, std::string& Tekst) {
+  // A store that cannot be used is not written; else an empty text stands for the number.
+  const std::string pad = SleutelPad(Root, SubSleutel);
+  if (!store.Probleem().empty() || pad.empty()) return 0;
   if (Tekst.empty()) Tekst = std::to_string(Getal);
-
-  // 3. The text's bytes and one terminating zero byte.
-  std::vector<std::uint8_t> gegevens(Tekst.begin(), Tekst.end());
-  gegevens.push_back(0);
-  fout = RegSetValueEx(sleutel, Naam, REG_SZ, gegevens);
-  RegCloseKey(sleutel);
-  return fout == ERROR_SUCCESS ? -1 : 0;
+  // The text's bytes and one terminating zero byte.
+  RegWaarde waarde{REG_SZ, {Tekst.begin(), Tekst.end()}};
+  waarde.Gegevens.push_back(0);
+  return store.Zet(pad, Naam, waarde) ? -1 : 0;
 }
 
-std::int16_t LeesRegWaarde(RegGreep Root, const std::string& SubSleutel, const std::string& Naam,
-                           std::int32_t& Getal, std::string& Tekst) {
-  // Reading asks for read rights only, so a user who may not change the store still reads it.
-  RegGreep sleutel = 0;
-  if (RegOpenKeyEx(Root, SubSleutel, KEY_READ, sleutel) != ERROR_SUCCESS) {
+std::int16_t LeesRegWaarde(const RegBestand& store, RegGreep Root, const std::string& SubSleutel,
+                           const std::string& Naam, std::int32_t& Getal, std::string& Tekst) {
+  const RegWaarde* w = store.Zoek(SleutelPad(Root, SubSleutel), Naam);
+  if (w == nullptr || w->Gegevens.size() > LeesBufferGrootte) {
     Getal = 0;
     Tekst.clear();
     return 0;
   }
-  std::array<std::uint8_t, LeesBufferGrootte> buffer{};
-  std::uint32_t type = 0;
-  std::uint32_t grootte = LeesBufferGrootte;
-  const std::int32_t fout = RegQueryValueEx(sleutel, Naam, type, buffer, grootte);
-  RegCloseKey(sleutel);
-  if (fout != ERROR_SUCCESS) {
-    Getal = 0;
-    Tekst.clear();
-    return 0;
-  }
-
+  const std::vector<std::uint8_t>& b = w->Gegevens;
   // The terminating zero byte, when there is one, is not part of the text.
-  std::size_t n = grootte;
-  if (n > 0 && buffer[n - 1] == 0) --n;
-  const std::string_view tekst(reinterpret_cast<const char*>(buffer.data()), n);
-
-  if (type == REG_SZ) {
+  const std::string_view tekst(reinterpret_cast<const char*>(b.data()),
+                               b.size() - (!b.empty() && b.back() == 0 ? 1 : 0));
+  if (w->Type == REG_SZ) {
     Getal = GetalUitTekst(tekst);
     Tekst = std::string(tekst);
-  } else if (type == REG_DWORD && grootte >= 4) {
-    const std::uint32_t waarde =
-        buffer[0] | buffer[1] << 8 | buffer[2] << 16 | static_cast<std::uint32_t>(buffer[3]) << 24;
-    Getal = static_cast<std::int32_t>(waarde);
+  } else if (w->Type == REG_DWORD && b.size() >= 4) {
+    Getal = static_cast<std::int32_t>(b[0] | b[1] << 8 | b[2] << 16 |
+                                      static_cast<std::uint32_t>(b[3]) << 24);
     Tekst = std::to_string(Getal);
   }
   // Any other type (or a DWORD too short to hold one) leaves the caller's values alone.
   return -1;
 }
 
+// One of the six through a primitive: a number with a scratch text, a name with a scratch
+// number.
+void SchrijfGetal(RegBestand& store, const char* naam, std::int32_t& getal) {
+  std::string kladTekst;
+  SchrijfRegWaarde(store, HKEY_LOCAL_MACHINE, InstellingenSleutel(), naam, getal, kladTekst);
+}
+
+void SchrijfNaam(RegBestand& store, const char* naam, std::string& tekst) {
+  std::int32_t kladGetal = 0;
+  SchrijfRegWaarde(store, HKEY_LOCAL_MACHINE, InstellingenSleutel(), naam, kladGetal, tekst);
+}
+
+void LeesGetal(const RegBestand& store, const char* naam, std::int32_t& getal) {
+  std::string kladTekst;
+  LeesRegWaarde(store, HKEY_LOCAL_MACHINE, InstellingenSleutel(), naam, getal, kladTekst);
+}
+
+void LeesNaam(const RegBestand& store, const char* naam, std::string& tekst) {
+  std::int32_t kladGetal = 0;
+  // Stored but too long to read: the first-use name for this run, with nothing written.
+  if (LeesRegWaarde(store, HKEY_LOCAL_MACHINE, InstellingenSleutel(), naam, kladGetal, tekst) ==
+          0 &&
+      store.Zoek(SleutelPad(HKEY_LOCAL_MACHINE, InstellingenSleutel()), naam))
+    tekst = naam == std::string_view(NaamNaam1) ? StandaardNaam1 : StandaardNaam2;
+}
+
+}  // namespace
+
+std::string InstellingenSleutel() { return "Software\\VORLAK\\" + std::string(ApplicatieTitel); }
+
+std::string KortNaam(std::string_view naam) {
+  std::size_t tekens = 0, i = 0;
+  for (; i < naam.size(); ++i)
+    if ((static_cast<unsigned char>(naam[i]) & 0xC0) != 0x80 && ++tekens > MaxNaamTekens) break;
+  return std::string(naam.substr(0, i));
+}
+
+std::int16_t SchrijfRegWaarde(RegGreep Root, const std::string& SubSleutel, const std::string& Naam,
+                              std::int32_t& Getal, std::string& Tekst) {
+  RegBestand store = RegBestand::Lees();
+  return SchrijfRegWaarde(store, Root, SubSleutel, Naam, Getal, Tekst) != 0 && store.Bewaar() == 0
+             ? -1
+             : 0;
+}
+
+std::int16_t LeesRegWaarde(RegGreep Root, const std::string& SubSleutel, const std::string& Naam,
+                           std::int32_t& Getal, std::string& Tekst) {
+  return LeesRegWaarde(RegBestand::Lees(), Root, SubSleutel, Naam, Getal, Tekst);
+}
+
 void BewaarInstellingen(Instellingen& instellingen) {
   // The six values go to the store in one write.
-  const RegGroep groep;
-  SchrijfGetal(NaamVertraging, instellingen.Vertraging);
-  SchrijfGetal(NaamAantalSpelers, instellingen.AantalSpelers);
-  SchrijfGetal(NaamBedenktijd, instellingen.Bedenktijd);
-  SchrijfNaam(NaamNaam1, instellingen.Namen[1]);
-  SchrijfNaam(NaamNaam2, instellingen.Namen[2]);
-  SchrijfGetal(NaamBordOmdraaien, instellingen.BordOmdraaien);
+  RegBestand store = RegBestand::Lees();
+  for (const Waarde& w : ZesWaarden) {
+    if (w.Getal != nullptr) SchrijfGetal(store, w.Naam, instellingen.*w.Getal);
+    if (w.Getal == nullptr) SchrijfNaam(store, w.Naam, instellingen.Namen[w.Speler]);
+  }
+  store.Bewaar();
 }
 
 void LeesInstellingen(Instellingen& instellingen) {
   // One reading of the store for all six. What stands at the store's place cannot be used
   // (and will not be written over): this run plays with the first-use settings.
-  const RegGroep groep;
-  if (!groep.Leesbaar()) {
+  const RegBestand store = RegBestand::Lees();
+  if (store.Probleem() != instellingen.Probleem && !store.Probleem().empty())
+    std::fprintf(stderr,
+                 "Velvik: %s; de instellingen gelden alleen voor deze keer en worden niet "
+                 "bewaard.\n",
+                 store.Probleem().c_str());
+  instellingen.Probleem = store.Probleem();
+  if (!store.Probleem().empty()) {
     ZetStandaardInstellingen(instellingen);
     instellingen.BordOmdraaien = StandaardBordOmdraaien;
     return;
   }
-  LeesGetal(NaamVertraging, instellingen.Vertraging);
-  LeesGetal(NaamAantalSpelers, instellingen.AantalSpelers);
-  LeesGetal(NaamBedenktijd, instellingen.Bedenktijd);
-  LeesNaam(NaamNaam1, instellingen.Namen[1]);
-  LeesNaam(NaamNaam2, instellingen.Namen[2]);
-  LeesGetal(NaamBordOmdraaien, instellingen.BordOmdraaien);
+  for (const Waarde& w : ZesWaarden) {
+    if (w.Getal != nullptr) LeesGetal(store, w.Naam, instellingen.*w.Getal);
+    if (w.Getal == nullptr) LeesNaam(store, w.Naam, instellingen.Namen[w.Speler]);
+  }
 
   // A hand-edited or missing number would stall the animation or leave the computer without
   // a think time; such a number gets its first-use value.
@@ -196,12 +209,16 @@ void LeesInstellingen(Instellingen& instellingen) {
   instellingen.BordOmdraaien =
       Bruikbaar(instellingen.BordOmdraaien, {0, 1}, StandaardBordOmdraaien);
 
-  LeesGetal(NaamNiveau, instellingen.Niveau);
+  LeesGetal(store, NaamNiveau, instellingen.Niveau);
   if (instellingen.Niveau < 0 || instellingen.Niveau > AantalMakkelijkeNiveaus)
     instellingen.Niveau = 0;
 }
 
-void BewaarNiveau(Instellingen& instellingen) { SchrijfGetal(NaamNiveau, instellingen.Niveau); }
+void BewaarNiveau(Instellingen& instellingen) {
+  RegBestand store = RegBestand::Lees();
+  SchrijfGetal(store, NaamNiveau, instellingen.Niveau);
+  store.Bewaar();
+}
 
 bool IsEersteGebruik(const Instellingen& instellingen) { return instellingen.Namen[1].empty(); }
 

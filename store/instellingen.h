@@ -1,17 +1,17 @@
 #pragma once
 // The six settings that survive from one run to the next, and how they move between memory and
-// the settings store: six text values under HKEY_LOCAL_MACHINE\Software\VORLAK\Velvik. A
-// seventh value beside them keeps the computer's easy level; the six keep their names, values
-// and reading rules whatever it holds.
-//
-// Nothing here reports a failure: a value that cannot be written is skipped, a value that cannot
-// be read gives 0 and "".
+// the settings store (regbestand.h): six text values under
+// HKEY_LOCAL_MACHINE\Software\VORLAK\Velvik, and a seventh for the computer's easy level. Nothing
+// here reports a failure: a value that cannot be written is skipped, one that cannot be read
+// gives 0 and "".
 
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <tuple>
 
-#include "store/register.h"
+#include "store/regbestand.h"
 
 namespace velvik {
 
@@ -24,8 +24,13 @@ struct Instellingen {
   // The computer's easy level 1..AantalMakkelijkeNiveaus, or 0 when it plays with Bedenktijd.
   // Bedenktijd keeps its own value meanwhile, so the six values stay as they always are.
   std::int32_t Niveau = 0;
+  std::string Probleem;  // why the store could not be used at the last read; not compared
 
-  bool operator==(const Instellingen&) const = default;
+  bool operator==(const Instellingen& b) const {
+    return std::tie(Vertraging, AantalSpelers, Bedenktijd, Namen, BordOmdraaien, Niveau) ==
+           std::tie(b.Vertraging, b.AantalSpelers, b.Bedenktijd, b.Namen, b.BordOmdraaien,
+                    b.Niveau);
+  }
 };
 
 // The value names, in the order in which both procedures handle them.
@@ -50,6 +55,16 @@ inline constexpr const char* StandaardNaam2 = "Computer";
 // "Software\VORLAK\" followed by the application's title.
 std::string InstellingenSleutel();
 
+// The names box takes at most this many characters, what its title "maximum 8 tekens" promises:
+// a name that fits the panel, far below what the store can read back.
+inline constexpr std::size_t MaxNaamTekens = 8;
+// The name cut to its first MaxNaamTekens characters (UTF-8).
+std::string KortNaam(std::string_view naam);
+
+// The store's root as the primitives take it; another number writes and reads nothing.
+using RegGreep = std::uint32_t;
+inline constexpr RegGreep HKEY_LOCAL_MACHINE = 0x80000002u;
+
 // Writes Tekst as a REG_SZ value (its bytes and a terminating zero byte), making the key when it
 // is missing. An empty Tekst is first replaced by the decimal text of Getal, which the caller
 // then holds too. Returns -1 when the value was written, 0 when not.
@@ -68,12 +83,13 @@ std::int16_t LeesRegWaarde(RegGreep Root, const std::string& SubSleutel, const s
 // and becomes "0" in memory as well.
 void BewaarInstellingen(Instellingen& instellingen);
 
-// Reads all six values in their order, then the easy level, reading the store once. When the
-// store cannot be used (see register.h) all six take their first-use values instead. A stored
-// number the game cannot use (a delay other than 400, 200 or 50, a think time other than 1, 2,
-// 3 or 5, players other than 1 or 2, board turning other than 0 or 1) is replaced by its
-// first-use value; the names are left as read. An easy level that is missing or out of range
-// reads as 0.
+// Reads all six values in their order, then the easy level, reading the store once. A store
+// that cannot be used gives the first-use values, and one line on stderr (once per reason)
+// tells why. A number the game cannot use (a delay other than 400, 200 or 50, a think time
+// other than 1, 2, 3 or 5, players other than 1 or 2, board turning other than 0 or 1) gets its
+// first-use value; an easy level that is missing or out of range reads as 0. Names are left as
+// read, but one too long to read gets its first-use name for this run, so that the first-use
+// defaults are never written over a store that holds settings.
 void LeesInstellingen(Instellingen& instellingen);
 
 // Writes the easy level alone, as its decimal text. The think-time menu writes it beside the
@@ -84,8 +100,7 @@ void BewaarNiveau(Instellingen& instellingen);
 bool IsEersteGebruik(const Instellingen& instellingen);
 // The first-use names, players, think time and delay; the board turning is left as it is.
 void ZetStandaardInstellingen(Instellingen& instellingen);
-// On first use (see above) sets the first-use settings and writes all six. Returns whether it
-// did.
+// On first use sets the first-use settings and writes all six. Returns whether it did.
 bool PasEersteGebruikToe(Instellingen& instellingen);
 
 }  // namespace velvik

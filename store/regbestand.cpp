@@ -1,97 +1,79 @@
 #include "store/regbestand.h"
 
-#include <algorithm>
-#include <array>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <unordered_map>
-#include <unordered_set>
+
+#include "store/bestandstoegang.h"
 
 namespace velvik {
 
+namespace fs = std::filesystem;
+
 namespace {
 
-constexpr std::string_view Kopregel = "Windows Registry Editor Version 5.00";
-
-struct Root {
-  std::string_view Naam;
-  std::uint32_t Greep;
-};
-constexpr std::array<Root, 5> Roots = {{
-    {"HKEY_CLASSES_ROOT", HKEY_CLASSES_ROOT},
-    {"HKEY_CURRENT_USER", HKEY_CURRENT_USER},
-    {"HKEY_LOCAL_MACHINE", HKEY_LOCAL_MACHINE},
-    {"HKEY_USERS", HKEY_USERS},
-    {"HKEY_CURRENT_CONFIG", HKEY_CURRENT_CONFIG},
-}};
-
-char Klein(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
+// Key paths and value names compare without regard to ASCII case, as in the registry.
 std::string KleinGeschreven(std::string_view s) {
   std::string uit(s);
-  for (char& c : uit) c = Klein(c);
+  for (char& c : uit) c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
   return uit;
-}
-
-bool Gelijk(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (Klein(a[i]) != Klein(b[i])) return false;
-  return true;
-}
-
-// True when pad lies below voorouder (not equal to it).
-bool LigtOnder(std::string_view pad, std::string_view voorouder) {
-  return pad.size() > voorouder.size() + 1 && pad[voorouder.size()] == '\\' &&
-         Gelijk(pad.substr(0, voorouder.size()), voorouder);
 }
 
 std::string_view Trim(std::string_view s) {
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
-    s.remove_suffix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
   return s;
 }
 
-int HexCijfer(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
+// The code point that starts at s[i] (i moved past it), or -1 for bytes that are no UTF-8.
+long VolgendTeken(std::string_view s, std::size_t& i) {
+  const auto c = static_cast<unsigned char>(s[i++]);
+  if (c < 0x80) return c;
+  const int volg = (c & 0xE0) == 0xC0 ? 1 : (c & 0xF0) == 0xE0 ? 2 : (c & 0xF8) == 0xF0 ? 3 : 0;
+  if (volg == 0 || i + static_cast<std::size_t>(volg) > s.size()) return -1;
+  long code = c & (0x3F >> volg);
+  for (int k = 0; k < volg; ++k, ++i) {
+    if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) return -1;
+    code = (code << 6) | (s[i] & 0x3F);
+  }
+  constexpr long Min[] = {0, 0x80, 0x800, 0x10000};
+  if (code < Min[volg] || code > 0x10FFFF || (code >= 0xD800 && code < 0xE000)) return -1;
+  return code;
 }
 
-// A hex number of 1 to 8 digits, the whole text.
-std::optional<std::uint32_t> LeesHex(std::string_view s) {
+void VoegUtf8Toe(std::string& uit, std::uint32_t c) {
+  const int volg = c < 0x80 ? 0 : c < 0x800 ? 1 : c < 0x10000 ? 2 : 3;
+  uit += static_cast<char>((volg == 0 ? 0 : (0xF0u << (3 - volg)) & 0xFF) | (c >> (6 * volg)));
+  for (int k = volg - 1; k >= 0; --k) uit += static_cast<char>(0x80 | ((c >> (6 * k)) & 0x3F));
+}
+
+// The UTF-16 code unit at byte i.
+std::uint32_t Eenheid16(std::string_view s, std::size_t i) {
+  return (static_cast<std::uint32_t>(s[i]) & 0xFF) | (static_cast<std::uint32_t>(s[i + 1]) & 0xFF)
+                                                         << 8;
+}
+
+bool IsUtf8(std::string_view s) {
+  for (std::size_t i = 0; i < s.size();)
+    if (VolgendTeken(s, i) < 0) return false;
+  return true;
+}
+
+// A hex number of 1 to max digits, the whole text.
+std::optional<std::uint32_t> LeesHex(std::string_view s, std::size_t max = 8) {
   s = Trim(s);
-  if (s.empty() || s.size() > 8) return std::nullopt;
   std::uint32_t n = 0;
-  for (char c : s) {
-    const int d = HexCijfer(c);
-    if (d < 0) return std::nullopt;
-    n = n * 16 + static_cast<std::uint32_t>(d);
-  }
+  const auto [eind, fout] = std::from_chars(s.data(), s.data() + s.size(), n, 16);
+  if (s.empty() || s.size() > max || fout != std::errc{} || eind != s.data() + s.size())
+    return std::nullopt;
   return n;
-}
-
-// A comma-separated list of bytes ("01,ff,2a"); an empty list is allowed.
-std::optional<std::vector<std::uint8_t>> LeesBytes(std::string_view s) {
-  std::vector<std::uint8_t> bytes;
-  s = Trim(s);
-  if (s.empty()) return bytes;
-  while (true) {
-    const std::size_t komma = s.find(',');
-    const std::string_view stuk = Trim(s.substr(0, komma));
-    if (stuk.size() > 2) return std::nullopt;
-    const auto waarde = LeesHex(stuk);
-    if (!waarde) {
-      // regedit leaves a comma after the last byte of a continued list now and then
-      if (stuk.empty() && komma == std::string_view::npos && !bytes.empty()) return bytes;
-      return std::nullopt;
-    }
-    bytes.push_back(static_cast<std::uint8_t>(*waarde));
-    if (komma == std::string_view::npos) return bytes;
-    s.remove_prefix(komma + 1);
-  }
 }
 
 // A quoted text with the escapes \\ and \" at the start of s; s is moved past it.
@@ -99,167 +81,67 @@ std::optional<std::string> LeesAanhalingstekst(std::string_view& s) {
   if (s.empty() || s.front() != '"') return std::nullopt;
   std::string tekst;
   for (std::size_t i = 1; i < s.size(); ++i) {
-    const char c = s[i];
-    if (c == '"') {
+    if (s[i] == '"') {
       s.remove_prefix(i + 1);
       return tekst;
     }
-    if (c == '\\' && i + 1 < s.size() && (s[i + 1] == '\\' || s[i + 1] == '"')) {
-      tekst += s[++i];
-    } else {
-      tekst += c;
-    }
-  }
-  return std::nullopt;  // no closing quote
-}
-
-// The root's own spelling followed by the rest of the path; nullopt for an unknown root or a
-// malformed path.
-std::optional<std::string> NormaalPad(std::string_view pad) {
-  const std::size_t streep = pad.find('\\');
-  const std::string_view root = pad.substr(0, streep);
-  for (const Root& r : Roots) {
-    if (!Gelijk(root, r.Naam)) continue;
-    const std::string_view rest =
-        streep == std::string_view::npos ? std::string_view{} : pad.substr(streep + 1);
-    if (streep != std::string_view::npos && rest.empty()) return std::string(r.Naam);
-    if (!IsGeldigSubPad(rest)) return std::nullopt;
-    std::string uit(r.Naam);
-    if (!rest.empty()) uit += '\\' + std::string(rest);
-    return uit;
+    if (s[i] == '\\' && i + 1 < s.size() && (s[i + 1] == '\\' || s[i + 1] == '"')) ++i;
+    tekst += s[i];
   }
   return std::nullopt;
 }
 
-std::optional<RegWaarde> LeesWaardeRegel(std::string_view regel) {
-  RegWaarde w;
-  if (regel.front() == '@') {
-    regel.remove_prefix(1);
+// The name and the value of a value line; nullopt for a line that cannot be understood.
+std::optional<std::pair<std::string, RegWaarde>> LeesWaardeRegel(std::string_view r) {
+  std::string naam;
+  if (r.front() == '@') {
+    r.remove_prefix(1);
+  } else if (auto n = LeesAanhalingstekst(r)) {
+    naam = std::move(*n);
   } else {
-    auto naam = LeesAanhalingstekst(regel);
-    if (!naam || !IsGeldigeNaam(*naam)) return std::nullopt;
-    w.Naam = std::move(*naam);
+    return std::nullopt;
   }
-  regel = Trim(regel);
-  if (regel.empty() || regel.front() != '=') return std::nullopt;
-  regel = Trim(regel.substr(1));
-
-  if (!regel.empty() && regel.front() == '"') {
-    auto tekst = LeesAanhalingstekst(regel);
-    if (!tekst || !Trim(regel).empty()) return std::nullopt;
-    w.Type = REG_SZ;
+  r = Trim(r);
+  if (r.empty() || r.front() != '=') return std::nullopt;
+  r = Trim(r.substr(1));
+  RegWaarde w;
+  if (!r.empty() && r.front() == '"') {
+    auto tekst = LeesAanhalingstekst(r);
+    if (!tekst || !Trim(r).empty()) return std::nullopt;
     w.Gegevens.assign(tekst->begin(), tekst->end());
     w.Gegevens.push_back(0);
-    return w;
-  }
-  if (regel.starts_with("dword:")) {
-    const auto n = LeesHex(regel.substr(6));
+  } else if (r.starts_with("dword:")) {
+    const auto n = LeesHex(r.substr(6));
     if (!n) return std::nullopt;
     w.Type = REG_DWORD;
     for (int i = 0; i < 4; ++i) w.Gegevens.push_back(static_cast<std::uint8_t>(*n >> (8 * i)));
-    return w;
-  }
-  std::size_t begin = 0;
-  if (regel.starts_with("hex:")) {
-    w.Type = REG_BINARY;
-    begin = 4;
-  } else if (regel.starts_with("hex(")) {
-    const std::size_t sluit = regel.find("):");
-    if (sluit == std::string_view::npos) return std::nullopt;
-    const auto type = LeesHex(regel.substr(4, sluit - 4));
-    if (!type) return std::nullopt;
-    w.Type = *type;
-    begin = sluit + 2;
   } else {
-    return std::nullopt;  // includes "-", which deletes a value on import: nothing to keep
-  }
-  auto bytes = LeesBytes(regel.substr(begin));
-  if (!bytes) return std::nullopt;
-  w.Gegevens = std::move(*bytes);
-  return w;
-}
-
-// Files written by regedit itself are UTF-16LE with a byte-order mark; the rest is UTF-8.
-std::string NaarUtf8(std::string_view tekst) {
-  if (tekst.starts_with("\xEF\xBB\xBF")) return std::string(tekst.substr(3));
-  if (!tekst.starts_with("\xFF\xFE")) return std::string(tekst);
-  std::string uit;
-  auto eenheid = [&](std::size_t i) {
-    return static_cast<std::uint32_t>(static_cast<unsigned char>(tekst[i])) |
-           static_cast<std::uint32_t>(static_cast<unsigned char>(tekst[i + 1])) << 8;
-  };
-  for (std::size_t i = 2; i + 1 < tekst.size(); i += 2) {
-    std::uint32_t c = eenheid(i);
-    if (c >= 0xD800 && c < 0xDC00 && i + 3 < tekst.size()) {
-      const std::uint32_t laag = eenheid(i + 2);
-      if (laag >= 0xDC00 && laag < 0xE000) {
-        c = 0x10000 + ((c - 0xD800) << 10) + (laag - 0xDC00);
-        i += 2;
-      }
-    }
-    if (c >= 0xD800 && c < 0xE000) c = 0xFFFD;  // a lone surrogate
-    if (c < 0x80) {
-      uit += static_cast<char>(c);
-    } else if (c < 0x800) {
-      uit += static_cast<char>(0xC0 | (c >> 6));
-      uit += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-      uit += static_cast<char>(0xE0 | (c >> 12));
-      uit += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      uit += static_cast<char>(0x80 | (c & 0x3F));
+    // hex: is REG_BINARY (3), hex(n): type n; "-" (delete on import) is nothing to read.
+    const std::size_t sluit = r.find("):");
+    if (r.starts_with("hex:")) {
+      w.Type = 3;
+      r.remove_prefix(4);
+    } else if (r.starts_with("hex(") && sluit != std::string_view::npos) {
+      const auto type = LeesHex(r.substr(4, sluit - 4));
+      if (!type) return std::nullopt;
+      w.Type = *type;
+      r.remove_prefix(sluit + 2);
     } else {
-      uit += static_cast<char>(0xF0 | (c >> 18));
-      uit += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-      uit += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      uit += static_cast<char>(0x80 | (c & 0x3F));
+      return std::nullopt;
+    }
+    for (r = Trim(r); !r.empty();) {
+      const std::size_t komma = r.find(',');
+      const auto byte = LeesHex(r.substr(0, komma), 2);
+      // A registry editor now and then leaves a comma after the last byte.
+      if (!byte)
+        return Trim(r.substr(0, komma)).empty() && komma == r.npos && !w.Gegevens.empty()
+                   ? std::optional(std::pair(KleinGeschreven(naam), w))
+                   : std::nullopt;
+      w.Gegevens.push_back(static_cast<std::uint8_t>(*byte));
+      r = komma == r.npos ? std::string_view{} : r.substr(komma + 1);
     }
   }
-  return uit;
-}
-
-bool IsUtf8(std::string_view s) {
-  std::size_t i = 0;
-  while (i < s.size()) {
-    const auto c = static_cast<unsigned char>(s[i]);
-    int volg = 0;
-    std::uint32_t min = 0;
-    if (c < 0x80) {
-      ++i;
-      continue;
-    } else if ((c & 0xE0) == 0xC0) {
-      volg = 1;
-      min = 0x80;
-    } else if ((c & 0xF0) == 0xE0) {
-      volg = 2;
-      min = 0x800;
-    } else if ((c & 0xF8) == 0xF0) {
-      volg = 3;
-      min = 0x10000;
-    } else {
-      return false;
-    }
-    if (i + volg >= s.size()) return false;
-    std::uint32_t code = c & (0x3F >> volg);
-    for (int k = 1; k <= volg; ++k) {
-      const auto b = static_cast<unsigned char>(s[i + k]);
-      if ((b & 0xC0) != 0x80) return false;
-      code = (code << 6) | (b & 0x3F);
-    }
-    if (code < min || code > 0x10FFFF || (code >= 0xD800 && code < 0xE000)) return false;
-    i += volg + 1;
-  }
-  return true;
-}
-
-// A REG_SZ value can be written as "text" when its bytes are one line of UTF-8 text followed
-// by exactly one zero byte; anything else goes out as hex(1) and comes back byte for byte.
-bool KanAlsTekst(const RegWaarde& w) {
-  if (w.Type != REG_SZ || w.Gegevens.empty() || w.Gegevens.back() != 0) return false;
-  const std::string_view tekst(reinterpret_cast<const char*>(w.Gegevens.data()),
-                               w.Gegevens.size() - 1);
-  for (char c : tekst)
-    if (static_cast<unsigned char>(c) < 0x20 && c != '\t') return false;
-  return IsUtf8(tekst);
+  return std::pair(KleinGeschreven(naam), std::move(w));
 }
 
 void SchrijfAanhalingstekst(std::string& uit, std::string_view tekst) {
@@ -271,194 +153,235 @@ void SchrijfAanhalingstekst(std::string& uit, std::string_view tekst) {
   uit += '"';
 }
 
-// Bytes as regedit lists them: "xx,xx,..." with a continuation after about 76 columns.
-void SchrijfBytes(std::string& uit, std::size_t kolom, const std::vector<std::uint8_t>& bytes) {
-  char hex[4];
-  for (std::size_t i = 0; i < bytes.size(); ++i) {
-    std::snprintf(hex, sizeof hex, "%02x", bytes[i]);
+// A value line as a registry editor writes it: "text" for a REG_SZ that is one line of UTF-8
+// followed by one zero byte, else hex(type): with the bytes continued after about 76 columns.
+std::string WaardeRegel(std::string_view naam, const RegWaarde& w, std::string_view einde) {
+  std::string uit = naam.empty() ? "@" : "";
+  if (!naam.empty()) SchrijfAanhalingstekst(uit, naam);
+  uit += '=';
+  const std::string_view tekst(reinterpret_cast<const char*>(w.Gegevens.data()),
+                               w.Gegevens.empty() ? 0 : w.Gegevens.size() - 1);
+  bool alsTekst = w.Type == REG_SZ && !w.Gegevens.empty() && w.Gegevens.back() == 0;
+  for (char c : tekst) alsTekst = alsTekst && (static_cast<unsigned char>(c) >= 0x20 || c == '\t');
+  if (alsTekst && IsUtf8(tekst)) {
+    SchrijfAanhalingstekst(uit, tekst);
+    return uit;
+  }
+  char hex[20];
+  std::snprintf(hex, sizeof hex, "hex(%x):", static_cast<unsigned>(w.Type));
+  uit += hex;
+  std::size_t kolom = uit.size();
+  for (std::size_t i = 0; i < w.Gegevens.size(); ++i) {
+    std::snprintf(hex, sizeof hex, i + 1 < w.Gegevens.size() ? "%02x," : "%02x", w.Gegevens[i]);
     uit += hex;
-    kolom += 2;
-    if (i + 1 == bytes.size()) break;
-    uit += ',';
-    ++kolom;
-    if (kolom > 76) {
-      uit += "\\\n  ";
+    kolom += 3;
+    if (kolom > 76 && i + 1 < w.Gegevens.size()) {
+      uit += "\\" + std::string(einde) + "  ";
       kolom = 2;
     }
   }
+  return uit;
 }
 
-void SchrijfWaarde(std::string& uit, const RegWaarde& w) {
-  const std::size_t begin = uit.size();
-  if (w.Naam.empty()) {
-    uit += '@';
-  } else {
-    SchrijfAanhalingstekst(uit, w.Naam);
-  }
-  uit += '=';
-  if (KanAlsTekst(w)) {
-    SchrijfAanhalingstekst(uit, std::string_view(reinterpret_cast<const char*>(w.Gegevens.data()),
-                                                 w.Gegevens.size() - 1));
-  } else if (w.Type == REG_DWORD && w.Gegevens.size() == 4) {
-    const std::uint32_t n = w.Gegevens[0] | w.Gegevens[1] << 8 | w.Gegevens[2] << 16 |
-                            static_cast<std::uint32_t>(w.Gegevens[3]) << 24;
-    char hex[16];
-    std::snprintf(hex, sizeof hex, "dword:%08x", static_cast<unsigned>(n));
-    uit += hex;
-  } else {
-    if (w.Type == REG_BINARY) {
-      uit += "hex:";
-    } else {
-      char kop[20];
-      std::snprintf(kop, sizeof kop, "hex(%x):", static_cast<unsigned>(w.Type));
-      uit += kop;
-    }
-    SchrijfBytes(uit, uit.size() - begin, w.Gegevens);
-  }
-  uit += '\n';
+// A path the text form can hold: a root, then names separated by single backslashes.
+bool IsGeldigPad(std::string_view pad) {
+  return !pad.empty() && pad.find_first_of(std::string_view("\r\n\0[]", 5)) == pad.npos &&
+         pad.front() != '\\' && pad.back() != '\\' && pad.find("\\\\") == pad.npos;
 }
 
 }  // namespace
 
-std::string_view RootNaam(std::uint32_t root) {
-  for (const Root& r : Roots)
-    if (r.Greep == root) return r.Naam;
-  return {};
-}
-
-bool IsGeldigeNaam(std::string_view naam) {
-  return naam.find_first_of(std::string_view("\r\n\0", 3)) == std::string_view::npos;
-}
-
-bool IsGeldigSubPad(std::string_view pad) {
-  if (pad.empty()) return true;
-  if (!IsGeldigeNaam(pad) || pad.front() == '\\' || pad.back() == '\\') return false;
-  return pad.find("\\\\") == std::string_view::npos;
-}
-
-const RegWaarde* RegSleutel::ZoekWaarde(std::string_view naam) const {
-  for (const RegWaarde& w : Waarden)
-    if (Gelijk(w.Naam, naam)) return &w;
-  return nullptr;
-}
-
-void RegSleutel::ZetWaarde(RegWaarde waarde) {
-  for (RegWaarde& w : Waarden) {
-    if (Gelijk(w.Naam, waarde.Naam)) {
-      w.Type = waarde.Type;
-      w.Gegevens = std::move(waarde.Gegevens);
-      return;
-    }
+fs::path RegisterBestandPad() {
+  fs::path basis;
+  if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg != nullptr && xdg[0] == '/') {
+    basis = xdg;
+  } else if (const char* thuis = std::getenv("HOME"); thuis != nullptr && thuis[0] == '/') {
+    basis = fs::path(thuis) / ".config";
+  } else {
+    return {};
   }
-  Waarden.push_back(std::move(waarde));
+  return basis / "VORLAK" / "Velvik.reg";
 }
 
-const RegSleutel* RegBoom::Zoek(std::string_view pad) const {
-  for (const RegSleutel& s : Sleutels)
-    if (Gelijk(s.Pad, pad)) return &s;
-  return nullptr;
-}
-
-bool RegBoom::Bestaat(std::string_view pad) const {
-  for (const RegSleutel& s : Sleutels)
-    if (Gelijk(s.Pad, pad) || LigtOnder(s.Pad, pad)) return true;
-  return false;
-}
-
-RegSleutel& RegBoom::Maak(std::string_view pad) {
-  for (RegSleutel& s : Sleutels)
-    if (Gelijk(s.Pad, pad)) return s;
-  Sleutels.push_back(RegSleutel{std::string(pad), {}});
-  return Sleutels.back();
-}
-
-RegBoom LeesRegTekst(std::string_view ruw) {
-  const std::string tekst = NaarUtf8(ruw);
-  RegBoom boom;
-  // Keys and their values by name in lower case, so that each line finds its key and value
-  // at once however many there are: reading takes time in proportion to the text.
-  std::unordered_map<std::string, std::size_t> sleutelPlek;
-  std::vector<std::unordered_map<std::string, std::size_t>> waardePlek;
-  // The section the value lines belong to; none (GeenSectie) at first.
-  constexpr std::size_t GeenSectie = static_cast<std::size_t>(-1);
-  std::size_t huidige = GeenSectie;
-
-  std::size_t pos = 0;
-  std::string regel;
-  while (pos < tekst.size()) {
-    // One logical line: a line ending in a backslash goes on in the next one.
-    regel.clear();
-    bool hex = false;  // "hex" seen so far in this logical line
-    while (pos < tekst.size()) {
-      std::size_t eind = tekst.find('\n', pos);
-      if (eind == std::string::npos) eind = tekst.size();
-      std::string_view stuk = Trim(std::string_view(tekst).substr(pos, eind - pos));
-      pos = eind + 1;
-      // "hex" may run over the joint with the part before.
-      std::string naad = regel.substr(regel.size() - std::min<std::size_t>(regel.size(), 2));
-      naad += stuk;
-      hex = hex || naad.find("hex") != std::string::npos;
-      // Only byte lists are continued; a stray backslash elsewhere ends its line.
-      if (!stuk.empty() && stuk.back() == '\\' && !stuk.starts_with("[") && hex) {
-        regel += stuk.substr(0, stuk.size() - 1);
-        continue;
+RegBestand RegBestand::Lees(const fs::path& pad) {
+  RegBestand r;
+  r.pad_ = pad;
+  std::vector<std::uint8_t> bytes;
+  const int fout = pad.empty() ? ENOENT : LeesBestand(pad, MaxRegisterGrootte, bytes, true);
+  if (pad.empty()) r.probleem_ = "er is geen map voor de instellingen (HOME is niet gezet)";
+  if (fout != 0 && fout != ENOENT)
+    r.probleem_ = pad.string() + " kan niet gelezen worden (" + FoutTekst(fout) + ")";
+  const std::string ruw(bytes.begin(), bytes.end());
+  r.grootte_ = ruw.size();
+  if (!r.probleem_.empty()) return r;
+  // A registry editor writes UTF-16LE with a byte-order mark; the text is read as UTF-8 and
+  // written back in the file's own encoding, so it must come back byte for byte.
+  if (ruw.starts_with("\xFF\xFE")) {
+    r.utf16_ = true;
+    for (std::size_t i = 2; i + 1 < ruw.size(); i += 2) {
+      std::uint32_t c = Eenheid16(ruw, i);
+      if (c >= 0xD800 && c < 0xDC00 && i + 3 < ruw.size() && Eenheid16(ruw, i + 2) >= 0xDC00 &&
+          Eenheid16(ruw, i + 2) < 0xE000) {
+        c = 0x10000 + ((c - 0xD800) << 10) + (Eenheid16(ruw, i + 2) - 0xDC00);
+        i += 2;
       }
-      regel += stuk;
-      break;
+      VoegUtf8Toe(r.tekst_, c);
     }
-    const std::string_view r = Trim(regel);
-    if (r.empty() || r.front() == ';') continue;
+    if ("\xFF\xFE" + r.Codeer(r.tekst_) != ruw)
+      r.probleem_ = pad.string() + " bevat tekens die niet bewaard kunnen worden";
+  } else {
+    r.tekst_ = ruw;
+  }
+  if (const std::size_t n = r.tekst_.find('\n'); n != std::string::npos && n > 0)
+    r.einde_ = r.tekst_[n - 1] == '\r' ? "\r\n" : "\n";
+  r.Ontleed();
+  return r;
+}
 
-    if (r.front() == '[') {
-      huidige = GeenSectie;  // values after an unusable header belong to nothing
-      const std::size_t sluit = r.rfind(']');
-      if (sluit == std::string_view::npos || r.starts_with("[-")) continue;
-      const auto pad = NormaalPad(r.substr(1, sluit - 1));
-      if (!pad) continue;
-      const auto [plek, nieuw] =
-          sleutelPlek.try_emplace(KleinGeschreven(*pad), boom.Sleutels.size());
-      if (nieuw) {
-        boom.Sleutels.push_back(RegSleutel{*pad, {}});
-        waardePlek.emplace_back();
-      }
-      huidige = plek->second;
-      continue;
-    }
-    if (huidige == GeenSectie || (r.front() != '"' && r.front() != '@')) continue;
-    auto w = LeesWaardeRegel(r);
-    if (!w) continue;
-    // A value named twice keeps its first place and takes the last data.
-    RegSleutel& sleutel = boom.Sleutels[huidige];
-    const auto [plek, nieuw] =
-        waardePlek[huidige].try_emplace(KleinGeschreven(w->Naam), sleutel.Waarden.size());
-    if (nieuw) {
-      sleutel.Waarden.push_back(std::move(*w));
+std::string RegBestand::Codeer(std::string_view utf8) const {
+  if (!utf16_) return std::string(utf8);
+  std::string uit;
+  const auto Voeg = [&](long c) {
+    uit += static_cast<char>(c & 0xFF);
+    uit += static_cast<char>((c >> 8) & 0xFF);
+  };
+  for (std::size_t i = 0; i < utf8.size();) {
+    const long c = VolgendTeken(utf8, i);
+    if (c >= 0x10000) {
+      Voeg(0xD800 + ((c - 0x10000) >> 10));
+      Voeg(0xDC00 + ((c - 0x10000) & 0x3FF));
     } else {
-      sleutel.Waarden[plek->second].Type = w->Type;
-      sleutel.Waarden[plek->second].Gegevens = std::move(w->Gegevens);
+      Voeg(c);
     }
-  }
-  return boom;
-}
-
-std::string SchrijfRegTekst(const RegBoom& boom) {
-  // Every key that has a key below it.
-  std::unordered_set<std::string> ouders;
-  for (const RegSleutel& s : boom.Sleutels) {
-    const std::string pad = KleinGeschreven(s.Pad);
-    for (std::size_t i = pad.find('\\'); i != std::string::npos; i = pad.find('\\', i + 1))
-      ouders.insert(pad.substr(0, i));
-  }
-  std::string uit(Kopregel);
-  uit += "\n\n";
-  for (const RegSleutel& s : boom.Sleutels) {
-    // An empty key with subkeys needs no section: its subkeys' sections imply it.
-    if (s.Waarden.empty() && ouders.contains(KleinGeschreven(s.Pad))) continue;
-    uit += '[' + s.Pad + "]\n";
-    for (const RegWaarde& w : s.Waarden) SchrijfWaarde(uit, w);
-    uit += '\n';
   }
   return uit;
+}
+
+void RegBestand::Ontleed() {
+  secties_.clear();
+  regels_.clear();
+  int sectie = -1;  // the section value lines belong to; none before the first usable header
+  const std::string_view alles = tekst_;
+  for (std::size_t pos = alles.starts_with("\xEF\xBB\xBF") ? 3 : 0; pos < alles.size();) {
+    // One logical line: a line of a byte list ending in a backslash goes on in the next.
+    Regel regel;
+    regel.Begin = pos;
+    std::string tekst;
+    bool hex = false;  // "hex" seen so far in this line
+    while (pos < alles.size()) {
+      const std::size_t eind = std::min(alles.find('\n', pos), alles.size());
+      regel.Volgende = std::min(eind + 1, alles.size());
+      regel.Eind = eind > pos && alles[eind - 1] == '\r' ? eind - 1 : eind;
+      const std::string_view stuk = Trim(alles.substr(pos, regel.Eind - pos));
+      pos = regel.Volgende;
+      // "hex" may run over the joint with the part before.
+      const std::string naad =
+          tekst.substr(tekst.size() - std::min<std::size_t>(tekst.size(), 2)) + std::string(stuk);
+      hex = hex || naad.find("hex") != std::string::npos;
+      const bool verder = !stuk.empty() && stuk.back() == '\\' && !stuk.starts_with("[") && hex;
+      tekst += verder ? stuk.substr(0, stuk.size() - 1) : stuk;
+      if (!verder) break;
+    }
+    const std::string_view r = tekst;
+    if (r.empty() || r.front() == ';') continue;
+    if (r.front() == '[') {
+      const std::size_t sluit = r.rfind(']');
+      const std::string pad =
+          sluit == r.npos ? std::string() : KleinGeschreven(r.substr(1, sluit - 1));
+      const bool geldig = IsGeldigPad(pad) && !pad.starts_with("-");
+      sectie =
+          geldig ? secties_.try_emplace(pad, static_cast<int>(secties_.size())).first->second : -1;
+      regel.Kop = true;
+    } else if (sectie < 0) {
+      continue;
+    } else if (auto w =
+                   (r.front() == '"' || r.front() == '@') ? LeesWaardeRegel(r) : std::nullopt) {
+      regel.Naam = std::move(w->first);
+      regel.Waarde = std::move(w->second);
+    } else {
+      continue;
+    }
+    regel.Sectie = sectie;
+    if (sectie >= 0) regels_.push_back(std::move(regel));
+  }
+}
+
+int RegBestand::SectieVan(std::string_view sleutel) const {
+  const auto plek = secties_.find(KleinGeschreven(sleutel));
+  return plek == secties_.end() ? -1 : plek->second;
+}
+
+const RegWaarde* RegBestand::Zoek(std::string_view sleutel, std::string_view naam) const {
+  const int sectie = SectieVan(sleutel);
+  const std::string klein = KleinGeschreven(naam);
+  // A value named twice reads as its last line.
+  for (auto r = regels_.rbegin(); r != regels_.rend(); ++r)
+    if (r->Sectie == sectie && !r->Kop && r->Naam == klein) return &r->Waarde;
+  return nullptr;
+}
+
+bool RegBestand::Zet(std::string_view sleutel, std::string_view naam, const RegWaarde& waarde) {
+  if (!probleem_.empty() || !IsGeldigPad(sleutel) || !IsUtf8(naam) ||
+      naam.find_first_of(std::string_view("\r\n\0", 3)) != naam.npos)
+    return false;
+  const int sectie = SectieVan(sleutel);
+  const std::string klein = KleinGeschreven(naam);
+  const std::string nieuw = WaardeRegel(naam, waarde, einde_);
+  // The value's own line is replaced; a new value follows the last line of its key.
+  std::size_t van = tekst_.size(), tot = van;
+  std::string tekst;
+  const Regel* laatste = nullptr;
+  for (const Regel& r : regels_) {
+    if (r.Sectie != sectie || sectie < 0) continue;
+    laatste = &r;
+    if (!r.Kop && r.Naam == klein) {
+      van = r.Begin;
+      tot = r.Eind;
+      tekst = nieuw;
+    }
+  }
+  if (tekst.empty() && laatste != nullptr) {
+    van = tot = laatste->Volgende;
+    tekst = (laatste->Volgende == laatste->Eind ? einde_ : "") + nieuw + einde_;
+  } else if (tekst.empty()) {
+    // A new key: a section of its own at the end, after a blank line.
+    const std::string_view t = tekst_;
+    if (t.empty() || t == "\xEF\xBB\xBF") {
+      tekst = "Windows Registry Editor Version 5.00" + einde_ + einde_;
+    } else if (!t.ends_with('\n')) {
+      tekst = einde_ + einde_;
+    } else if (!t.ends_with("\n\n") && !t.ends_with("\n\r\n")) {
+      tekst = einde_;
+    }
+    tekst += "[" + std::string(sleutel) + "]" + einde_ + nieuw + einde_ + einde_;
+  }
+  const std::size_t grootte =
+      grootte_ - Codeer(tekst_.substr(van, tot - van)).size() + Codeer(tekst).size();
+  if (grootte > MaxRegisterGrootte) return false;
+  tekst_.replace(van, tot - van, tekst);
+  grootte_ = grootte;
+  Ontleed();
+  return true;
+}
+
+int RegBestand::Bewaar() const {
+  if (!probleem_.empty()) return EPERM;
+  if (pad_.empty()) return ENOENT;
+  // A file kept elsewhere through a link stays a link: its target is written, but only in a
+  // folder that exists. Without a link, the settings folder (and the configuration folder
+  // above it) are made when missing, nothing further up.
+  const auto doel = SchrijfDoel(pad_);
+  if (!doel) return errno;
+  if (*doel == pad_) {
+    ::mkdir(pad_.parent_path().parent_path().c_str(), 0700);
+    ::mkdir(pad_.parent_path().c_str(), 0777);
+  }
+  if (::access(doel->c_str(), F_OK) == 0 && ::access(doel->c_str(), W_OK) != 0) return errno;
+  // Earlier versions named their temporary files without a process id.
+  RuimRestenOp(*doel, true);
+  const std::string bytes = (utf16_ ? "\xFF\xFE" : "") + Codeer(tekst_);
+  return VervangBestand(*doel,
+                        [&](int fd) { return SchrijfAlles(fd, bytes.data(), bytes.size(), 0); });
 }
 
 }  // namespace velvik

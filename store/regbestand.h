@@ -1,78 +1,91 @@
 #pragma once
-// The settings store's contents and their text form.
-//
-// The store follows the registry's model: keys named by a path under a root ("HKEY_LOCAL_MACHINE"
-// and the like), each key holding named values, each value a type number and raw bytes. On disk
-// the whole store is one text file in the Windows .reg export format, so a user can read and
-// edit it:
+// The settings file: the registry's model (keys, named values, a type number and raw bytes per
+// value) kept in one text file in the Windows .reg export format, which a user can read and
+// edit and a registry editor can export:
 //
 //   Windows Registry Editor Version 5.00
 //
 //   [HKEY_LOCAL_MACHINE\Software\VORLAK\Velvik]
 //   "Naam 1"="Speler 1"            REG_SZ: the text, its terminating zero byte implied
 //   "Teller"=dword:00000105        REG_DWORD: eight hex digits
-//   "Pad"=hex(2):25,00             any other type: hex(type) and the bytes
+//   "Pad"=hex(2):25,00,\           any other type: hex(type) and the bytes, a line ending in
+//     41,00                        a backslash going on in the next
 //
-// Reading never fails: a line that cannot be understood is skipped, so what is garbled reads as
-// missing and the next write keeps what could be parsed.
+// A change touches only the lines of the value it sets (or adds that value, or its key, where
+// missing): comments, other keys and values, the header, the line ends (LF or CRLF) and the
+// encoding (UTF-8, or UTF-16LE with a byte-order mark as a registry editor writes it) stay byte
+// for byte. A line that cannot be understood is skipped when reading and kept when writing.
+//
+// Only a regular file of at most MaxRegisterGrootte bytes is read. Anything else standing at
+// the file's place (a folder, a pipe, a device, a file too big or unreadable) makes the store
+// unusable: it reads nothing and is never written over. Opening never waits.
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace velvik {
 
-// Value types the text form writes in their own notation; every other number is kept as it is.
 inline constexpr std::uint32_t REG_SZ = 1;
-inline constexpr std::uint32_t REG_BINARY = 3;
 inline constexpr std::uint32_t REG_DWORD = 4;
 
+// The largest settings file that is read or written. The game's own file is a few hundred
+// bytes, but a registry editor's export of a long binary value (a megabyte of continued hex
+// lines parses in a few hundredths of a second) is still read; a stray large or endless file
+// never is.
+inline constexpr std::size_t MaxRegisterGrootte = 4 * 1024 * 1024;
+
+// $XDG_CONFIG_HOME/VORLAK/Velvik.reg (~/.config when XDG_CONFIG_HOME is unset or not
+// absolute); empty when neither variable gives a folder.
+std::filesystem::path RegisterBestandPad();
+
 struct RegWaarde {
-  std::string Naam;  // "" is the key's default value, written as @
   std::uint32_t Type = REG_SZ;
   std::vector<std::uint8_t> Gegevens;
-
-  bool operator==(const RegWaarde&) const = default;
 };
 
-struct RegSleutel {
-  std::string Pad;  // root name and subkeys joined by backslashes, as first written
-  std::vector<RegWaarde> Waarden;
+class RegBestand {
+ public:
+  // Reads the file at pad; a missing file is an empty, usable store.
+  static RegBestand Lees(const std::filesystem::path& pad = RegisterBestandPad());
 
-  bool operator==(const RegSleutel&) const = default;
-  // Key paths and value names compare without regard to ASCII case, as in the registry.
-  const RegWaarde* ZoekWaarde(std::string_view naam) const;
-  void ZetWaarde(RegWaarde waarde);  // replaces a value of the same name in its place
+  // Empty when the store can be used, else why not, in Dutch.
+  const std::string& Probleem() const { return probleem_; }
+  // A value of a key ("HKEY_LOCAL_MACHINE\Software\..."); key paths and value names compare
+  // without regard to ASCII case. nullptr when it is not there.
+  const RegWaarde* Zoek(std::string_view sleutel, std::string_view naam) const;
+  // Sets a value in memory. False (nothing changed) when the store cannot be used, the name
+  // or path cannot be written, or the file would grow past MaxRegisterGrootte.
+  bool Zet(std::string_view sleutel, std::string_view naam, const RegWaarde& waarde);
+  // Writes the changes: a temporary file beside the file, then a rename over it. Returns 0
+  // or an errno; on failure the file is as it was.
+  int Bewaar() const;
+
+ private:
+  // A section header or a value line: its text in tekst_ is [Begin, Eind), its line end
+  // runs on to Volgende.
+  struct Regel {
+    std::size_t Begin = 0, Eind = 0, Volgende = 0;
+    int Sectie = -1;   // its section's number
+    bool Kop = false;  // the section's header
+    std::string Naam;  // the value's name in lower case
+    RegWaarde Waarde;
+  };
+  void Ontleed();
+  std::string Codeer(std::string_view utf8) const;  // in the file's encoding
+  int SectieVan(std::string_view sleutel) const;
+
+  std::filesystem::path pad_;
+  std::string probleem_;
+  std::string tekst_;        // the file as UTF-8, its byte-order mark (if any) included
+  bool utf16_ = false;       // the file is UTF-16LE (its mark not in tekst_)
+  std::size_t grootte_ = 0;  // the file's size in bytes
+  std::string einde_ = "\n";
+  std::unordered_map<std::string, int> secties_;  // section paths in lower case, numbered
+  std::vector<Regel> regels_;
 };
-
-// All keys of the store, in the order they were first seen. The parent of every key counts as
-// present even when it has no entry of its own.
-struct RegBoom {
-  std::vector<RegSleutel> Sleutels;
-
-  const RegSleutel* Zoek(std::string_view pad) const;
-  bool Bestaat(std::string_view pad) const;  // an entry, or the parent of one
-  // The key of that path, made (with its missing parents) when it is not there yet.
-  RegSleutel& Maak(std::string_view pad);
-};
-
-// The root names a key path may start with, and their predefined handles.
-inline constexpr std::uint32_t HKEY_CLASSES_ROOT = 0x80000000u;
-inline constexpr std::uint32_t HKEY_CURRENT_USER = 0x80000001u;
-inline constexpr std::uint32_t HKEY_LOCAL_MACHINE = 0x80000002u;
-inline constexpr std::uint32_t HKEY_USERS = 0x80000003u;
-inline constexpr std::uint32_t HKEY_CURRENT_CONFIG = 0x80000005u;
-// "" when the handle is not one of the roots above.
-std::string_view RootNaam(std::uint32_t root);
-
-// True for a subkey path the text form can hold: components separated by single backslashes,
-// none of them empty, no line breaks or zero bytes. "" is the root itself.
-bool IsGeldigSubPad(std::string_view pad);
-// True for a value name the text form can hold (no line breaks or zero bytes).
-bool IsGeldigeNaam(std::string_view naam);
-
-RegBoom LeesRegTekst(std::string_view tekst);
-std::string SchrijfRegTekst(const RegBoom& boom);
 
 }  // namespace velvik

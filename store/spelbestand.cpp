@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <limits>
 #include <utility>
 
@@ -30,39 +29,6 @@ std::string TeKort(std::size_t lengte, std::size_t nodig) {
          " bytes, een opgeslagen spel telt er " + std::to_string(nodig) + ")";
 }
 
-// What went wrong with the file system, in words for the player.
-std::string Reden(int fout, bool schrijven) {
-  switch (fout) {
-    case ENOENT:
-      return schrijven ? "de map bestaat niet" : "het bestand bestaat niet";
-    case ENOTDIR:
-      return "een deel van het pad is geen map";
-    case EACCES:
-    case EPERM:
-      return schrijven ? "geen toegang: het bestand of de map is alleen-lezen of beveiligd"
-                       : "geen toegang: het bestand is beveiligd";
-    case EROFS:
-      return "de schijf is alleen-lezen";
-    case ENOSPC:
-    case EDQUOT:
-    case EFBIG:
-      return "er is niet genoeg ruimte op de schijf";
-    case EISDIR:
-      return "dit is een map, geen bestand";
-    case EBUSY:
-    case ETXTBSY:
-      return "het bestand is in gebruik";
-    case ENAMETOOLONG:
-      return "de naam is te lang";
-    case ELOOP:
-      return "het pad verwijst naar zichzelf";
-    case EIO:
-      return "de schijf gaf een lees- of schrijffout";
-    default:
-      return std::string("onverwachte fout (") + std::strerror(fout) + ")";
-  }
-}
-
 std::string Bericht(const std::filesystem::path& pad, const char* handeling,
                     const std::string& reden) {
   std::string naam = pad.filename().string();
@@ -70,30 +36,12 @@ std::string Bericht(const std::filesystem::path& pad, const char* handeling,
   return "\"" + naam + "\" kan niet " + handeling + " worden: " + reden + ".";
 }
 
-// A file descriptor that closes itself; Sluit reports a failing close.
-class Bestand {
- public:
-  explicit Bestand(int fd) : fd_(fd) {}
-  Bestand(const Bestand&) = delete;
-  Bestand& operator=(const Bestand&) = delete;
-  Bestand& operator=(Bestand&& ander) noexcept {
-    std::swap(fd_, ander.fd_);
-    return *this;
-  }
+// A file descriptor that closes itself.
+struct Bestand {
+  int fd;
   ~Bestand() {
-    if (fd_ >= 0) ::close(fd_);
+    if (fd >= 0) ::close(fd);
   }
-  int fd() const { return fd_; }
-  bool Open() const { return fd_ >= 0; }
-  // Returns 0 or the errno of the close.
-  int Sluit() {
-    const int r = ::close(fd_);
-    fd_ = -1;
-    return r == 0 ? 0 : errno;
-  }
-
- private:
-  int fd_;
 };
 
 }  // namespace
@@ -175,18 +123,18 @@ std::string SchrijfSpel(const std::filesystem::path& pad, const OpgeslagenSpel& 
 
   // A link stays a link: the file it points to is the one replaced.
   const auto doel = SchrijfDoel(pad);
-  if (!doel) return Bericht(pad, opslaan, Reden(errno, true));
+  if (!doel) return Bericht(pad, opslaan, FoutTekst(errno, true));
 
   // 1. The file that is there already: it must be a file the player may change, and its bytes
   //    after the new fields are kept.
   bool bestaat = false;
-  Bestand oud(Bestanden().Open(doel->c_str(), O_RDONLY | O_NONBLOCK, 0));
-  if (!oud.Open() && errno != ENOENT) return Bericht(pad, opslaan, Reden(errno, true));
+  const Bestand oud{Bestanden().Open(doel->c_str(), O_RDONLY | O_NONBLOCK, 0)};
+  if (oud.fd < 0 && errno != ENOENT) return Bericht(pad, opslaan, FoutTekst(errno, true));
   struct stat st {};
-  if (oud.Open()) {
-    if (::fstat(oud.fd(), &st) != 0) return Bericht(pad, opslaan, Reden(errno, true));
-    if (S_ISDIR(st.st_mode)) return Bericht(pad, opslaan, Reden(EISDIR, true));
-    if (!S_ISREG(st.st_mode)) return Bericht(pad, opslaan, "dit is geen gewoon bestand");
+  if (oud.fd >= 0) {
+    if (::fstat(oud.fd, &st) != 0) return Bericht(pad, opslaan, FoutTekst(errno, true));
+    if (S_ISDIR(st.st_mode)) return Bericht(pad, opslaan, FoutTekst(EISDIR, true));
+    if (!S_ISREG(st.st_mode)) return Bericht(pad, opslaan, FoutTekst(ENODEV, true));
     bestaat = true;
   }
   const auto Mislukt = [&](const std::string& reden) {
@@ -195,7 +143,7 @@ std::string SchrijfSpel(const std::filesystem::path& pad, const OpgeslagenSpel& 
     return bericht;
   };
   if (bestaat && ::faccessat(AT_FDCWD, doel->c_str(), W_OK, AT_EACCESS) != 0)
-    return Mislukt(Reden(errno, true));
+    return Mislukt(FoutTekst(errno, true));
 
   // 2. The new file: the fields, then the old file's bytes beyond them; it takes the old
   //    file's place only once it is whole on the disk.
@@ -205,39 +153,23 @@ std::string SchrijfSpel(const std::filesystem::path& pad, const OpgeslagenSpel& 
     std::vector<std::uint8_t> stuk;
     for (off_t plek = static_cast<off_t>(bytes.size()); plek < oudeLengte;) {
       const auto n = static_cast<std::size_t>(std::min<off_t>(oudeLengte - plek, 1 << 16));
-      if (const int f = LeesAlles(oud.fd(), stuk, n, plek); f != 0) return f;
+      if (const int f = LeesAlles(oud.fd, stuk, n, plek); f != 0) return f;
       if (stuk.empty()) break;  // the old file has become shorter meanwhile
       if (const int f = SchrijfAlles(fd, stuk.data(), stuk.size(), plek); f != 0) return f;
       plek += static_cast<off_t>(stuk.size());
     }
     return 0;
   });
-  if (r != 0) return Mislukt(Reden(r, true));
+  if (r != 0) return Mislukt(FoutTekst(r, true));
   return "";
 }
 
 std::optional<OpgeslagenSpel> LeesSpel(const std::filesystem::path& pad, std::string& fout) {
   const char* openen = "geopend";
-  // Non-blocking, so that a named pipe chosen by mistake is refused instead of hanging.
-  Bestand bestand(Bestanden().Open(pad.c_str(), O_RDONLY | O_NONBLOCK, 0));
-  if (!bestand.Open()) {
-    fout = Bericht(pad, openen, Reden(errno, false));
-    return std::nullopt;
-  }
-  struct stat st {};
-  if (::fstat(bestand.fd(), &st) != 0) {
-    fout = Bericht(pad, openen, Reden(errno, false));
-    return std::nullopt;
-  }
-  if (!S_ISREG(st.st_mode)) {
-    fout = Bericht(pad, openen,
-                   S_ISDIR(st.st_mode) ? Reden(EISDIR, false) : "dit is geen gewoon bestand");
-    return std::nullopt;
-  }
   // The longest form is all that is needed; anything after it is ignored.
   std::vector<std::uint8_t> bytes;
-  if (const int r = LeesAlles(bestand.fd(), bytes, SpelGrootte32); r != 0) {
-    fout = Bericht(pad, openen, Reden(r, false));
+  if (const int r = LeesBestand(pad, SpelGrootte32, bytes, false); r != 0) {
+    fout = Bericht(pad, openen, FoutTekst(r, false));
     return std::nullopt;
   }
   std::string reden;

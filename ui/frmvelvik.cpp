@@ -13,6 +13,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QLibraryInfo>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
@@ -31,6 +32,7 @@
 #include <QTreeView>
 
 #include "ui/beelden.h"
+#include "ui/feestlaag.h"
 #include "ui/markeerlaag.h"
 
 #include <algorithm>
@@ -247,7 +249,7 @@ void Vakje::mouseMoveEvent(QMouseEvent*) {
 
 // --- frmVelvik ---
 
-frmVelvik::frmVelvik(Muziek& muziek, QWidget* ouder)
+frmVelvik::frmVelvik(Muziek& muziek, GeluidjesSpeler* geluidjes, QWidget* ouder)
     : QMainWindow(ouder, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
   setObjectName(QStringLiteral("frmVelvik"));
   setWindowTitle(QStringLiteral("  VELVIK"));
@@ -264,8 +266,10 @@ frmVelvik::frmVelvik(Muziek& muziek, QWidget* ouder)
   MaakMarkeerlagen();
   MaakPaneel();
   MaakMenu();
+  feest_ = new Feestlaag(
+      vlak_, [this](int i) { return vakjes_[static_cast<std::size_t>(i)]->geometry(); });
 
-  spel_ = std::make_unique<Spel>(*this, muziek);
+  spel_ = std::make_unique<Spel>(*this, muziek, geluidjes);
   static_cast<Vlak*>(vlak_)->BijBeweging = [this] {
     Stuur([this] { spel_->BeweegOver(Spel::Element::Achtergrond); });
   };
@@ -372,11 +376,12 @@ void frmVelvik::MaakPaneel() {
   label(Label::ScoreSpeler2) =
       MaakLabel("lblScoreSpeler2", QString(), 9855, 2520, 0, 375, Rood, 15.75, true);
 
-  auto knop = [this](const char* naam, const QString& tekst, const char* kleur) {
+  auto knop = [this](const char* naam, const QString& tekst, const char* kleur,
+                     QRectF plaats = Ontwerp(8760, 3000, 2295, 735), double punten = 18) {
     auto* k = new QPushButton(tekst, vlak_);
     k->setObjectName(QString::fromLatin1(naam));
-    k->setFont(Lettertype(18));
-    schaal_.Voeg(k, Ontwerp(8760, 3000, 2295, 735));
+    k->setFont(Lettertype(punten));
+    schaal_.Voeg(k, plaats);
     k->setFocusPolicy(Qt::NoFocus);
     k->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: black;"
                                     " border: 2px outset %1; border-radius: 3px; }"
@@ -389,6 +394,18 @@ void frmVelvik::MaakPaneel() {
       knop("cmdStarten", QStringLiteral("Spel starten"), "rgb(255,255,0)");
   knoppen_[static_cast<int>(Knop::Ongedaan)] =
       knop("cmdOngedaan", QStringLiteral("1 zet terug"), "rgb(0,255,0)");
+  // Beside them: the tip at the left while a person is to move, and "Verder spelen" below
+  // "Spel starten" when a game was kept from the last run.
+  knoppen_[static_cast<int>(Knop::Tip)] = knop("cmdTip", QStringLiteral("Tip"), "rgb(150,200,255)",
+                                               Ontwerp(8010, 3000, 690, 735), 14.25);
+  knoppen_[static_cast<int>(Knop::Verder)] =
+      knop("cmdVerder", QStringLiteral("Verder spelen"), "rgb(255,170,40)",
+           Ontwerp(8760, 3840, 2295, 735), 15.75);
+  for (Knop k : {Knop::Tip, Knop::Verder}) knoppen_[static_cast<int>(k)]->hide();
+  connect(knoppen_[static_cast<int>(Knop::Tip)], &QPushButton::clicked, this,
+          [this] { Stuur([this] { spel_->Tip(); }); });
+  connect(knoppen_[static_cast<int>(Knop::Verder)], &QPushButton::clicked, this,
+          [this] { Stuur([this] { spel_->VerderSpelen(); }); });
   connect(knoppen_[static_cast<int>(Knop::Starten)], &QPushButton::clicked, this,
           [this] { Stuur([this] { spel_->Starten(); }); });
   connect(knoppen_[static_cast<int>(Knop::Ongedaan)], &QPushButton::clicked, this,
@@ -420,6 +437,23 @@ void frmVelvik::MaakPaneel() {
   label(Label::Info)->setLineWidth(1);
   label(Label::Info)->setWordWrap(true);
   ZetKleuren(label(Label::Info), QColor(192, 255, 255), Blauw);
+
+  // The explanation line, over the decoration while it has something to say: beside the
+  // buttons, where a young player looks, and wide enough for a sentence or two.
+  uitleg_ = new QLabel(vlak_);
+  uitleg_->setObjectName(QStringLiteral("lblUitleg"));
+  uitleg_->setTextFormat(Qt::PlainText);
+  uitleg_->setWordWrap(true);
+  uitleg_->setAlignment(Qt::AlignCenter);
+  uitleg_->setFrameStyle(QFrame::Box | QFrame::Plain);
+  uitleg_->setLineWidth(2);
+  uitleg_->setMargin(4);
+  ZetKleuren(uitleg_, QColor(255, 250, 205), Blauw);
+  schaal_.Voeg(uitleg_, Ontwerp(8010, 3840, 3780, 1935));
+  uitleg_->hide();
+  uitlegTimer_ = new QTimer(this);
+  uitlegTimer_->setSingleShot(true);
+  connect(uitlegTimer_, &QTimer::timeout, this, [this] { ZetUitleg({}, 0); });
 
   VolgBeweging(knoppen_[static_cast<int>(Knop::Starten)], Spel::Element::Starten);
   VolgBeweging(knoppen_[static_cast<int>(Knop::Ongedaan)], Spel::Element::Ongedaan);
@@ -462,6 +496,9 @@ void frmVelvik::MaakMenu() {
 
   connect(item(spel, "mnuOpnieuw", QStringLiteral("Opnieuw spelen")), &QAction::triggered, this,
           [this] { Stuur([this] { spel_->Load(); }); });
+  menu_[static_cast<int>(Menu::Tip)] = item(spel, "mnuTip", QStringLiteral("Tip"));
+  connect(menu_[static_cast<int>(Menu::Tip)], &QAction::triggered, this,
+          [this] { Stuur([this] { spel_->Tip(); }); });
   spel->addSeparator()->setObjectName(QStringLiteral("tussenlijn1"));
   connect(item(spel, "mnuHelp", QStringLiteral("Uitleg bij het spel")), &QAction::triggered, this,
           [this] {
@@ -540,6 +577,10 @@ void frmVelvik::MaakMenu() {
   spel->addSeparator()->setObjectName(QStringLiteral("tussenlijn3"));
   connect(item(spel, "mnuMuziek", QStringLiteral("Muziek aan / uit")), &QAction::triggered, this,
           [this] { Stuur([this] { spel_->WisselMuziek(); }); });
+  QAction* geluidjes = item(spel, "mnuGeluidjes", QStringLiteral("Geluidjes aan / uit"));
+  vast(Menu::Geluidjes, geluidjes, true);
+  connect(geluidjes, &QAction::triggered, this,
+          [this] { KiesMenu(Menu::Geluidjes, [this] { spel_->WisselGeluidjes(); }); });
   spel->addSeparator()->setObjectName(QStringLiteral("tussenlijn4"));
   connect(item(spel, "mnuInfo", QStringLiteral("Over VORLAK")), &QAction::triggered, this, [this] {
     if (!Bezig() && schermen_.Gebruik) schermen_.Gebruik();
@@ -591,7 +632,12 @@ bool frmVelvik::HoortBijVenster(QObject* object) const {
 }
 
 bool frmVelvik::eventFilter(QObject* object, QEvent* event) {
-  if (bezig_ > 0 && IsInvoer(event->type()) && HoortBijVenster(object)) return true;
+  if (bezig_ > 0 && IsInvoer(event->type()) && HoortBijVenster(object)) {
+    // A click on the board that cannot be taken now may still be explained.
+    if (event->type() == QEvent::MouseButtonPress && dynamic_cast<Vakje*>(object) != nullptr)
+      spel_->KlikTijdensBeurt();
+    return true;
+  }
   if (event->type() == QEvent::MouseMove && bezig_ == 0) {
     const QVariant element = object->property("velvikElement");
     if (element.isValid()) {
@@ -633,6 +679,8 @@ void frmVelvik::Herschaal() {
   omdraaien_->setStyleSheet(QStringLiteral("QCheckBox::indicator { width: %1px; height: %1px; }")
                                 .arg(schaal_.Lengte(13)));
   for (auto& [label, paneel] : paneelLabels_) PasPaneelLabel(label);
+  PasUitlegIn();
+  feest_->setGeometry(vakjes_[0]->geometry().united(vakjes_[63]->geometry()));
   TekenVelvikBeeld();
   vlak_->update();
 }
@@ -677,8 +725,12 @@ void frmVelvik::TekenVelvikBeeld() {
 }
 
 void frmVelvik::closeEvent(QCloseEvent* event) {
-  // A computer still thinking stops at once and plays nothing into the hidden window.
-  if (spel_) spel_->StopDenken();
+  // A computer still thinking stops at once and plays nothing into the hidden window; the
+  // game on the board is kept for the next start.
+  if (spel_) {
+    spel_->StopDenken();
+    spel_->BewaarVoorLater();
+  }
   emit Gesloten();
   event->accept();
 }
@@ -782,6 +834,9 @@ std::string frmVelvik::Invoer(const std::string& vraag, const std::string& titel
   dialoog.setWindowTitle(QString::fromStdString(titel));
   dialoog.setLabelText(QString::fromStdString(vraag));
   dialoog.setTextValue(QString::fromStdString(standaard));
+  // The only input box asks for a name: no more characters than the game keeps.
+  if (auto* regel = dialoog.findChild<QLineEdit*>())
+    regel->setMaxLength(static_cast<int>(MaxNaamTekens));
   dialoog.setFont(DialoogLetter());
   PijlVoorDialoog pijl(zandloper_);
   if (dialoog.exec() != QDialog::Accepted) return {};
@@ -808,6 +863,8 @@ void frmVelvik::ZetKnop(Knop knop, bool ingeschakeld, bool zichtbaar) {
   QPushButton* k = knoppen_[static_cast<int>(knop)];
   k->setEnabled(ingeschakeld);
   k->setVisible(zichtbaar);
+  // "Verder spelen" lies over the decoration while it is shown.
+  if (zichtbaar) k->raise();
 }
 
 void frmVelvik::ZetMenu(Menu item, bool ingeschakeld, bool vinkje) {
@@ -857,6 +914,44 @@ void frmVelvik::ZetMarkering(Markering soort, std::uint64_t vakjes, int duurMs) 
     timer->start(duurMs);
   else
     timer->stop();
+}
+
+void frmVelvik::ZetUitleg(const std::string& tekst, int duurMs) {
+  const QString zin = QString::fromStdString(tekst);
+  uitleg_->setText(zin);
+  uitleg_->setAccessibleName(zin);
+  uitleg_->setVisible(!zin.isEmpty());
+  if (!zin.isEmpty()) uitleg_->raise();
+  PasUitlegIn();
+  if (duurMs > 0 && !zin.isEmpty())
+    uitlegTimer_->start(duurMs);
+  else
+    uitlegTimer_->stop();
+}
+
+void frmVelvik::PasUitlegIn() {
+  const QRect plaats = uitleg_->geometry();
+  const int ruimte = uitleg_->contentsRect().width() - 2 * uitleg_->margin();
+  const int hoogte = uitleg_->contentsRect().height() - 2 * uitleg_->margin();
+  QFont letter = schaal_.Letter(Lettertype(12));
+  // Smaller steps down to half the size, until the wrapped sentence fits its box.
+  const int groot = letter.pixelSize();
+  for (int px = groot; px >= std::max(6, groot / 2); --px) {
+    letter.setPixelSize(px);
+    const QRect nodig =
+        QFontMetrics(letter).boundingRect(QRect(0, 0, std::max(1, ruimte), 100000),
+                                          Qt::TextWordWrap | Qt::AlignCenter, uitleg_->text());
+    if (nodig.width() <= ruimte && nodig.height() <= hoogte) break;
+  }
+  uitleg_->setFont(letter);
+  uitleg_->setGeometry(plaats);
+}
+
+void frmVelvik::Feest(std::uint64_t vakjes, int ms) {
+  feest_->setGeometry(vakjes_[0]->geometry().united(vakjes_[63]->geometry()));
+  feest_->Begin(vakjes);
+  Slaap(ms);
+  feest_->Einde();
 }
 
 void frmVelvik::LaatGebeurtenissenLopen() { QCoreApplication::processEvents(); }

@@ -35,6 +35,8 @@ class QTimer;
 
 namespace velvik {
 
+class Feestlaag;
+class GeluidjesSpeler;
 class Markeerlaag;
 class Muziek;
 
@@ -85,7 +87,9 @@ class frmVelvik : public QMainWindow, public Venster {
   Q_OBJECT
 
  public:
-  explicit frmVelvik(Muziek& muziek, QWidget* ouder = nullptr);
+  // geluidjes plays the little sounds (none: silent apart from the tune).
+  explicit frmVelvik(Muziek& muziek, GeluidjesSpeler* geluidjes = nullptr,
+                     QWidget* ouder = nullptr);
   ~frmVelvik() override;
 
   void ZetZijschermen(Zijschermen schermen) { schermen_ = std::move(schermen); }
@@ -100,6 +104,9 @@ class frmVelvik : public QMainWindow, public Venster {
   // information line with the board's margin around them.
   static QSizeF OntwerpInhoud() { return QSizeF(12015 / 15.0, 8295 / 15.0); }
   Markeerlaag* MarkeringOp(int index) const;
+  // The explanation line; the party over the board.
+  QLabel* Uitleg() const { return uitleg_; }
+  Feestlaag* Feest() const { return feest_; }
 
   // --- Venster ---
   void Melding(const std::string& tekst, Pictogram pictogram) override;
@@ -116,6 +123,8 @@ class frmVelvik : public QMainWindow, public Venster {
   void ZetVelvikBeeld(const std::string& bestand) override;
   void ZetPijl(Pijl pijl) override;
   void ZetMarkering(Markering soort, std::uint64_t vakjes, int duurMs) override;
+  void ZetUitleg(const std::string& tekst, int duurMs) override;
+  void Feest(std::uint64_t vakjes, int ms) override;
   void LaatGebeurtenissenLopen() override;
   void Slaap(int ms) override;
   void Reken(const std::function<void()>& werk) override;
@@ -142,6 +151,8 @@ class frmVelvik : public QMainWindow, public Venster {
   // Fits a panel label between its left edge and the panel's border line.
   void PasPaneelLabel(QLabel* label);
   void TekenVelvikBeeld();
+  // The explanation in the largest font, up to its design size, whose wrapped text fits.
+  void PasUitlegIn();
   void VolgBeweging(QWidget* widget, Spel::Element element);
 
   // Hands an event to the flow, unless a call into it is already running.
@@ -179,6 +190,9 @@ class frmVelvik : public QMainWindow, public Venster {
   QCheckBox* omdraaien_ = nullptr;
   QLabel* imgBeurt_ = nullptr;
   QLabel* imgVelvik_ = nullptr;
+  QLabel* uitleg_ = nullptr;
+  QTimer* uitlegTimer_ = nullptr;  // clears an explanation that lasts a while
+  Feestlaag* feest_ = nullptr;
   int bezig_ = 0;
   bool zandloper_ = false;
   bool geladen_ = false;

@@ -95,9 +95,10 @@ int main(int argc, char* argv[]) {
 
   velvik::LaadNederlandseKnoppen();
 
-  std::unique_ptr<velvik::MuziekSpeler> speler = velvik::MaakFluidSynthSpeler();
+  // One synthesizer for the tune and the little sounds.
+  auto speler = std::make_unique<velvik::FluidSynthSpeler>();
   velvik::Muziek muziek(*speler);
-  velvik::frmVelvik venster(muziek);
+  velvik::frmVelvik venster(muziek, speler.get());
   // The music belongs to the game window and ends with it.
   QObject::connect(&venster, &velvik::frmVelvik::Gesloten, [&speler] { speler->Stop(); });
 

@@ -4,6 +4,8 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 namespace velvik {
 
@@ -15,8 +17,26 @@ const QColor GeslagenKleur(255, 80, 40);  // its captured pieces: an orange-red 
 const QColor BestemmingKleur(110, 235, 110);
 const QColor BestemmingRand(0, 90, 0);
 const QColor MagZettenKleur(0, 210, 255);  // the pieces that may move: a light-blue frame
+// The tip: a ring around the piece and a star where it lands, deep blue with a white edge so
+// they differ from every other mark and show on both kinds of square.
+const QColor TipKleur(30, 80, 255);
 
 }  // namespace
+
+QPainterPath SterVorm(const QPointF& midden, double straal) {
+  QPainterPath pad;
+  for (int i = 0; i < 10; ++i) {
+    const double r = i % 2 == 0 ? straal : straal * 0.45;
+    const double hoek = -std::numbers::pi / 2 + i * std::numbers::pi / 5;
+    const QPointF punt = midden + QPointF(r * std::cos(hoek), r * std::sin(hoek));
+    if (i == 0)
+      pad.moveTo(punt);
+    else
+      pad.lineTo(punt);
+  }
+  pad.closeSubpath();
+  return pad;
+}
 
 Markeerlaag::Markeerlaag(QWidget* vakje) : QWidget(vakje) {
   setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -64,6 +84,20 @@ void Markeerlaag::paintEvent(QPaintEvent*) {
     painter.setPen(QPen(BestemmingRand, std::max(1.0, zijde * 0.025)));
     painter.setBrush(BestemmingKleur);
     painter.drawEllipse(QRectF(rect()).center(), straal, straal);
+  }
+  const QPointF midden = QRectF(rect()).center();
+  if (Heeft(Markering::TipVan)) {
+    const double straal = zijde * 0.42;
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(Qt::white, std::max(3.0, zijde * 0.11)));
+    painter.drawEllipse(midden, straal, straal);
+    painter.setPen(QPen(TipKleur, std::max(2.0, zijde * 0.07)));
+    painter.drawEllipse(midden, straal, straal);
+  }
+  if (Heeft(Markering::TipNaar)) {
+    painter.setPen(QPen(Qt::white, std::max(1.5, zijde * 0.03)));
+    painter.setBrush(TipKleur);
+    painter.drawPath(SterVorm(midden, zijde * 0.3));
   }
 }
 

@@ -3,11 +3,15 @@
 // widget and always has its size, so they are drawn at the size the square is shown, over
 // the square's picture without changing it. Every mouse event goes through to the square.
 
+#include <QPainterPath>
 #include <QWidget>
 
 #include "game/venster.h"
 
 namespace velvik {
+
+// A five-pointed star around midden, its points straal away from it.
+QPainterPath SterVorm(const QPointF& midden, double straal);
 
 class Markeerlaag : public QWidget {
  public:

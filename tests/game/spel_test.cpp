@@ -224,7 +224,7 @@ TEST_F(SpelTest, AantalSpelers) {
 }
 
 // The names: a cancelled first box changes nothing; a cancelled second box keeps the new
-// first name; both filled in show at once, whatever their length.
+// first name; both filled in show at once, cut to the eight characters the boxes promise.
 TEST_F(SpelTest, Namen) {
   Begin();
   spel->KiesNamen();
@@ -237,15 +237,15 @@ TEST_F(SpelTest, Namen) {
   spel->KiesNamen();
   EXPECT_EQ(venster.invoerVragen[2],
             "Vul de naam van Speler 2 ( OF : COMPUTER ) in.|Speler 2 (maximum 8 tekens)|Computer");
-  EXPECT_EQ(Tekst(Label::Score1), "Annemarieke - 0");
+  EXPECT_EQ(Tekst(Label::Score1), "Annemari - 0");
 
   venster.invoer = {"Jan", "Robotje12345"};
   spel->KiesNamen();
   EXPECT_EQ(Tekst(Label::SpelerBeurt), "Jan");
-  EXPECT_EQ(Tekst(Label::ScoreSpeler2), "Robotje12345 - 0");
-  EXPECT_EQ(Tekst(Label::Score2), "Robotje12345 - 0");
+  EXPECT_EQ(Tekst(Label::ScoreSpeler2), "Robotje1 - 0");
+  EXPECT_EQ(Tekst(Label::Score2), "Robotje1 - 0");
   spel->NieuwSpel();  // reads the store again
-  EXPECT_EQ(spel->Settings().Namen[2], "Robotje12345");
+  EXPECT_EQ(spel->Settings().Namen[2], "Robotje1");
 }
 
 // The check box brings the side to move to the bottom, ticked or not, and is stored even

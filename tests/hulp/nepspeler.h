@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "sound/geluidjes.h"
 #include "sound/muziek.h"
 
 namespace velvik::test {
@@ -32,6 +33,13 @@ class NepSpeler : public MuziekSpeler {
 
  private:
   bool opentTraag_;
+};
+
+// The little sounds, recorded in the order they were asked for.
+class NepGeluidjes : public GeluidjesSpeler {
+ public:
+  void Speel(Geluidje geluidje) override { Gespeeld.push_back(geluidje); }
+  std::vector<Geluidje> Gespeeld;
 };
 
 }  // namespace velvik::test

@@ -68,6 +68,15 @@ class NepVenster : public Venster {
     markeringen[static_cast<int>(soort)] = vakjes;
     markeringLog.push_back({soort, vakjes, duurMs, log.size()});
   }
+  void ZetUitleg(const std::string& tekst, int duurMs) override {
+    uitleg = tekst;
+    uitlegDuur = duurMs;
+    uitlegLog.push_back(tekst);
+  }
+  void Feest(std::uint64_t sterren, int ms) override {
+    feestSterren = sterren;
+    log.push_back("feest:" + std::to_string(ms));
+  }
   void LaatGebeurtenissenLopen() override { log.push_back("gebeurtenissen"); }
   void Slaap(int ms) override {
     log.push_back("slaap:" + std::to_string(ms));
@@ -100,6 +109,12 @@ class NepVenster : public Venster {
   std::array<std::uint64_t, static_cast<int>(Markering::Aantal)> markeringen{};
   std::vector<MarkeringStap> markeringLog;
   std::map<Label, std::string> teksten;
+  // The explanation line as last set, how long it was to stay, and every text it was given;
+  // the stars of the last party (the party itself is logged with its length).
+  std::string uitleg;
+  int uitlegDuur = 0;
+  std::vector<std::string> uitlegLog;
+  std::uint64_t feestSterren = 0;
   std::map<Label, bool> zichtbaar;
   std::map<Knop, KnopStand> knoppen;
   std::map<Menu, MenuStand> menu;

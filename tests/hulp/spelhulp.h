@@ -21,7 +21,7 @@ class SpelTest : public TijdelijkeStore {
   void SetUp() override {
     TijdelijkeStore::SetUp();
     muziek = std::make_unique<Muziek>(speler);
-    spel = std::make_unique<Spel>(venster, *muziek);
+    spel = std::make_unique<Spel>(venster, *muziek, &geluidjes);
   }
   void TearDown() override {
     spel.reset();
@@ -53,6 +53,7 @@ class SpelTest : public TijdelijkeStore {
 
   NepVenster venster;
   NepSpeler speler;
+  NepGeluidjes geluidjes;
   std::unique_ptr<Muziek> muziek;
   std::unique_ptr<Spel> spel;
 };

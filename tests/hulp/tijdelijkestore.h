@@ -1,6 +1,6 @@
 #pragma once
-// A fixture that points the settings store at a fresh temporary folder for each test and
-// removes the folder afterwards.
+// A fixture that points the settings store (XDG_CONFIG_HOME) and the kept game (XDG_DATA_HOME)
+// at a fresh temporary folder for each test and removes the folder afterwards.
 
 #include <gtest/gtest.h>
 
@@ -25,9 +25,11 @@ class TijdelijkeStore : public ::testing::Test {
     ASSERT_NE(::mkdtemp(sjabloon.data()), nullptr);
     map_ = sjabloon;
     ASSERT_EQ(::setenv("XDG_CONFIG_HOME", map_.c_str(), 1), 0);
+    ASSERT_EQ(::setenv("XDG_DATA_HOME", (map_ / "data").c_str(), 1), 0);
   }
   void TearDown() override {
     ::unsetenv("XDG_CONFIG_HOME");
+    ::unsetenv("XDG_DATA_HOME");
     std::error_code fout;
     std::filesystem::permissions(StoreMap(), std::filesystem::perms::owner_all,
                                  std::filesystem::perm_options::add, fout);

@@ -34,15 +34,9 @@ class Settings : public test::TijdelijkeStore {
         regels);
   }
   std::vector<std::uint8_t> RuweWaarde(const char* naam) {
-    RegGreep k = 0;
-    if (RegOpenKeyEx(HKEY_LOCAL_MACHINE, Sleutel, KEY_READ, k) != ERROR_SUCCESS) return {};
-    std::vector<std::uint8_t> b(64);
-    std::uint32_t type = 0;
-    std::uint32_t n = 64;
-    const bool goed = RegQueryValueEx(k, naam, type, b, n) == ERROR_SUCCESS && type == REG_SZ;
-    RegCloseKey(k);
-    b.resize(goed ? n : 0);
-    return b;
+    const RegBestand store = RegBestand::Lees();
+    const RegWaarde* w = store.Zoek("HKEY_LOCAL_MACHINE\\" + Sleutel, naam);
+    return w != nullptr && w->Type == REG_SZ ? w->Gegevens : std::vector<std::uint8_t>{};
   }
 };
 

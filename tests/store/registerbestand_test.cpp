@@ -16,7 +16,7 @@
 
 #include "store/bestandstoegang.h"
 #include "store/instellingen.h"
-#include "store/register.h"
+#include "store/regbestand.h"
 #include "tests/hulp/tijdelijkestore.h"
 
 namespace velvik {
@@ -98,8 +98,8 @@ TEST_P(OnbruikbareStore, StartsWithDefaultsAndLeavesItAlone) {
   PasEersteGebruikToe(s);
   s.Bedenktijd = 5;  // a menu command
   BewaarInstellingen(s);
-  Instellingen daarna;
-  LeesInstellingen(daarna);  // a new game
+  Instellingen daarna = s;
+  LeesInstellingen(daarna);  // a new game, in the same game window
   const std::string fouten = ::testing::internal::GetCapturedStderr();
   ::alarm(0);
 
@@ -136,9 +136,10 @@ void Schrijf(const fs::path& pad, const std::string& tekst) {
 INSTANTIATE_TEST_SUITE_P(
     Tabel, OnbruikbareStore,
     ::testing::Values(
-        StoreGeval{"Map", [](const fs::path& p) { fs::create_directory(p); }, "is een map"},
+        StoreGeval{"Map", [](const fs::path& p) { fs::create_directory(p); },
+                   "kan niet gelezen worden (dit is een map, geen bestand)"},
         StoreGeval{"Pijp", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
-                   "is geen gewoon bestand"},
+                   "kan niet gelezen worden (dit is geen gewoon bestand)"},
         StoreGeval{"TeGroot",
                    [](const fs::path& p) {
                      // A good store, padded with comment lines past the cap.
@@ -146,12 +147,17 @@ INSTANTIATE_TEST_SUITE_P(
                      while (tekst.size() <= MaxRegisterGrootte) tekst += "; opvulling\n";
                      Schrijf(p, tekst);
                    },
-                   "is te groot"},
+                   "kan niet gelezen worden (het bestand is te groot)"},
         StoreGeval{"EindeloosBestand",
                    [](const fs::path& p) { fs::create_symlink("/dev/zero", p); },
-                   "is geen gewoon bestand"},
+                   "kan niet gelezen worden (dit is geen gewoon bestand)"},
         StoreGeval{"Onleesbaar", [](const fs::path& p) { Schrijf(p, GoedeStore); },
                    "kan niet gelezen worden", true},
+        // UTF-16 that does not come back byte for byte (half a surrogate pair) is not
+        // written over either.
+        StoreGeval{"Utf16HalfTeken",
+                   [](const fs::path& p) { Schrijf(p, std::string("\xFF\xFEW\0\x00\xD8", 6)); },
+                   "bevat tekens die niet bewaard kunnen worden"},
         StoreGeval{"Goed", [](const fs::path& p) { Schrijf(p, GoedeStore); }, ""}),
     [](const auto& info) { return std::string(info.param.Naam); });
 
@@ -224,15 +230,14 @@ TEST_F(OnbruikbareStore, LongContinuedHexValueIsReadAndKept) {
 
   LeesInstellingen(s);
   EXPECT_EQ(s.Namen[2], "Carla");
-  RegGreep k = 0;
-  ASSERT_EQ(RegOpenKeyEx(HKEY_LOCAL_MACHINE, "Software\\VORLAK\\Velvik", KEY_READ, k), 0);
-  std::vector<std::uint8_t> buffer(400000);
-  std::uint32_t type = 0;
-  std::uint32_t grootte = static_cast<std::uint32_t>(buffer.size());
-  ASSERT_EQ(RegQueryValueEx(k, "Extra", type, buffer, grootte), 0);
-  RegCloseKey(k);
-  ASSERT_EQ(grootte, 330000u);
-  for (std::uint32_t i = 0; i < grootte; ++i) ASSERT_EQ(buffer[i], i % 251) << i;
+  const RegWaarde* extra =
+      RegBestand::Lees().Zoek("HKEY_LOCAL_MACHINE\\Software\\VORLAK\\Velvik", "Extra");
+  ASSERT_NE(extra, nullptr);
+  ASSERT_EQ(extra->Gegevens.size(), 330000u);
+  for (std::uint32_t i = 0; i < 330000; ++i) ASSERT_EQ(extra->Gegevens[i], i % 251) << i;
+  // Only the changed name's line differs.
+  const std::size_t bert = tekst.find("\"Bert\"");
+  EXPECT_EQ(LeesStore(), tekst.replace(bert, 6, "\"Carla\""));
 }
 
 // File calls whose flush to the disk never returns: the save stands still with its temporary

@@ -136,6 +136,7 @@ class VensterTest : public QObject {
     QVERIFY(map_->isValid());
     QDir(map_->path()).mkpath(QStringLiteral("config"));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(map_->filePath(QStringLiteral("config"))));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(map_->filePath(QStringLiteral("data"))));
     QDir::setCurrent(map_->path());
     speler_ = std::make_unique<test::NepSpeler>();
     muziek_ = std::make_unique<Muziek>(*speler_);
@@ -494,23 +495,26 @@ class VensterTest : public QObject {
     QCOMPARE(knoppen, QStringLiteral("Ja|Nee"));
     QCOMPARE(icoon, QMessageBox::Question);
 
-    // The names command through the real input boxes: both names typed, the panel follows.
+    // The names command through the real input boxes: both names typed, the panel follows;
+    // a box takes no more than the eight characters its title promises.
     Start();
     QStringList titels;
     auto typ = [&](const QString& naam) {
       return [&titels, naam](QWidget* w) {
         auto* d = qobject_cast<QInputDialog*>(w);
-        if (d == nullptr) {
+        auto* regel = d != nullptr ? d->findChild<QLineEdit*>() : nullptr;
+        if (regel == nullptr) {
           static_cast<QDialog*>(w)->reject();
           return;
         }
         titels << d->windowTitle();
-        d->setTextValue(naam);
+        regel->selectAll();
+        QTest::keyClicks(regel, naam);
         d->accept();
       };
     };
     {
-      Antwoorder a({typ(QStringLiteral("Anke")), typ(QStringLiteral("Bram"))});
+      Antwoorder a({typ(QStringLiteral("Anke")), typ(QStringLiteral("Brambergenhuis"))});
       Actie("mnuNaam")->trigger();
       QVERIFY(a.Klaar());
       QCOMPARE(a.teVeel, 0);
@@ -519,6 +523,7 @@ class VensterTest : public QObject {
                                   QStringLiteral("Speler 2 (maximum 8 tekens)")}));
     QCOMPARE(Label("lblScoreSpeler1")->text(), QStringLiteral("Anke - 0"));
     QCOMPARE(Label("lblSpelerBeurt")->text(), QStringLiteral("Anke"));
+    QCOMPARE(Label("lblScoreSpeler2")->text(), QStringLiteral("Bramberg - 0"));
   }
 
   // The save dialog is set up as the game asks (title, the one filter, the current folder, no

@@ -11,7 +11,8 @@ trap 'rm -rf "$werk"' EXIT
 # Runs the game for a few seconds (the intro, then the game window with its music) and keeps
 # everything it prints.
 draai() {
-  env -u XDG_RUNTIME_DIR QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME="$werk/config" "$@" \
+  env -u XDG_RUNTIME_DIR QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME="$werk/config" \
+    XDG_DATA_HOME="$werk/data" "$@" \
     timeout -s TERM 6 "$spel" >"$werk/uit" 2>&1
   local rc=$?
   [ $rc -eq 124 ] || { cat "$werk/uit"; echo "stil: the game stopped by itself ($rc)" >&2; exit 1; }

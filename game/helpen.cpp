@@ -1,0 +1,68 @@
+// The help the game gives a young player beside the board: the explanation line that says why
+// a click was refused, and the tip that marks a good move without playing it.
+
+#include "ai/iteratie.h"
+#include "game/spel.h"
+#include "game/uitleg.h"
+
+namespace velvik {
+
+namespace {
+
+// How long the explanation of a refused click stays.
+constexpr int UitlegDuurMs = 6000;
+
+// The tip's search depth: deep enough to see a few captures ahead, and within a tenth of a
+// second on the positions of a game (the longest seen in `velvik-analyse zoek 8` runs).
+constexpr int TipDiepte = 8;
+
+}  // namespace
+
+void Spel::Leg(const std::string& zin, int duurMs) {
+  venster_.ZetUitleg(zin, duurMs);
+  uitlegGetoond_ = !zin.empty();
+}
+
+void Spel::WisUitleg() {
+  if (uitlegGetoond_) Leg("", 0);
+}
+
+void Spel::Weiger(Reden reden) {
+  Geluid(Geluidje::Fout);
+  if (reden != Reden::Geen) Leg(UitlegZin(reden), UitlegDuurMs);
+}
+
+void Spel::KlikTijdensBeurt() {
+  if (computerDenkt_) Leg(ComputerDenktZin, UitlegDuurMs);
+}
+
+void Spel::Tip() {
+  if (!SpelBezig || computerDenkt_ || !PersoonAanZet()) return;
+  Stelling& p = regels_.HuidigeStelling;
+  // A selection or a capture under way gives way to the tip: the board shows the position.
+  if (!selectie_.Reeks.Leeg())
+    TekenBord(p);
+  else if (selectie_.Van != 0)
+    ToonVakje(selectie_.Van, p.Bord[selectie_.Van] ? StukBeeld(p.Bord[selectie_.Van]) : 0);
+  WisSelectie();
+  WisZetMarkering();
+  Markeer(Markering::MagZetten, {});
+
+  ZoekOpdracht opdracht;
+  opdracht.MaxDiepte = TipDiepte;
+  opdracht.Stop = &stoppen_;
+  ZoekUitkomst uitkomst;
+  venster_.Reken([&] { uitkomst = denker_.Zoek(p, opdracht); });
+  const Zet& zet = uitkomst.BesteZet;
+  if (uitkomst.Gestopt || zet.Lengte() < 2) return;
+  std::vector<int> landingen;
+  if (zet.Lengte() == 2)
+    landingen.push_back(zet[1]);
+  else
+    for (int i = 1; i < zet.Lengte(); i += 3) landingen.push_back(zet[i]);
+  Markeer(Markering::TipVan, {zet[0]});
+  Markeer(Markering::TipNaar, std::move(landingen));
+  Leg(TipZin(zet.Lengte() > 2), 0);
+}
+
+}  // namespace velvik
