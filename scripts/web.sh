@@ -37,6 +37,7 @@ bouw() {
     rsvg-convert -w "$maat" -h "$maat" "$here/packaging/velvik.svg" -o "$site.nieuw/velvik-$maat.png"
   done
   python3 "$here/web/bouw/schermteksten.py" "$here" "$site.nieuw/schermteksten.js"
+  python3 "$here/web/bouw/vensternamen.py" "$here/game/venster.h" "$site.nieuw/vensternamen.js"
 
   # The tune, rendered once by FluidSynth with the General MIDI SoundFont and kept small as Opus.
   local deuntje=$uit/daysof49.opus

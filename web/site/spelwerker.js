@@ -133,6 +133,9 @@ onmessage = (e) => {
     let uitkomst = null;
     try {
       uitkomst = await Opdrachten[bericht.opdracht](bericht);
+      // A page can be closed at any moment: the game is kept after every command, as the
+      // desktop keeps it when its window closes.
+      if (!bericht.beweging) await roep('velvik_bewaar');
     } catch (fout) {
       postMessage({ t: 'fout', tekst: String(fout && (fout.stack || fout.message) || fout) });
     }

@@ -5,16 +5,17 @@
 // input back, as the desktop window does.
 
 import { Schermteksten } from './schermteksten.js';
+import { Vensternamen } from './vensternamen.js';
 
 const $ = (id) => document.getElementById(id);
 
-// --- what the worker's messages name: the order of game/venster.h's enums ---
-const LabelIds = ['info', 'lblSpelerBeurt', 'lblAantalBeurten', 'lblScoreSpeler1', 'lblScoreSpeler2', 'lblScore1', 'lblScore2'];
-const KnopIds = ['cmdStarten', 'cmdOngedaan'];
-const MenuNamen = ['mnuSpelers', 'mnuSpeler1', 'mnuSpeler2', 'mnuSnelheid1', 'mnuSnelheid2', 'mnuSnelheid3',
-  'mnuDenktijd1', 'mnuDenktijd2', 'mnuDenktijd3', 'mnuDenktijd4',
-  'mnuMakkelijk1', 'mnuMakkelijk2', 'mnuMakkelijk3', 'mnuMakkelijk4', 'mnuOpslaan', 'mnuOpenen'];
-const MarkeringKlassen = ['zet', 'geslagen', 'bestemming', 'magzetten'];
+// --- what the worker's messages name: game/venster.h's enums, by name ---
+// A label's element is lbl<Name> (the information line is #info), a button's cmd<Name>, a menu
+// item's mnu<Name>, a mark's class its name in lower case.
+const LabelIds = Vensternamen.Label.map((naam) => (naam === 'Info' ? 'info' : 'lbl' + naam));
+const KnopIds = Vensternamen.Knop.map((naam) => 'cmd' + naam);
+const MenuNamen = Vensternamen.Menu.map((naam) => 'mnu' + naam);
+const MarkeringKlassen = Vensternamen.Markering.map((naam) => naam.toLowerCase());
 const Elementen = { Achtergrond: 0, Starten: 1, Ongedaan: 2, AantalBeurten: 3, ScoreSpeler1: 4, ScoreSpeler2: 5, SpelerBeurt: 6, Score1: 7, Score2: 8, Omdraaien: 9 };
 const Inhoud = ['leeg', 'witte schijf', 'witte dam', 'zwarte schijf', 'zwarte dam'];
 
@@ -65,7 +66,7 @@ function maakBord() {
       v.className = 'vak ' + ((rij + kolom) % 2 ? 'donker' : 'licht');
       v.setAttribute('role', 'gridcell');
       v.tabIndex = i === focusVakje ? 0 : -1;
-      v.addEventListener('click', () => { zetFocus(i, false); stuur('roep', { naam: 'velvik_klik', args: [i] }); });
+      v.addEventListener('click', () => { zetFocus(i, false); klikVakje(i); });
       v.addEventListener('pointerenter', (e) => { if (e.pointerType === 'mouse') beweeg('velvik_beweeg', i); });
       v.addEventListener('keydown', (e) => toetsOpBord(e, i));
       rijElement.appendChild(v);
@@ -74,6 +75,17 @@ function maakBord() {
     bord.appendChild(rijElement);
   }
   vakjes.forEach((_, i) => benoemVakje(i));
+}
+
+// A click on a square; one that comes while the computer thinks is explained by the page itself,
+// with the game's own sentence, as the worker is busy with the search.
+let computerDenktZin = '';
+function klikVakje(i) {
+  if (bezig) {
+    if (document.body.classList.contains('zandloper') && computerDenktZin) zetUitleg(computerDenktZin, UitlegDuurMs);
+    return;
+  }
+  stuur('roep', { naam: 'velvik_klik', args: [i] });
 }
 
 function zetFocus(i, focus = true) {
@@ -91,7 +103,7 @@ function toetsOpBord(e, i) {
     if (r >= 0 && r < 8 && k >= 0 && k < 8) zetFocus(r * 8 + k);
     e.preventDefault();
   } else if (e.key === 'Enter' || e.key === ' ') {
-    stuur('roep', { naam: 'velvik_klik', args: [i] });
+    klikVakje(i);
     e.preventDefault();
   } else if (e.key === 'Backspace' && !$('cmdOngedaan').hidden && !$('cmdOngedaan').disabled) {
     stuur('roep', { naam: 'velvik_ongedaan' });
@@ -103,6 +115,7 @@ function toetsOpBord(e, i) {
 // [caption, name, what it does, submenu]; null is a line.
 const Menu = [
   ['Opnieuw spelen', 'mnuOpnieuw', () => stuur('roep', { naam: 'velvik_load' })],
+  ['Tip', 'mnuTip', () => stuur('roep', { naam: 'velvik_tip' })],
   null,
   ['Uitleg bij het spel', 'mnuHelp', () => toonHelp()],
   ['Aantal spelers kiezen', 'mnuSpelers', null, [
@@ -127,13 +140,15 @@ const Menu = [
   ['Een spel ... Openen', 'mnuOpenen', () => kiesOpenen()],
   null,
   ['Muziek aan / uit', 'mnuMuziek', () => stuur('roep', { naam: 'velvik_muziek' })],
+  ['Geluidjes aan / uit', 'mnuGeluidjes', () => stuur('roep', { naam: 'velvik_geluidjes' })],
   null,
   ['Over VORLAK', 'mnuInfo', () => toonGebruik()],
   null,
   ['Stoppen', 'mnuStoppen', () => stoppen()],
 ];
 const menuItems = new Map();  // name -> element
-const Aanvinkbaar = new Set(MenuNamen.slice(1, 14));
+// The items that carry a check mark: the players, speeds, levels and think times, the sounds.
+const Aanvinkbaar = new Set(MenuNamen.filter((n) => /^mnu(Speler\d|Snelheid\d|Denktijd\d|Makkelijk\d|Geluidjes)$/.test(n)));
 
 function maakMenu(lijst, ouder) {
   for (const item of lijst) {
@@ -226,10 +241,48 @@ function beweeg(naam, waarde) {
   if (bezig || beweegt || !werker || sleutel === laatsteBeweging) return;
   laatsteBeweging = sleutel;
   beweegt = true;
-  verstuur('roep', { naam, args: [waarde] }, false).then(() => { beweegt = false; });
+  verstuur('roep', { naam, args: [waarde], beweging: true }, false).then(() => { beweegt = false; });
 }
 
 function toonInfo(tekst) { $('info').textContent = tekst; }
+
+// The explanation line: why a click was refused, what the tip shows, a kind word. Its text is
+// also its accessible name; it clears itself after duur milliseconds when that is above 0.
+const UitlegDuurMs = 6000;  // as long as the game shows a refused click's reason
+let uitlegTimer = 0;
+function zetUitleg(tekst, duur) {
+  const el = $('uitleg');
+  el.textContent = tekst;
+  el.setAttribute('aria-label', tekst);
+  el.hidden = !tekst;
+  clearTimeout(uitlegTimer);
+  if (tekst && duur > 0) uitlegTimer = setTimeout(() => zetUitleg('', 0), duur);
+}
+
+// The party when a player has won: confetti over the board and stars on the winner's pieces.
+function vierFeest(laag, hoog, ms) {
+  const laagje = document.createElement('div');
+  laagje.className = 'feest';
+  laagje.setAttribute('aria-hidden', 'true');
+  const kleuren = ['#ff3b3b', '#ffd400', '#27c93f', '#2f8cff', '#ff7bd5', '#ff9f1c'];
+  for (let n = 0; n < 80; ++n) {
+    const snipper = document.createElement('i');
+    snipper.style.left = `${Math.random() * 100}%`;
+    snipper.style.background = kleuren[n % kleuren.length];
+    snipper.style.animationDelay = `${Math.random() * Math.min(ms, 1500)}ms`;
+    snipper.style.animationDuration = `${900 + Math.random() * 900}ms`;
+    laagje.appendChild(snipper);
+  }
+  $('bord').appendChild(laagje);
+  for (let i = 0; i < 64; ++i) {
+    if (i < 32 ? (laag >>> i) & 1 : (hoog >>> (i - 32)) & 1) vakjes[i].classList.add('ster');
+  }
+  return new Promise((klaar) => setTimeout(() => {
+    laagje.remove();
+    vakjes.forEach((v) => v.classList.remove('ster'));
+    klaar();
+  }, ms));
+}
 
 function zetMarkering(soort, laag, hoog) {
   const klasse = MarkeringKlassen[soort];
@@ -293,6 +346,10 @@ const Berichten = {
     if (duur > 0) markeringTimers[soort] = setTimeout(() => zetMarkering(soort, 0, 0), duur);
   },
   muziek({ speelt }) { Geluid.zetMuziek(!!speelt); },
+  geluidje({ noten }) { Geluid.speelNoten(noten); },
+  uitleg({ tekst, duur }) { zetUitleg(tekst, duur); },
+  teksten({ computerDenkt }) { computerDenktZin = computerDenkt; },
+  async feest({ laag, hoog, ms }) { await vierFeest(laag, hoog, ms); return 1; },
   omgedraaid({ aan }) {
     if (omgedraaid === !!aan) return;
     omgedraaid = !!aan;
@@ -498,6 +555,39 @@ const Geluid = {
     if (this.wil) this.audio.play().catch(() => {}); else this.audio.pause();
   },
 };
+// The little sounds: the game's own notes (a marimba on the desktop), played here by a small
+// synthesizer of the browser's audio: a sine with a quick fall and a soft overtone.
+Geluid.speelNoten = function (noten) {
+  if (!this.mag) return;
+  if (!this.context) {
+    const Context = window.AudioContext || window.webkitAudioContext;
+    if (!Context) return;
+    this.context = new Context();
+  }
+  const ctx = this.context;
+  if (ctx.state === 'suspended') ctx.resume();
+  const nu = ctx.currentTime + 0.01;
+  for (const [naMs, toon, duurMs, sterkte] of noten) {
+    const begin = nu + naMs / 1000;
+    const duur = Math.max(0.08, duurMs / 1000);
+    const frequentie = 440 * Math.pow(2, (toon - 69) / 12);
+    const volume = ctx.createGain();
+    volume.gain.setValueAtTime(0.0001, begin);
+    volume.gain.exponentialRampToValueAtTime(0.25 * sterkte / 127, begin + 0.005);
+    volume.gain.exponentialRampToValueAtTime(0.0001, begin + duur);
+    volume.connect(ctx.destination);
+    for (const [maal, deel] of [[1, 1], [4, 0.25]]) {
+      const toonbron = ctx.createOscillator();
+      toonbron.type = 'sine';
+      toonbron.frequency.value = frequentie * maal;
+      const mengsel = ctx.createGain();
+      mengsel.gain.value = deel;
+      toonbron.connect(mengsel).connect(volume);
+      toonbron.start(begin);
+      toonbron.stop(begin + duur + 0.05);
+    }
+  }
+};
 for (const soort of ['pointerdown', 'keydown']) document.addEventListener(soort, () => Geluid.toegestaan(), { capture: true });
 
 // --- start ---
@@ -511,7 +601,8 @@ function maakLeeg() {
   markeringTimers.forEach((t) => clearTimeout(t));
   for (const id of LabelIds) $(id).textContent = id === 'lblAantalBeurten' ? '000' : '';
   $('imgBeurt').removeAttribute('src');
-  $('cmdOngedaan').hidden = true;
+  for (const id of KnopIds) if (id !== 'cmdStarten') $(id).hidden = true;
+  zetUitleg('', 0);
   for (const d of document.querySelectorAll('dialog[open]')) d.close();
 }
 
@@ -539,6 +630,8 @@ function verbind() {
   });
   $('cmdStarten').addEventListener('click', () => stuur('roep', { naam: 'velvik_starten' }).then(() => vakjes[focusVakje].focus()));
   $('cmdOngedaan').addEventListener('click', () => stuur('roep', { naam: 'velvik_ongedaan' }));
+  $('cmdTip').addEventListener('click', () => stuur('roep', { naam: 'velvik_tip' }));
+  $('cmdVerder').addEventListener('click', () => stuur('roep', { naam: 'velvik_verder' }).then(() => vakjes[focusVakje].focus()));
   $('chkOmdraaien').addEventListener('click', (e) => {
     const aan = e.target.checked;
     e.preventDefault();  // the game sets the box

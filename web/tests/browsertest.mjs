@@ -155,7 +155,7 @@ test('a move by mouse, the marks, and the computer\'s reply while the page keeps
   const zwartNa = Object.keys(na).filter((v) => na[v] === 3).sort();
   assert.notDeepEqual(zwartNa, zwartVoor, 'the computer did not move');
   // The computer's move carries the golden frame on its two squares.
-  assert.equal(await page.$$eval('.vak.zet', (els) => els.length), 2);
+  assert.equal(await page.$$eval('.vak.zetvannaar', (els) => els.length), 2);
   assert.match(await page.$eval('#lblAantalBeurten', (el) => el.textContent), /^\s*[12]\s*$/);
   await foto('zet-1280x900');
 });
@@ -170,10 +170,34 @@ test('"1 zet terug" takes back the move and the answer', async () => {
   assert.deepEqual(['b6', 'd6', 'f6', 'h6'].map((v) => bord[v]), [3, 3, 3, 3]);
 });
 
-test('a refused click is explained in the information line', async () => {
+test('a refused click is explained in the explanation line, and the information line says what it always said', async () => {
   await klikVeld('a1');  // a blocked piece
   await rust();
   assert.match(await info(), /kan of mag nu niet/);
+  const uitleg = await page.$eval('#uitleg', (el) => [el.hidden, el.textContent, el.getAttribute('aria-label')]);
+  assert.equal(uitleg[0], false);
+  assert.ok(uitleg[1].length > 0);
+  assert.equal(uitleg[2], uitleg[1]);
+  await klikVeld('d4');  // an empty square
+  await rust();
+  assert.match(await page.$eval('#uitleg', (el) => el.textContent), /leeg/);
+});
+
+test('the tip marks a move with its own marks without playing it', async () => {
+  const voor = await stukken();
+  await page.click('#cmdTip');
+  await rust();
+  const van = await page.$$eval('.vak.tipvan', (els) => els.map((el) => el.dataset.veld));
+  const naar = await page.$$eval('.vak.tipnaar', (els) => els.map((el) => el.dataset.veld));
+  assert.equal(van.length, 1);
+  assert.ok(naar.length >= 1);
+  assert.equal(voor[van[0]], 1);
+  assert.deepEqual(await stukken(), voor);
+  await klikVeld(van[0]);
+  await rust();
+  assert.equal(await page.$$eval('.vak.tipvan, .vak.tipnaar', (els) => els.length), 0);
+  await klikVeld(van[0]);
+  await rust();
 });
 
 test('an easy level is chosen from the menu, ticked, and plays', async () => {
@@ -246,16 +270,26 @@ test('a saved game downloads as a .dam file that the desktop\'s reader opens, an
   assert.deepEqual(await stukken(), voor);
 });
 
-test('the settings are kept over a reload', async () => {
+test('the settings and the game in progress are kept over a reload', async () => {
   await kiesMenu('Instellingen aanpassen', 'Snelheid van de zetten', 'Snel');
   await rust();
   assert.equal(await vinkje('Snel'), 'true');
+  await kiesMenu('Geluidjes aan / uit');
+  await rust();
+  assert.equal(await vinkje('Geluidjes aan / uit'), 'false');
+  const bord = await stukken();
   await page.reload();
   await page.waitForSelector('#cmdStarten:not([disabled])', { visible: true, timeout: 30000 });
   await rust();
   assert.equal(await vinkje('Snel'), 'true');
   assert.equal(await vinkje('Normaal'), 'false');
   assert.equal(await vinkje('Heel makkelijk'), 'true');
+  assert.equal(await vinkje('Geluidjes aan / uit'), 'false');
+  // "Verder spelen" brings the game back as it stood.
+  await page.waitForSelector('#cmdVerder:not([hidden])', { visible: true });
+  await page.click('#cmdVerder');
+  await rust();
+  assert.deepEqual(await stukken(), bord);
 });
 
 test('the music loads only after the first click', async () => {

@@ -16,7 +16,9 @@
 #include <string>
 
 #include "game/spel.h"
+#include "game/uitleg.h"
 #include "game/venster.h"
+#include "sound/geluidjes.h"
 #include "sound/muziek.h"
 #include "wmf/wmflezer.h"
 
@@ -246,6 +248,20 @@ class WebSpeler : public MuziekSpeler {
   MuziekStand stand_ = MuziekStand::Gestopt;
 };
 
+// The little sounds: their notes go to the page, which plays them through the browser's audio.
+class WebGeluidjes : public GeluidjesSpeler {
+ public:
+  void Speel(Geluidje geluidje) override {
+    std::string noten;
+    for (const Noot& n : Noten(geluidje)) {
+      if (!noten.empty()) noten += ',';
+      noten += "[" + std::to_string(n.NaMs) + "," + std::to_string(n.Toon) + "," +
+               std::to_string(n.DuurMs) + "," + std::to_string(n.Sterkte) + "]";
+    }
+    Post("geluidje", Veld("soort", static_cast<int>(geluidje)) + ",\"noten\":[" + noten + "]");
+  }
+};
+
 class WebVenster : public Venster {
  public:
   void Melding(const std::string& tekst, Pictogram pictogram) override {
@@ -307,6 +323,15 @@ class WebVenster : public Venster {
                           Veld("hoog", static_cast<int>(vakjes >> 32)) + "," +
                           Veld("duur", duurMs));
   }
+  void ZetUitleg(const std::string& tekst, int duurMs) override {
+    Post("uitleg", Veld("tekst", tekst) + "," + Veld("duur", duurMs));
+  }
+  void Feest(std::uint64_t vakjes, int ms) override {
+    WachtOpAntwoord(Bericht("feest", Veld("laag", static_cast<int>(vakjes & 0xffffffffu)) + "," +
+                                         Veld("hoog", static_cast<int>(vakjes >> 32)) + "," +
+                                         Veld("ms", ms))
+                        .c_str());
+  }
   void LaatGebeurtenissenLopen() override {}
   void Slaap(int ms) override {
     if (ms > 0) WachtMs(ms);
@@ -321,8 +346,9 @@ class WebVenster : public Venster {
 struct Spelwereld {
   WebSpeler speler;
   Muziek muziek{speler, std::filesystem::path()};
+  WebGeluidjes geluidjes;
   WebVenster venster;
-  Spel spel{venster, muziek};
+  Spel spel{venster, muziek, &geluidjes};
   Spelwereld() { venster.omgedraaid = &spel.Omgedraaid; }
 };
 std::unique_ptr<Spelwereld> wereld;
@@ -342,7 +368,11 @@ EMSCRIPTEN_KEEPALIVE void velvik_maak() {
   // Emscripten starts with a umask that takes every right away (0777): the game's own files
   // would come out unreadable. The usual one instead.
   umask(022);
-  if (!velvik::wereld) velvik::wereld = std::make_unique<velvik::Spelwereld>();
+  if (velvik::wereld) return;
+  velvik::wereld = std::make_unique<velvik::Spelwereld>();
+  // What the page says by itself when the board is clicked while the computer thinks: the
+  // worker is busy with the search then and cannot be asked.
+  velvik::Post("teksten", velvik::Veld("computerDenkt", velvik::ComputerDenktZin));
 }
 EMSCRIPTEN_KEEPALIVE void velvik_load() { S().Load(); }
 EMSCRIPTEN_KEEPALIVE void velvik_starten() { S().Starten(); }
@@ -364,5 +394,10 @@ EMSCRIPTEN_KEEPALIVE void velvik_muziek() { S().WisselMuziek(); }
 EMSCRIPTEN_KEEPALIVE void velvik_opslaan(const char* pad) { S().Opslaan(pad); }
 EMSCRIPTEN_KEEPALIVE int velvik_mag_openen() { return S().MagOpenen() ? 1 : 0; }
 EMSCRIPTEN_KEEPALIVE void velvik_openen(const char* pad) { S().Openen(pad); }
-EMSCRIPTEN_KEEPALIVE void velvik_stop_denken() { S().StopDenken(); }
+EMSCRIPTEN_KEEPALIVE void velvik_tip() { S().Tip(); }
+EMSCRIPTEN_KEEPALIVE void velvik_geluidjes() { S().WisselGeluidjes(); }
+EMSCRIPTEN_KEEPALIVE void velvik_verder() { S().VerderSpelen(); }
+// After every command: a page can be closed at any moment, so the game is kept as the desktop
+// keeps it when its window closes.
+EMSCRIPTEN_KEEPALIVE void velvik_bewaar() { S().BewaarVoorLater(); }
 }
