@@ -358,6 +358,12 @@ const Berichten = {
   async melding({ tekst, pictogram }) { return toonMelding(tekst, pictogram, [['OK', 1]]); },
   async vraag({ tekst, pictogram }) { return toonMelding(tekst, pictogram, [['Ja', 1], ['Nee', 0]]); },
   async invoer({ vraag, titel, standaard }) { return toonInvoer(vraag, titel, standaard); },
+  async kies({ vraag, regels, gekozen }) { return toonKeuze(vraag, regels, gekozen); },
+  lessen({ aan }) {
+    // The lessons' panel in the place of the status panel, or the status panel back.
+    for (const el of $('paneel').children) if (el.id !== 'lessen') el.classList.toggle('bijles', !!aan);
+    $('lessen').hidden = !aan;
+  },
   opslag({ bestanden }) { bewaarOpslag(bestanden); },
   download({ naam, data }) {
     const url = URL.createObjectURL(new Blob([data], { type: 'application/octet-stream' }));
@@ -429,13 +435,38 @@ function toonInvoer(vraag, titel, standaard) {
   });
 }
 
+// A list to choose one line from: the index chosen, or -1 when it is cancelled.
+function toonKeuze(vraag, regels, gekozen) {
+  const d = $('kies');
+  d.querySelector('.vraag').textContent = vraag;
+  const lijst = d.querySelector('.keuzes');
+  lijst.replaceChildren(...regels.map((regel, i) => {
+    const label = document.createElement('label');
+    const keuze = document.createElement('input');
+    keuze.type = 'radio';
+    keuze.name = 'keuze';
+    keuze.value = String(i);
+    keuze.checked = i === gekozen;
+    keuze.addEventListener('dblclick', () => d.close('ok'));
+    label.append(keuze, ' ', regel);
+    return label;
+  }));
+  return new Promise((klaar) => {
+    d.addEventListener('close', () => {
+      const keuze = lijst.querySelector('input:checked');
+      klaar(d.returnValue === 'ok' && keuze ? Number(keuze.value) : -1);
+    }, { once: true });
+    d.returnValue = '';
+    d.showModal();
+    (lijst.querySelector('input:checked') || lijst.querySelector('input'))?.focus();
+  });
+}
+
 function kiesOpslaan() {
   if (menuItems.get('mnuOpslaan').getAttribute('aria-disabled') === 'true') return;
-  toonInvoer('Naam van het spel :', 'Een spel opslaan.', 'velvik.dam').then((naam) => {
-    naam = naam.trim();
-    if (!naam) return;
-    if (!/\.dam$/i.test(naam)) naam += '.dam';
-    stuur('opslaan', { naam });
+  // The name is used as typed, as the desktop's save dialog does: no ".dam" is added.
+  toonInvoer('Naam van het spel (Damspel, *.dam) :', 'Een spel opslaan.', '').then((naam) => {
+    if (naam.trim()) stuur('opslaan', { naam: naam.trim() });
   });
 }
 
@@ -599,7 +630,8 @@ function maakLeeg() {
     vakjes[i].classList.remove(...MarkeringKlassen);
   }
   markeringTimers.forEach((t) => clearTimeout(t));
-  for (const id of LabelIds) $(id).textContent = id === 'lblAantalBeurten' ? '000' : '';
+  for (const id of LabelIds) if ($(id)) $(id).textContent = id === 'lblAantalBeurten' ? '000' : '';
+  Berichten.lessen({ aan: false });
   $('imgBeurt').removeAttribute('src');
   for (const id of KnopIds) if (id !== 'cmdStarten') $(id).hidden = true;
   zetUitleg('', 0);
@@ -631,6 +663,9 @@ function verbind() {
   $('cmdStarten').addEventListener('click', () => stuur('roep', { naam: 'velvik_starten' }).then(() => vakjes[focusVakje].focus()));
   $('cmdOngedaan').addEventListener('click', () => stuur('roep', { naam: 'velvik_ongedaan' }));
   $('cmdTip').addEventListener('click', () => stuur('roep', { naam: 'velvik_tip' }));
+  $('cmdLesVolgende').addEventListener('click', () => stuur('roep', { naam: 'velvik_les_volgende' }));
+  $('cmdLesKiezen').addEventListener('click', () => stuur('roep', { naam: 'velvik_les_kiezen' }));
+  $('cmdLesStoppen').addEventListener('click', () => stuur('roep', { naam: 'velvik_les_stoppen' }));
   $('cmdVerder').addEventListener('click', () => stuur('roep', { naam: 'velvik_verder' }).then(() => vakjes[focusVakje].focus()));
   $('chkOmdraaien').addEventListener('click', (e) => {
     const aan = e.target.checked;

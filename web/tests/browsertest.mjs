@@ -238,7 +238,7 @@ test('a saved game downloads as a .dam file that the desktop\'s reader opens, an
   await kiesMenu('Een spel ... Opslaan');
   const d = await page.waitForSelector('dialog#invoer[open]');
   await d.$eval('input', (el) => { el.value = ''; });
-  await (await d.$('input')).type('mijnspel');
+  await (await d.$('input')).type('mijnspel.dam');
   await (await d.waitForSelector('::-p-xpath(.//button[normalize-space(.)="OK"])')).click();
   await rust();
   const bestand = join(downloads, 'mijnspel.dam');
@@ -316,22 +316,10 @@ test('the site works offline after a visit', async () => {
   server = await serveer(site, poort);
 });
 
-test('the side screens show their texts and come back to the game', async () => {
-  await kiesMenu('Uitleg bij het spel');
-  await page.waitForSelector('#zijscherm:not([hidden])');
-  assert.match(await page.$eval('#zijinhoud', (el) => el.textContent), /Veel succes/);
-  await page.keyboard.press('Escape');
-  await page.waitForSelector('#spel:not([hidden])');
-  await kiesMenu('De spelregels nalezen');
-  assert.match(await page.$eval('#zijinhoud', (el) => el.textContent), /Slaan is verplicht/);
-  await page.click('::-p-xpath(//*[@id="zijknoppen"]/button[normalize-space(.)="Sluiten"])');
-  await kiesMenu('Stoppen');
-  await page.waitForSelector('#einde:not([hidden])');
-  await page.waitForSelector('#intro:not([hidden])', { timeout: 10000 });
-  await page.waitForSelector('#cmdStarten:not([disabled])', { visible: true, timeout: 30000 });
-});
-
 test('the site fits a phone, a tablet and a desktop', async () => {
+  // With a game under way, the tip's marks and its explanation showing.
+  await page.click('#cmdTip');
+  await rust();
   for (const [breed, hoog] of [[390, 844], [844, 390], [1024, 768], [768, 1024], [1920, 1080]]) {
     await page.setViewport({ width: breed, height: hoog, hasTouch: true });
     await wacht(200);
@@ -345,6 +333,21 @@ test('the site fits a phone, a tablet and a desktop', async () => {
     assert.ok(maat.knop.width > 0 && maat.knop.right <= maat.breed + 1, `"Spel starten" is out of reach at ${breed}x${hoog}`);
   }
   await page.setViewport({ width: 1280, height: 900, hasTouch: true });
+});
+
+test('the side screens show their texts and come back to the game', async () => {
+  await kiesMenu('Uitleg bij het spel');
+  await page.waitForSelector('#zijscherm:not([hidden])');
+  assert.match(await page.$eval('#zijinhoud', (el) => el.textContent), /Veel succes/);
+  await page.keyboard.press('Escape');
+  await page.waitForSelector('#spel:not([hidden])');
+  await kiesMenu('De spelregels nalezen');
+  assert.match(await page.$eval('#zijinhoud', (el) => el.textContent), /Slaan is verplicht/);
+  await page.click('::-p-xpath(//*[@id="zijknoppen"]/button[normalize-space(.)="Sluiten"])');
+  await kiesMenu('Stoppen');
+  await page.waitForSelector('#einde:not([hidden])');
+  await page.waitForSelector('#intro:not([hidden])', { timeout: 10000 });
+  await page.waitForSelector('#cmdStarten:not([disabled])', { visible: true, timeout: 30000 });
 });
 
 test('bench.html writes the bench line with the search\'s fingerprint', { timeout: 600000 }, async () => {
