@@ -105,7 +105,7 @@ void Spel::ZetVinkjes() {
   for (int i = 1; i <= AantalMakkelijk; ++i)
     venster_.ZetMenu(static_cast<Menu>(static_cast<int>(Menu::Makkelijk1) + i - 1), true,
                      instellingen_.Niveau == i);
-  venster_.ZetMenu(Menu::Geluidjes, true, GeluidjesAan);
+  venster_.ZetMenu(Menu::Geluidjes, true, instellingen_.Geluidjes != 0);
 }
 
 void Spel::ToonScore1() {
@@ -215,6 +215,7 @@ void Spel::SpeelZet(const Zet& zet, double bedacht) {
 
 void Spel::BeeindigSpel(int winnaar, Einde einde) {
   ++eindes_;
+  const int niveau = instellingen_.Niveau;  // the level this game was played at
   // A player who has won gets a party over the board before the message; a child who lost
   // to the computer a kind word after it.
   const bool persoonWint = !TegenComputer || winnaar == 1;
@@ -240,7 +241,7 @@ void Spel::BeeindigSpel(int winnaar, Einde einde) {
     }
   }
   NieuwSpel();
-  if (!persoonWint) Leg(AanmoedigingZin(instellingen_.Niveau), 0);
+  if (!persoonWint) Leg(AanmoedigingZin(niveau), 0);
 }
 
 Oordeel Spel::Controleer(const Zet& z) {
@@ -261,7 +262,7 @@ void Spel::ToonTipKnop() {
 }
 
 void Spel::Geluid(Geluidje geluidje) {
-  if (GeluidjesAan && geluidjes_ != nullptr) geluidjes_->Speel(geluidje);
+  if (instellingen_.Geluidjes != 0 && geluidjes_ != nullptr) geluidjes_->Speel(geluidje);
 }
 
 std::uint64_t Spel::VakjesVan(int kant) const {

@@ -127,9 +127,6 @@ class Spel {
   // The easy levels' chance; seeded afresh for every run.
   Toeval& NiveauToeval() { return niveauToeval_; }
 
-  // The little sounds are on ("Geluidjes aan / uit").
-  bool GeluidjesAan = true;
-
   // A game is under way (started or opened): the board takes clicks.
   bool SpelBezig = false;
   std::int32_t AantalBeurten = 0;

@@ -217,8 +217,9 @@ void Spel::VerderSpelen() {
 }
 
 void Spel::WisselGeluidjes() {
-  GeluidjesAan = !GeluidjesAan;
+  instellingen_.Geluidjes = instellingen_.Geluidjes != 0 ? 0 : 1;
   ZetVinkjes();
+  BewaarGeluidjes(instellingen_);
 }
 
 }  // namespace velvik

@@ -193,6 +193,7 @@ void LeesInstellingen(Instellingen& instellingen) {
   if (!store.Probleem().empty()) {
     ZetStandaardInstellingen(instellingen);
     instellingen.BordOmdraaien = StandaardBordOmdraaien;
+    instellingen.Geluidjes = 1;
     return;
   }
   for (const Waarde& w : ZesWaarden) {
@@ -212,6 +213,19 @@ void LeesInstellingen(Instellingen& instellingen) {
   LeesGetal(store, NaamNiveau, instellingen.Niveau);
   if (instellingen.Niveau < 0 || instellingen.Niveau > AantalMakkelijkeNiveaus)
     instellingen.Niveau = 0;
+
+  // Only a stored "0" switches the little sounds off; missing or anything else is on.
+  std::int32_t kladGetal = 0;
+  std::string geluidjes;
+  const bool gelezen = LeesRegWaarde(store, HKEY_LOCAL_MACHINE, InstellingenSleutel(),
+                                     NaamGeluidjes, kladGetal, geluidjes) != 0;
+  instellingen.Geluidjes = gelezen && geluidjes == "0" ? 0 : 1;
+}
+
+void BewaarGeluidjes(Instellingen& instellingen) {
+  RegBestand store = RegBestand::Lees();
+  SchrijfGetal(store, NaamGeluidjes, instellingen.Geluidjes);
+  store.Bewaar();
 }
 
 void BewaarNiveau(Instellingen& instellingen) {

@@ -24,12 +24,14 @@ struct Instellingen {
   // The computer's easy level 1..AantalMakkelijkeNiveaus, or 0 when it plays with Bedenktijd.
   // Bedenktijd keeps its own value meanwhile, so the six values stay as they always are.
   std::int32_t Niveau = 0;
+  // The little sounds: 1 on (as at the first start), 0 off. Kept beside the six like Niveau.
+  std::int32_t Geluidjes = 1;
   std::string Probleem;  // why the store could not be used at the last read; not compared
 
   bool operator==(const Instellingen& b) const {
-    return std::tie(Vertraging, AantalSpelers, Bedenktijd, Namen, BordOmdraaien, Niveau) ==
-           std::tie(b.Vertraging, b.AantalSpelers, b.Bedenktijd, b.Namen, b.BordOmdraaien,
-                    b.Niveau);
+    return std::tie(Vertraging, AantalSpelers, Bedenktijd, Namen, BordOmdraaien, Niveau,
+                    Geluidjes) == std::tie(b.Vertraging, b.AantalSpelers, b.Bedenktijd, b.Namen,
+                                           b.BordOmdraaien, b.Niveau, b.Geluidjes);
   }
 };
 
@@ -43,6 +45,8 @@ inline constexpr const char* NaamBordOmdraaien = "Bord omdraaien (2 spelers)";
 // The seventh value: "0", or the easy level "1" to "4".
 inline constexpr const char* NaamNiveau = "Makkelijk niveau";
 inline constexpr std::int32_t AantalMakkelijkeNiveaus = 4;
+// Beside it: "1" when the little sounds are on, "0" when they are off.
+inline constexpr const char* NaamGeluidjes = "Geluidjes";
 
 // The first-use settings.
 inline constexpr std::int32_t StandaardVertraging = 200;
@@ -87,7 +91,8 @@ void BewaarInstellingen(Instellingen& instellingen);
 // that cannot be used gives the first-use values, and one line on stderr (once per reason)
 // tells why. A number the game cannot use (a delay other than 400, 200 or 50, a think time
 // other than 1, 2, 3 or 5, players other than 1 or 2, board turning other than 0 or 1) gets its
-// first-use value; an easy level that is missing or out of range reads as 0. Names are left as
+// first-use value; an easy level that is missing or out of range reads as 0, and the little
+// sounds are off only when their value is "0". Names are left as
 // read, but one too long to read gets its first-use name for this run, so that the first-use
 // defaults are never written over a store that holds settings.
 void LeesInstellingen(Instellingen& instellingen);
@@ -95,6 +100,9 @@ void LeesInstellingen(Instellingen& instellingen);
 // Writes the easy level alone, as its decimal text. The think-time menu writes it beside the
 // six; nothing else does, so a store that never saw an easy level holds the six values only.
 void BewaarNiveau(Instellingen& instellingen);
+
+// Writes the little sounds' switch alone ("Geluidjes aan / uit" writes it; nothing else does).
+void BewaarGeluidjes(Instellingen& instellingen);
 
 // The store holds no settings yet when the first name reads empty.
 bool IsEersteGebruik(const Instellingen& instellingen);

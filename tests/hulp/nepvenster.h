@@ -8,6 +8,7 @@
 
 #include <array>
 #include <deque>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -82,7 +83,10 @@ class NepVenster : public Venster {
     log.push_back("slaap:" + std::to_string(ms));
     klok += ms / 1000.0;
   }
-  void Reken(const std::function<void()>& werk) override { werk(); }
+  void Reken(const std::function<void()>& werk) override {
+    if (bijReken) bijReken();
+    werk();
+  }
   double Klok() override {
     const double nu = klok;
     klok += klokStap;
@@ -124,6 +128,8 @@ class NepVenster : public Venster {
   std::vector<std::string> meldingen, vragen, invoerVragen, infoLog, log;
   std::vector<Pictogram> pictogrammen;
   std::deque<bool> antwoorden;
+  // Runs at the start of every long computation, as input arriving meanwhile would.
+  std::function<void()> bijReken;
   std::deque<std::string> invoer;
   double klok = 36000.0;
   double klokStap = 0.25;

@@ -206,5 +206,36 @@ TEST(FluidSynthGeluidskaart, GamePlayerPlaysOrStaysSilent) {
   }
 }
 
+// Every little sound is heard through the tune's synthesizer without waiting for it: silence
+// before it is asked for, its first note at once, quiet again once its last note has died away;
+// a move, a capture and a win differ in length as their notes do; a silent player takes the call.
+TEST_F(FluidSynth, LittleSoundsRenderAndEnd) {
+  for (Geluidje geluidje : {Geluidje::Stap, Geluidje::Slag, Geluidje::Kroning, Geluidje::Fout,
+                            Geluidje::Gewonnen, Geluidje::Verloren}) {
+    SCOPED_TRACE(static_cast<int>(geluidje));
+    FluidSynthSpeler speler(ZonderGeluidskaart());
+    ASSERT_TRUE(speler.KanSpelen());
+    EXPECT_LT(Render(speler, 0.1), 1e-5);
+    speler.Speel(geluidje);
+    const auto noten = Noten(geluidje);
+    ASSERT_FALSE(noten.empty());
+    // The notes, then a little of their ring.
+    const double lengte = (noten.back().NaMs + noten.back().DuurMs) / 1000.0;
+    const auto n = static_cast<std::size_t>((lengte + 0.05) * Rate);
+    std::vector<float> l(n), r(n);
+    ASSERT_TRUE(speler.Render(l, r));
+    EXPECT_GT(Luidheid(l, r, 0, static_cast<std::size_t>(0.05 * Rate)), 0.001);
+    EXPECT_GT(Luidheid(l, r, 0, n), 0.001);
+    // Two seconds later every note has ended.
+    Render(speler, 2.0);
+    EXPECT_LT(Render(speler, 0.2), 0.0005);
+  }
+  FluidSynthSpeler::Opties geenFont = ZonderGeluidskaart();
+  geenFont.SoundFont = "/nonexistent/velvik.sf2";
+  FluidSynthSpeler stil(geenFont);
+  stil.Speel(Geluidje::Gewonnen);
+  EXPECT_FALSE(stil.KanSpelen());
+}
+
 }  // namespace
 }  // namespace velvik

@@ -287,6 +287,34 @@ TEST_F(Settings, EasyLevelIsASeventhValue) {
   EXPECT_EQ(zonder.Niveau, 0);
 }
 
+// The little sounds' switch is one more value beside the six: on at the first start and for a
+// store that never saw it, written alone as "0" or "1" and read back, with the six unchanged;
+// only a stored "0" turns the sounds off.
+TEST_F(Settings, LittleSoundsAreAnotherValue) {
+  Instellingen s;
+  LeesInstellingen(s);
+  EXPECT_EQ(s.Geluidjes, 1);
+  ZetStandaardInstellingen(s);
+  BewaarInstellingen(s);
+  EXPECT_EQ(LeesStore(), StandaardStore);
+  s.Geluidjes = 0;
+  BewaarGeluidjes(s);
+  std::string verwacht = StandaardStore;
+  verwacht.insert(verwacht.size() - 1, "\"Geluidjes\"=\"0\"\n");
+  EXPECT_EQ(LeesStore(), verwacht);
+  Instellingen terug;
+  LeesInstellingen(terug);
+  EXPECT_EQ(terug, s);
+
+  for (const auto& [tekst, aan] : {std::pair{"1", 1}, {"0", 0}, {"nee", 1}, {"", 1}}) {
+    StoreMet(std::string("\"Naam 1\"=\"A\"\n\"Geluidjes\"=\"") + tekst + "\"\n");
+    Instellingen t;
+    t.Geluidjes = 1 - aan;
+    LeesInstellingen(t);
+    EXPECT_EQ(t.Geluidjes, aan) << tekst;
+  }
+}
+
 // Reading needs only read rights: a user who may not write the store still reads the stored
 // settings rather than zeros and empty names, and a write fails without harm.
 TEST_F(Settings, ReadOnlyStoreStillReads) {

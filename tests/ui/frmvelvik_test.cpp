@@ -28,9 +28,11 @@
 #include <functional>
 #include <memory>
 
+#include "game/uitleg.h"
 #include "rules/stellingtekst.h"
 #include "sound/muziek.h"
 #include "tests/hulp/nepspeler.h"
+#include "ui/feestlaag.h"
 #include "ui/frmeinde.h"
 #include "ui/frmvelvik.h"
 #include "ui/markeerlaag.h"
@@ -204,6 +206,7 @@ class VensterTest : public QObject {
              QStringLiteral("Menu : dit spel gebruiken"));
     loop(venster_->menuBar()->actions()[0]->menu(), 0);
     const QStringList verwacht = {"Opnieuw spelen",
+                                  "Tip",
                                   "-",
                                   "Uitleg bij het spel",
                                   "Aantal spelers kiezen",
@@ -231,6 +234,7 @@ class VensterTest : public QObject {
                                   "Een spel ... Openen",
                                   "-",
                                   "Muziek aan / uit",
+                                  "Geluidjes aan / uit*",
                                   "-",
                                   "Over VORLAK",
                                   "-",
@@ -416,6 +420,83 @@ class VensterTest : public QObject {
     QVERIFY(venster_->MarkeringOp(slaand)->Heeft(Markering::MagZetten));
     QVERIFY(!venster_->MarkeringOp(doel)->Heeft(Markering::ZetVanNaar));
     QTRY_VERIFY_WITH_TIMEOUT(!venster_->MarkeringOp(slaand)->Heeft(Markering::MagZetten), 3000);
+  }
+
+  // The help beside the board in the real window: a refused click explained in a line of its
+  // own whose text is its accessible name, the tip's marks drawn over the squares, the party
+  // over the board before the win's message box, and the game kept when the window closes,
+  // continued by "Verder spelen" in the next window.
+  void uitlegTipFeestEnBewaren() {
+    Start();
+    QLabel* uitleg = Label("lblUitleg");
+    QVERIFY(uitleg != nullptr);
+    QVERIFY(!uitleg->isVisible());
+    Klik(35);  // an empty dark square
+    QVERIFY(uitleg->isVisible());
+    QCOMPARE(uitleg->text().toStdString(), UitlegZin(Reden::LeegVakje));
+    QCOMPARE(uitleg->accessibleName(), uitleg->text());
+    QCOMPARE(Label("lblInfo")->text(),
+             QStringLiteral("Dit blokje kan of mag nu niet verplaatst worden !"));
+
+    QPushButton* tip = Knop("cmdTip");
+    QVERIFY(tip->isVisible());
+    QTest::mouseClick(tip, Qt::LeftButton);
+    int van = -1, naar = -1;
+    for (int i = 0; i < 64; ++i) {
+      if (venster_->MarkeringOp(i)->Heeft(Markering::TipVan)) van = i;
+      if (venster_->MarkeringOp(i)->Heeft(Markering::TipNaar)) naar = i;
+    }
+    QVERIFY(van >= 40 && naar >= 0);
+    QCOMPARE(venster_->VakjeOp(van)->Beeld(), 1);
+    QCOMPARE(venster_->VakjeOp(naar)->grab().toImage().pixelColor(32, 32), QColor(30, 80, 255));
+    QCOMPARE(uitleg->text().toStdString(), TipZin(false));
+    Klik(van);  // a new click: the tip is gone
+    QVERIFY(!venster_->MarkeringOp(van)->Heeft(Markering::TipVan));
+    Klik(van);
+
+    // The last piece taken: the party shows, and is over before the message box.
+    std::string fout;
+    const auto p = LeesStellingTekst("1:33,13:44", fout);
+    QVERIFY(p.has_value());
+    venster_->Flow().HuidigeStelling() = *p;
+    venster_->Flow().Regels().ZettenVerouderd = true;
+    venster_->Flow().TekenBord(*p);
+    bool feestGezien = false, feestBijMelding = true;
+    QTimer kijker;
+    connect(&kijker, &QTimer::timeout, this,
+            [&] { feestGezien = feestGezien || venster_->Feest()->isVisible(); });
+    kijker.start(20);
+    QString melding;
+    Antwoorder antwoorder({[&](QWidget* d) {
+      melding = static_cast<QMessageBox*>(d)->text();
+      feestBijMelding = venster_->Feest()->isVisible();
+      static_cast<QMessageBox*>(d)->accept();
+    }});
+    Klik(VeldNaarVakje(33, true));
+    Klik(VeldNaarVakje(55, true));
+    kijker.stop();
+    QVERIFY(antwoorder.Klaar());
+    QCOMPARE(melding, QStringLiteral("Speler 1 wint dit spel !"));
+    QVERIFY(feestGezien);
+    QVERIFY(!feestBijMelding);
+
+    // A move into the new game, then the window closes: the game is kept.
+    Klik(40);
+    Klik(33);
+    QCOMPARE(venster_->Flow().AantalBeurten, 2);
+    const Stelling bewaard = venster_->Flow().HuidigeStelling();
+    QVERIFY(venster_->close());
+    venster_ = std::make_unique<frmVelvik>(*muziek_);
+    venster_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(venster_.get()));
+    QPushButton* verder = Knop("cmdVerder");
+    QVERIFY(verder->isVisible());
+    QTest::mouseClick(verder, Qt::LeftButton);
+    QCOMPARE(venster_->Flow().HuidigeStelling(), bewaard);
+    QCOMPARE(venster_->Flow().AantalBeurten, 2);
+    QCOMPARE(venster_->Flow().Gewonnen1.Waarde, 1);
+    QVERIFY(!verder->isVisible());
+    QVERIFY(!Knop("cmdStarten")->isVisible());
   }
 
   // A square changed before a pause is painted when the pause begins, and the window goes on
