@@ -37,9 +37,28 @@ void Spel::KlikTijdensBeurt() {
 }
 
 void Spel::Tip() {
+  if (lesBezig_) {
+    // In a lesson the tip is the lesson's own next move.
+    if (lesKlaar_) return;
+    WisVoorTip();
+    MarkeerTip(lessen_[static_cast<std::size_t>(lesNr_ - 1)].Stappen[lesStap_].Goed[0]);
+    return;
+  }
   if (!SpelBezig || computerDenkt_ || !PersoonAanZet()) return;
   Stelling& p = regels_.HuidigeStelling;
+  WisVoorTip();
+  ZoekOpdracht opdracht;
+  opdracht.MaxDiepte = TipDiepte;
+  opdracht.Stop = &stoppen_;
+  ZoekUitkomst uitkomst;
+  venster_.Reken([&] { uitkomst = denker_.Zoek(p, opdracht); });
+  if (uitkomst.Gestopt || uitkomst.BesteZet.Lengte() < 2) return;
+  MarkeerTip(uitkomst.BesteZet);
+}
+
+void Spel::WisVoorTip() {
   // A selection or a capture under way gives way to the tip: the board shows the position.
+  const Stelling& p = regels_.HuidigeStelling;
   if (!selectie_.Reeks.Leeg())
     TekenBord(p);
   else if (selectie_.Van != 0)
@@ -47,14 +66,9 @@ void Spel::Tip() {
   WisSelectie();
   WisZetMarkering();
   Markeer(Markering::MagZetten, {});
+}
 
-  ZoekOpdracht opdracht;
-  opdracht.MaxDiepte = TipDiepte;
-  opdracht.Stop = &stoppen_;
-  ZoekUitkomst uitkomst;
-  venster_.Reken([&] { uitkomst = denker_.Zoek(p, opdracht); });
-  const Zet& zet = uitkomst.BesteZet;
-  if (uitkomst.Gestopt || zet.Lengte() < 2) return;
+void Spel::MarkeerTip(const Zet& zet) {
   std::vector<int> landingen;
   if (zet.Lengte() == 2)
     landingen.push_back(zet[1]);

@@ -44,6 +44,8 @@ Spel::Spel(Venster& venster, Muziek& muziek, GeluidjesSpeler* geluidjes)
 // The window's start state; "Opnieuw spelen" runs it again. The game on the board is left as
 // it is and stays playable.
 void Spel::Load() {
+  // Lessons under way end first: the game they kept waiting is the one the window reloads.
+  StopLessen();
   // 1. The music: start, then the two switches that leave it playing.
   muziek_.StartMuziek();
   muziek_.WisselMuziek();
@@ -182,6 +184,7 @@ void Spel::ToonStatus() {
 }
 
 void Spel::Ongedaan() {
+  if (lesBezig_) return;
   const int n = TegenComputer ? 2 : 1;
   const int u = static_cast<int>(Geschiedenis.size());
   if (u - n < 1) return;
@@ -198,12 +201,8 @@ void Spel::Ongedaan() {
 
 void Spel::SpeelZet(const Zet& zet, double bedacht) {
   Stelling& p = regels_.HuidigeStelling;
-  const bool wasDame = p.Bord[zet[0]] & DameBit;
+  Geluid(ZetGeluidje(p, zet));
   DoeZet(p, zet, true);
-  const bool nuDame = p.Bord[zet.Lengte() == 2 ? zet[1] : zet[zet.Lengte() - 2]] & DameBit;
-  Geluid(!wasDame && nuDame ? Geluidje::Kroning
-         : zet.Lengte() > 2 ? Geluidje::Slag
-                            : Geluidje::Stap);
   std::int32_t& tijd = p.AanZet == 1 ? Tijd1 : Tijd2;
   tijd = RondAf(tijd + bedacht);
   p.AanZet = static_cast<std::uint8_t>(3 - p.AanZet);
@@ -247,6 +246,8 @@ void Spel::BeeindigSpel(int winnaar, Einde einde) {
 Oordeel Spel::Controleer(const Zet& z) {
   const Oordeel oordeel = regels_.ControleerZet(z);
   if (oordeel != Oordeel::GeenZetMeer) return oordeel;
+  // A lesson's position ends no game.
+  if (lesBezig_) return Oordeel::GeenZet;
   // The side that is not to move wins.
   BeeindigSpel(3 - regels_.HuidigeStelling.AanZet, Einde::GeenZetMeer);
   return Oordeel::GeenZet;
@@ -259,6 +260,14 @@ void Spel::ToonTipKnop() {
                    (regels_.HuidigeStelling.AanZet == 1 || regels_.HuidigeStelling.AanZet == 2);
   venster_.ZetKnop(Knop::Tip, kan, kan);
   venster_.ZetMenu(Menu::Tip, kan, false);
+}
+
+Geluidje ZetGeluidje(const Stelling& voor, const Zet& zet) {
+  const int naar = zet.Lengte() == 2 ? zet[1] : zet[zet.Lengte() - 2];
+  Stelling na = voor;
+  DoeZet(na, zet, true);
+  const bool kroning = !(voor.Bord[zet[0]] & DameBit) && (na.Bord[naar] & DameBit);
+  return kroning ? Geluidje::Kroning : zet.Lengte() > 2 ? Geluidje::Slag : Geluidje::Stap;
 }
 
 void Spel::Geluid(Geluidje geluidje) {
@@ -283,7 +292,7 @@ void Spel::BeweegOver(Element element) {
   const char* tekst = "";
   switch (element) {
     case Element::Achtergrond:
-      tekst = SpelBezig ? "Mededelingen verschijnen hier !" : StartTekst;
+      tekst = SpelBezig || lesBezig_ ? "Mededelingen verschijnen hier !" : StartTekst;
       break;
     case Element::Starten:
       tekst = "Klik hier om een nieuw spel te beginnen.";

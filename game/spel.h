@@ -14,6 +14,7 @@
 #include "ai/iteratie.h"
 #include "ai/niveau.h"
 #include "game/venster.h"
+#include "lessen/lessen.h"
 #include "rules/spelregels.h"
 #include "rules/waarom.h"
 #include "rules/zettenlijst.h"
@@ -54,6 +55,9 @@ constexpr int StukBeeld(std::uint8_t stuk) {
   const bool dame = stuk & DameBit;
   return licht ? (dame ? 2 : 1) : (dame ? 4 : 3);
 }
+
+// The little sound of a move played from `voor`: a crowning, a capture or a step.
+Geluidje ZetGeluidje(const Stelling& voor, const Zet& zet);
 
 // How a game ends. A side taking the last piece and the computer resigning count a win; a side
 // left without a move loses without the win being counted.
@@ -103,6 +107,23 @@ class Spel {
   void Opslaan(const std::filesystem::path& pad);
   bool MagOpenen();
   void Openen(const std::filesystem::path& pad);
+
+  // --- the lessons of "Leer dammen" (lesmodus.cpp) ---
+  // Reads the lessons' file, once at start; a file that is refused is told when the lessons
+  // are asked for.
+  void LaadLessen(const std::filesystem::path& pad);
+  // "Leer dammen": the lessons in the game window, from the first one not yet solved. The
+  // game on the board waits, and comes back as it was when the lessons end.
+  void LeerDammen();
+  void VolgendeLes();  // "Volgende les"
+  void KiesLes();      // "Les kiezen": every lesson in a list, a star beside the solved ones
+  void StopLessen();   // "Stoppen met de lessen"
+  bool LesBezig() const { return lesBezig_; }
+  int HuidigeLes() const { return lesNr_; }  // 1-based, while the lessons are on
+  bool IsHuidigeLesGehaald() const { return lesKlaar_; }
+  const std::vector<Les>& Lessen() const { return lessen_; }
+  // The numbers of the lessons solved, kept between runs.
+  std::vector<int> GehaaldeLessen() const;
 
   // --- the pieces the window and the tests read ---
   void NieuwSpel();
@@ -194,6 +215,31 @@ class Spel {
   void ToonScore2();
   void ZetAfgerond();
 
+  // The lessons (lesmodus.cpp).
+  void BeginLes(int nr);
+  void ToonLesKop();
+  // A click the rules refused, or a legal move that is not the lesson's: why, and the hint.
+  void LesFout(const std::string& reden);
+  // The tip: the board cleared of a selection and the last move's marks, then a move marked.
+  void WisVoorTip();
+  void MarkeerTip(const Zet& zet);
+  // A whole move entered during a lesson: the next step when it is the lesson's, else shown
+  // and put back.
+  void LesZet(const Zet& zet);
+  void LesGehaald();
+  void ToonLesZet(const Zet& zet);
+  bool IsGehaald(int nr) const;
+
+  // The game that waits while the lessons are on, put back as it was when they end.
+  struct WachtendSpel {
+    Stelling Positie{};
+    std::vector<Stelling> Geschiedenis;
+    bool SpelBezig = false;
+    bool Omgedraaid = false;
+    double Verstreken = 0;  // of the turn under way, when the lessons began
+    std::vector<int> ZetVanNaar, Geslagen;
+  };
+
   Venster& venster_;
   Muziek& muziek_;
   GeluidjesSpeler* geluidjes_;
@@ -212,6 +258,13 @@ class Spel {
   bool computerDenkt_ = false;
   int eindes_ = 0;  // games ended in this run, so a click can tell that it ended one
   bool spelersKiesbaar_ = true;
+  std::vector<Les> lessen_;
+  std::string lessenFout_;  // why the lessons' file was refused
+  bool lesBezig_ = false;
+  int lesNr_ = 0;            // the lesson on the board, 1-based
+  std::size_t lesStap_ = 0;  // the step of that lesson the child is at
+  bool lesKlaar_ = false;    // solved; the board waits for the next lesson
+  WachtendSpel wachtend_;
 };
 
 }  // namespace velvik

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "game/spel.h"
+#include "game/uitleg.h"
 
 namespace velvik {
 
@@ -48,7 +49,12 @@ Zet Veld(int veld) { return Zet{veld}; }
 }  // namespace
 
 void Spel::KlikVakje(int vakje) {
-  if (!SpelBezig || vakje < 0 || vakje > 63) return;
+  if (!(SpelBezig || lesBezig_) || vakje < 0 || vakje > 63) return;
+  if (lesBezig_ && lesKlaar_) {
+    venster_.ZetTekst(Label::LesUitleg,
+                      "Deze les is klaar. Klik op 'Volgende les' of kies een andere les.");
+    return;
+  }
   Selectie& sel = selectie_;
   const Stelling& p = regels_.HuidigeStelling;
   const bool omgedraaid = Omgedraaid;
@@ -68,11 +74,14 @@ void Spel::KlikVakje(int vakje) {
       sel.Van = s;
       MarkeerBestemmingen();
     } else {
-      venster_.ZetTekst(Label::Info, "Dit blokje kan of mag nu niet verplaatst worden !");
+      if (!lesBezig_)
+        venster_.ZetTekst(Label::Info, "Dit blokje kan of mag nu niet verplaatst worden !");
       // A click that found the side to move without a move has ended the game instead.
       if (eindes != eindes_) return;
       ToonMagZetten(s);
-      Weiger(WaaromGeenBegin(p, s, zetten_));
+      const Reden reden = WaaromGeenBegin(p, s, zetten_);
+      Weiger(reden);
+      if (lesBezig_) LesFout(UitlegZin(reden));
     }
     return;
   }
@@ -133,9 +142,16 @@ void Spel::KlikVakje(int vakje) {
 
   // 6. No legal move goes this way: nothing changes.
   if (r == Oordeel::GeenZet) {
-    Weiger(WaaromGeweigerd(p, sel.Reeks, sel.Van, sel.Naar, sel.Geslagen, zetten_));
+    const Reden reden = WaaromGeweigerd(p, sel.Reeks, sel.Van, sel.Naar, sel.Geslagen, zetten_);
+    Weiger(reden);
     sel.Naar = 0;
     sel.Geslagen = 0;
+    if (lesBezig_) LesFout(UitlegZin(reden));
+    return;
+  }
+  // In a lesson the lesson judges the whole move.
+  if (r == Oordeel::HeleZet && lesBezig_) {
+    LesZet(z);
     return;
   }
   WisUitleg();
@@ -164,7 +180,7 @@ void Spel::KlikVakje(int vakje) {
   sel.Van = sel.Naar;
   sel.Geslagen = 0;
   MarkeerBestemmingen();
-  ToonStatus();
+  if (!lesBezig_) ToonStatus();
 }
 
 // The board after a move the player has completed, then the computer's answer.
@@ -205,7 +221,7 @@ void Spel::ZetAfgerond() {
 }
 
 void Spel::BeweegVakje(int vakje) {
-  if (vakje < 0 || vakje > 63) return;
+  if (vakje < 0 || vakje > 63 || lesBezig_) return;
   const int s = VakjeNaarVeld(vakje, Omgedraaid);
   const std::uint8_t b = regels_.HuidigeStelling.Bord[s];
   if (b == 0) {

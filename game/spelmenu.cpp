@@ -187,6 +187,8 @@ void Spel::ZetSpelOpBord(const OpgeslagenSpel& spel) {
 }
 
 void Spel::BewaarVoorLater() {
+  // The game kept is the one the lessons keep waiting, not a lesson's position.
+  StopLessen();
   const Stelling& p = regels_.HuidigeStelling;
   Stelling begin{};
   ZetBeginStelling(begin);

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace velvik {
 
@@ -18,12 +19,25 @@ enum class Label {
   ScoreSpeler2,   // lblScoreSpeler2
   Score1,         // lblScore1, player 1's games won
   Score2,         // lblScore2
+  // The lessons' panel, shown in the place of the status panel while the lessons are on.
+  LesTitel,      // lblLesTitel, the lesson's number and title
+  LesOpdracht,   // lblLesOpdracht, what the child is asked to do
+  LesUitleg,     // lblLesUitleg, praise, or why a move was not the right one
+  LesVoortgang,  // lblLesVoortgang, how many lessons are solved
   Aantal
 };
 
-// cmdStarten, cmdOngedaan; beside them the tip while a person is to move, and "Verder spelen"
-// before the first game when a game was kept from the last run.
-enum class Knop { Starten, Ongedaan, Tip, Verder, Aantal };
+enum class Knop {
+  Starten,      // cmdStarten
+  Ongedaan,     // cmdOngedaan
+  Tip,          // the tip, while a person is to move
+  Verder,       // "Verder spelen", before the first game when a game was kept from the last run
+  LesTip,       // cmdLesTip, the lesson's next move marked
+  LesVolgende,  // cmdLesVolgende, "Volgende les"
+  LesKiezen,    // cmdLesKiezen, a list of every lesson to choose from
+  LesStoppen,   // cmdLesStoppen, back to the game
+  Aantal
+};
 
 // The menu items whose enabled state or check mark changes while the program runs.
 enum class Menu {
@@ -71,6 +85,10 @@ class Venster {
   virtual void Melding(const std::string& tekst, Pictogram pictogram) = 0;
   // A modal question captioned "Velvik" with the buttons Ja and Nee; true for Ja.
   virtual bool Vraag(const std::string& tekst, Pictogram pictogram) = 0;
+  // A modal list to choose one line from, `gekozen` marked at first; the index chosen, or -1
+  // when it is cancelled.
+  virtual int Kies(const std::string& vraag, const std::vector<std::string>& regels,
+                   int gekozen) = 0;
   // An input box; the typed text, or "" when it is cancelled.
   virtual std::string Invoer(const std::string& vraag, const std::string& titel,
                              const std::string& standaard) = 0;
@@ -81,6 +99,8 @@ class Venster {
   virtual void ZetZichtbaar(Label label, bool zichtbaar) = 0;
   virtual void ZetKnop(Knop knop, bool ingeschakeld, bool zichtbaar) = 0;
   virtual void ZetMenu(Menu item, bool ingeschakeld, bool vinkje) = 0;
+  // The lessons' panel in the place of the status panel (true), or the status panel back.
+  virtual void ToonLessen(bool aan) = 0;
   // The check box "het bord omdraaien".
   virtual void ZetOmdraaienVak(bool ingeschakeld, bool aangevinkt) = 0;
   // imgBeurt and imgVelvik show a picture file of the folder Beeld beside the program.

@@ -220,6 +220,7 @@ void LeesInstellingen(Instellingen& instellingen) {
   const bool gelezen = LeesRegWaarde(store, HKEY_LOCAL_MACHINE, InstellingenSleutel(),
                                      NaamGeluidjes, kladGetal, geluidjes) != 0;
   instellingen.Geluidjes = gelezen && geluidjes == "0" ? 0 : 1;
+  LeesNaam(store, NaamLessenGehaald, instellingen.LessenGehaald);
 }
 
 void BewaarGeluidjes(Instellingen& instellingen) {
@@ -231,6 +232,13 @@ void BewaarGeluidjes(Instellingen& instellingen) {
 void BewaarNiveau(Instellingen& instellingen) {
   RegBestand store = RegBestand::Lees();
   SchrijfGetal(store, NaamNiveau, instellingen.Niveau);
+  store.Bewaar();
+}
+
+void BewaarLessen(Instellingen& instellingen) {
+  if (instellingen.LessenGehaald.empty()) return;
+  RegBestand store = RegBestand::Lees();
+  SchrijfNaam(store, NaamLessenGehaald, instellingen.LessenGehaald);
   store.Bewaar();
 }
 

@@ -26,12 +26,15 @@ struct Instellingen {
   std::int32_t Niveau = 0;
   // The little sounds: 1 on (as at the first start), 0 off. Kept beside the six like Niveau.
   std::int32_t Geluidjes = 1;
+  // The lessons of "Leer dammen" solved: their numbers joined by commas ("1,2,5"), "" for none.
+  std::string LessenGehaald;
   std::string Probleem;  // why the store could not be used at the last read; not compared
 
   bool operator==(const Instellingen& b) const {
-    return std::tie(Vertraging, AantalSpelers, Bedenktijd, Namen, BordOmdraaien, Niveau,
-                    Geluidjes) == std::tie(b.Vertraging, b.AantalSpelers, b.Bedenktijd, b.Namen,
-                                           b.BordOmdraaien, b.Niveau, b.Geluidjes);
+    return std::tie(Vertraging, AantalSpelers, Bedenktijd, Namen, BordOmdraaien, Niveau, Geluidjes,
+                    LessenGehaald) == std::tie(b.Vertraging, b.AantalSpelers, b.Bedenktijd, b.Namen,
+                                               b.BordOmdraaien, b.Niveau, b.Geluidjes,
+                                               b.LessenGehaald);
   }
 };
 
@@ -47,6 +50,8 @@ inline constexpr const char* NaamNiveau = "Makkelijk niveau";
 inline constexpr std::int32_t AantalMakkelijkeNiveaus = 4;
 // Beside it: "1" when the little sounds are on, "0" when they are off.
 inline constexpr const char* NaamGeluidjes = "Geluidjes";
+// And the lessons solved, as LessenGehaald holds them; missing until one is.
+inline constexpr const char* NaamLessenGehaald = "Lessen gehaald";
 
 // The first-use settings.
 inline constexpr std::int32_t StandaardVertraging = 200;
@@ -87,7 +92,8 @@ std::int16_t LeesRegWaarde(RegGreep Root, const std::string& SubSleutel, const s
 // and becomes "0" in memory as well.
 void BewaarInstellingen(Instellingen& instellingen);
 
-// Reads all six values in their order, then the easy level, reading the store once. A store
+// Reads all six values in their order, then the easy level, the little sounds and the lessons
+// solved, reading the store once. A store
 // that cannot be used gives the first-use values, and one line on stderr (once per reason)
 // tells why. A number the game cannot use (a delay other than 400, 200 or 50, a think time
 // other than 1, 2, 3 or 5, players other than 1 or 2, board turning other than 0 or 1) gets its
@@ -103,6 +109,10 @@ void BewaarNiveau(Instellingen& instellingen);
 
 // Writes the little sounds' switch alone ("Geluidjes aan / uit" writes it; nothing else does).
 void BewaarGeluidjes(Instellingen& instellingen);
+
+// Writes the lessons solved alone. Only the lessons write it, once one is solved; an empty
+// list is not written (the store would keep it as "0").
+void BewaarLessen(Instellingen& instellingen);
 
 // The store holds no settings yet when the first name reads empty.
 bool IsEersteGebruik(const Instellingen& instellingen);

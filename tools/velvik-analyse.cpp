@@ -10,6 +10,7 @@
 //   velvik-analyse zelfspel N [SEED] N games of the computer against itself, checked move by move
 //   velvik-analyse zet NIVEAU [POS [SEED]]  the move the computer plays at a level
 //   velvik-analyse match A B N [SEED]       N games between two levels or model players
+//   velvik-analyse lessen [BESTAND]         the lessons of "Leer dammen" with their solutions
 
 #include <chrono>
 #include <cstdio>
@@ -21,6 +22,7 @@
 
 #include "ai/iteratie.h"
 #include "ai/zoek.h"
+#include "lessen/lessen.h"
 #include "rules/perft.h"
 #include "rules/stellingtekst.h"
 #include "rules/zettenlijst.h"
@@ -41,6 +43,7 @@ int Gebruik() {
   return Fout(
       "usage: velvik-analyse zetten [POS] | perft D [POS] [--bulk] | zoek D [POS] | bench\n"
       "       | zelfspel N [SEED] | zet NIVEAU [POS [SEED]] | match A B N [SEED]\n"
+      "       | lessen [FILE]\n"
       "  NIVEAU, A, B: makkelijk1.., 1, 2, 3, 5 (think time), willekeurig, kind\n"
       "  POS: 'start', <side>:<side-1 pieces>:<side-2 pieces> (e.g. 1:33,35,D13:44,0,66),\n"
       "       or a saved game (*.dam)");
@@ -187,6 +190,36 @@ int Bench() {
   return 0;
 }
 
+// The lessons' file: given, or the one the game reads, found from this program's folder (beside
+// the game in the build tree, in the game's own folder once installed).
+std::filesystem::path LessenPad() {
+  std::error_code ec;
+  const std::filesystem::path map =
+      std::filesystem::read_symlink("/proc/self/exe", ec).parent_path();
+  for (const char* naarSpel : {VELVIK_SPEL_NAAST_ANALYSE, VELVIK_SPEL_GEINSTALLEERD}) {
+    const auto pad = map / naarSpel / LessenMap / LessenBestand;
+    if (std::filesystem::exists(pad, ec)) return pad;
+  }
+  return map / VELVIK_SPEL_GEINSTALLEERD / LessenMap / LessenBestand;
+}
+
+// One line per lesson: <nr> | <position> | <moves> | <title>, the moves of both sides in order.
+int LessenCommando(const std::vector<std::string>& args) {
+  if (args.size() > 2) return Fout("too many arguments");
+  const std::filesystem::path pad = args.size() == 2 ? std::filesystem::path(args[1]) : LessenPad();
+  std::string fout;
+  const auto lessen = LeesLessenBestand(pad, fout);
+  if (!lessen) return Fout(pad.string() + ": " + fout);
+  int nr = 0;
+  for (const Les& les : *lessen) {
+    std::string zetten;
+    for (const Zet& zet : les.Oplossing()) zetten += (zetten.empty() ? "" : " ") + zet.Tekst();
+    std::cout << ++nr << " | " << StellingTekst(les.Begin) << " | " << zetten << " | " << les.Titel
+              << "\n";
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -202,6 +235,7 @@ int main(int argc, char** argv) {
   }
   if (args[0] == "zet") return ZetCommando(args, LeesPositie);
   if (args[0] == "match") return MatchCommando(args);
+  if (args[0] == "lessen") return LessenCommando(args);
   return Fout("unknown command '" + args[0] +
-              "' (zetten, perft, zoek, bench, zelfspel, zet, match)");
+              "' (zetten, perft, zoek, bench, zelfspel, zet, match, lessen)");
 }

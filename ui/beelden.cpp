@@ -53,11 +53,13 @@ QPixmap LogoBeeld(QSize grootte, qreal pixelverhouding) {
   return beeld;
 }
 
-QString BeeldPad(const QString& naam) {
-  // Started through a link, the program still finds the pictures installed beside itself.
+QString NaastProgramma(const QString& pad) {
+  // Started through a link, the program still finds the files installed beside itself.
   QString map = QFileInfo(QCoreApplication::applicationFilePath()).canonicalPath();
   if (map.isEmpty()) map = QCoreApplication::applicationDirPath();
-  return QDir(map).filePath(QStringLiteral("Beeld/") + naam);
+  return QDir(map).filePath(pad);
 }
+
+QString BeeldPad(const QString& naam) { return NaastProgramma(QStringLiteral("Beeld/") + naam); }
 
 }  // namespace velvik

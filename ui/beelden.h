@@ -32,6 +32,8 @@ QPixmap LogoBeeld(QSize grootte = QSize(434, 290), qreal pixelverhouding = 1.0);
 // The path of a picture file in the folder "Beeld" beside the program, e.g. "Pwit.gif". The
 // program's folder is the one that holds the executable itself, symbolic links followed.
 QString BeeldPad(const QString& naam);
+// A file in a folder beside the program (Lessen/lessen.txt), also when started through a link.
+QString NaastProgramma(const QString& pad);
 
 // SpeelWmf (a metafile played on a painter) and WmfBeeld (a metafile file as an image) come
 // from wmf/wmfspeler.h.

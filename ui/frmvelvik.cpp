@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
@@ -14,6 +15,7 @@
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
@@ -30,6 +32,7 @@
 #include <QTimer>
 #include <QTranslator>
 #include <QTreeView>
+#include <QVBoxLayout>
 
 #include "ui/beelden.h"
 #include "ui/feestlaag.h"
@@ -265,11 +268,17 @@ frmVelvik::frmVelvik(Muziek& muziek, GeluidjesSpeler* geluidjes, QWidget* ouder)
   MaakBord();
   MaakMarkeerlagen();
   MaakPaneel();
+  MaakLesPaneel();
   MaakMenu();
   feest_ = new Feestlaag(
       vlak_, [this](int i) { return vakjes_[static_cast<std::size_t>(i)]->geometry(); });
 
   spel_ = std::make_unique<Spel>(*this, muziek, geluidjes);
+  // The lessons are read once, at start.
+  spel_->LaadLessen(
+      QFile::encodeName(NaastProgramma(QStringLiteral("%1/%2").arg(
+                            QString::fromLatin1(LessenMap), QString::fromLatin1(LessenBestand))))
+          .toStdString());
   static_cast<Vlak*>(vlak_)->BijBeweging = [this] {
     Stuur([this] { spel_->BeweegOver(Spel::Element::Achtergrond); });
   };
@@ -376,31 +385,18 @@ void frmVelvik::MaakPaneel() {
   label(Label::ScoreSpeler2) =
       MaakLabel("lblScoreSpeler2", QString(), 9855, 2520, 0, 375, Rood, 15.75, true);
 
-  auto knop = [this](const char* naam, const QString& tekst, const char* kleur,
-                     QRectF plaats = Ontwerp(8760, 3000, 2295, 735), double punten = 18) {
-    auto* k = new QPushButton(tekst, vlak_);
-    k->setObjectName(QString::fromLatin1(naam));
-    k->setFont(Lettertype(punten));
-    schaal_.Voeg(k, plaats);
-    k->setFocusPolicy(Qt::NoFocus);
-    k->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: black;"
-                                    " border: 2px outset %1; border-radius: 3px; }"
-                                    "QPushButton:pressed { border-style: inset; }"
-                                    "QPushButton:disabled { color: gray; }")
-                         .arg(QString::fromLatin1(kleur)));
-    return k;
-  };
+  const QRectF knopPlaats = Ontwerp(8760, 3000, 2295, 735);
   knoppen_[static_cast<int>(Knop::Starten)] =
-      knop("cmdStarten", QStringLiteral("Spel starten"), "rgb(255,255,0)");
+      MaakKnop("cmdStarten", QStringLiteral("Spel starten"), "rgb(255,255,0)", knopPlaats, 18);
   knoppen_[static_cast<int>(Knop::Ongedaan)] =
-      knop("cmdOngedaan", QStringLiteral("1 zet terug"), "rgb(0,255,0)");
+      MaakKnop("cmdOngedaan", QStringLiteral("1 zet terug"), "rgb(0,255,0)", knopPlaats, 18);
   // Beside them: the tip at the left while a person is to move, and "Verder spelen" below
   // "Spel starten" when a game was kept from the last run.
-  knoppen_[static_cast<int>(Knop::Tip)] = knop("cmdTip", QStringLiteral("Tip"), "rgb(150,200,255)",
-                                               Ontwerp(8010, 3000, 690, 735), 14.25);
+  knoppen_[static_cast<int>(Knop::Tip)] = MaakKnop(
+      "cmdTip", QStringLiteral("Tip"), "rgb(150,200,255)", Ontwerp(8010, 3000, 690, 735), 14.25);
   knoppen_[static_cast<int>(Knop::Verder)] =
-      knop("cmdVerder", QStringLiteral("Verder spelen"), "rgb(255,170,40)",
-           Ontwerp(8760, 3840, 2295, 735), 15.75);
+      MaakKnop("cmdVerder", QStringLiteral("Verder spelen"), "rgb(255,170,40)",
+               Ontwerp(8760, 3840, 2295, 735), 15.75);
   for (Knop k : {Knop::Tip, Knop::Verder}) knoppen_[static_cast<int>(k)]->hide();
   connect(knoppen_[static_cast<int>(Knop::Tip)], &QPushButton::clicked, this,
           [this] { Stuur([this] { spel_->Tip(); }); });
@@ -464,6 +460,74 @@ void frmVelvik::MaakPaneel() {
   VolgBeweging(label(Label::Score1), Spel::Element::Score1);
   VolgBeweging(label(Label::Score2), Spel::Element::Score2);
   VolgBeweging(omdraaien_, Spel::Element::Omdraaien);
+}
+
+QPushButton* frmVelvik::MaakKnop(const char* naam, const QString& tekst, const char* kleur,
+                                 QRectF plaats, double punten) {
+  auto* k = new QPushButton(tekst, vlak_);
+  k->setObjectName(QString::fromLatin1(naam));
+  k->setFont(Lettertype(punten));
+  schaal_.Voeg(k, plaats);
+  k->setFocusPolicy(Qt::NoFocus);
+  k->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: black;"
+                                  " border: 2px outset %1; border-radius: 3px; }"
+                                  "QPushButton:pressed { border-style: inset; }"
+                                  "QPushButton:disabled { color: gray; }")
+                       .arg(QString::fromLatin1(kleur)));
+  return k;
+}
+
+void frmVelvik::MaakLesPaneel() {
+  // A plain cover over the status panel's controls, which stay as the game left them.
+  auto* dek = new QWidget(vlak_);
+  dek->setObjectName(QStringLiteral("lesPaneel"));
+  ZetKleuren(dek, Grijs, Blauw);
+  schaal_.Voeg(dek, Ontwerp(LijnLinks + 60, 0, LijnRechts - LijnLinks - 120, LijnHoogte));
+  lesPaneel_.push_back(dek);
+
+  auto label = [this](Label l, const char* naam, int boven, int hoog, const QColor& tekst,
+                      double punten, const QColor& achter) {
+    QLabel* lbl = MaakLabel(naam, QString(), 8100, boven, 3660, hoog, tekst, punten);
+    lbl->setWordWrap(true);
+    ZetKleuren(lbl, achter, tekst);
+    if (achter != Grijs) {
+      lbl->setFrameStyle(QFrame::Box | QFrame::Plain);
+      lbl->setMargin(4);
+    }
+    labels_[static_cast<int>(l)] = lbl;
+    lesPaneel_.push_back(lbl);
+  };
+  label(Label::LesTitel, "lblLesTitel", 120, 840, Rood, 14.25, Grijs);
+  label(Label::LesOpdracht, "lblLesOpdracht", 1020, 1800, Lijnkleur, 12, QColor(255, 255, 192));
+  label(Label::LesUitleg, "lblLesUitleg", 2940, 2280, Blauw, 12, QColor(192, 255, 255));
+  label(Label::LesVoortgang, "lblLesVoortgang", 7320, 375, Blauw, 12, Grijs);
+
+  struct LesKnop {
+    Knop knop;
+    const char* naam;
+    const char* tekst;
+    const char* kleur;
+    QRectF plaats;
+    void (Spel::*opdracht)();
+  };
+  const LesKnop knoppen[] = {
+      {Knop::LesTip, "cmdLesTip", "Tip", "rgb(150,200,255)", Ontwerp(8400, 5400, 780, 555),
+       &Spel::Tip},
+      {Knop::LesVolgende, "cmdLesVolgende", "Volgende les", "rgb(0,255,0)",
+       Ontwerp(9300, 5400, 2160, 555), &Spel::VolgendeLes},
+      {Knop::LesKiezen, "cmdLesKiezen", "Les kiezen", "rgb(255,255,0)",
+       Ontwerp(8400, 6060, 3060, 555), &Spel::KiesLes},
+      {Knop::LesStoppen, "cmdLesStoppen", "Stoppen met de lessen", "rgb(255,192,128)",
+       Ontwerp(8400, 6720, 3060, 555), &Spel::StopLessen},
+  };
+  for (const LesKnop& k : knoppen) {
+    QPushButton* knop = MaakKnop(k.naam, QString::fromUtf8(k.tekst), k.kleur, k.plaats, 12);
+    knoppen_[static_cast<int>(k.knop)] = knop;
+    lesPaneel_.push_back(knop);
+    connect(knop, &QPushButton::clicked, this,
+            [this, opdracht = k.opdracht] { Stuur([this, opdracht] { ((*spel_).*opdracht)(); }); });
+  }
+  for (QWidget* w : lesPaneel_) w->hide();
 }
 
 void frmVelvik::MaakMenu() {
@@ -565,6 +629,8 @@ void frmVelvik::MaakMenu() {
           this, [this] {
             if (!Bezig() && schermen_.Regels) schermen_.Regels();
           });
+  connect(item(spel, "mnuLeerDammen", QStringLiteral("Leer dammen")), &QAction::triggered, this,
+          [this] { Stuur([this] { spel_->LeerDammen(); }); });
   spel->addSeparator()->setObjectName(QStringLiteral("tussenlijn2"));
   menu_[static_cast<int>(Menu::Opslaan)] =
       item(spel, "mnuOpslaan", QStringLiteral("Een spel ... Opslaan"));
@@ -827,6 +893,42 @@ bool frmVelvik::Vraag(const std::string& tekst, Pictogram pictogram) {
   return box.exec() == QMessageBox::Yes;
 }
 
+int frmVelvik::Kies(const std::string& vraag, const std::vector<std::string>& regels, int gekozen) {
+  QDialog dialoog(this);
+  dialoog.setObjectName(QStringLiteral("dlgKies"));
+  dialoog.setWindowTitle(QStringLiteral("Velvik"));
+  QFont letter = DialoogLetter();
+  letter.setPixelSize(letter.pixelSize() * 5 / 4);  // big enough for a child to aim at
+  dialoog.setFont(letter);
+  auto* indeling = new QVBoxLayout(&dialoog);
+  auto* tekst = new QLabel(QString::fromStdString(vraag), &dialoog);
+  tekst->setTextFormat(Qt::PlainText);
+  indeling->addWidget(tekst);
+  auto* lijst = new QListWidget(&dialoog);
+  lijst->setObjectName(QStringLiteral("lstKeuzes"));
+  for (const std::string& regel : regels) lijst->addItem(QString::fromStdString(regel));
+  lijst->setCurrentRow(std::clamp(gekozen, 0, std::max(0, lijst->count() - 1)));
+  indeling->addWidget(lijst);
+  auto* knoppen = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialoog);
+  knoppen->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Kiezen"));
+  indeling->addWidget(knoppen);
+  connect(knoppen, &QDialogButtonBox::accepted, &dialoog, &QDialog::accept);
+  connect(knoppen, &QDialogButtonBox::rejected, &dialoog, &QDialog::reject);
+  connect(lijst, &QListWidget::itemActivated, &dialoog, &QDialog::accept);
+  // Every line shown whole, within the screen.
+  const QFontMetrics maat(letter);
+  int breed = maat.horizontalAdvance(tekst->text());
+  for (const std::string& regel : regels)
+    breed = std::max(breed, maat.horizontalAdvance(QString::fromStdString(regel)));
+  QSize grootte(breed + maat.averageCharWidth() * 8,
+                maat.height() * (static_cast<int>(regels.size()) + 6));
+  if (QScreen* scherm = screen()) grootte = grootte.boundedTo(scherm->availableGeometry().size());
+  dialoog.resize(grootte);
+  PijlVoorDialoog pijl(zandloper_);
+  if (dialoog.exec() != QDialog::Accepted) return -1;
+  return lijst->currentRow();
+}
+
 std::string frmVelvik::Invoer(const std::string& vraag, const std::string& titel,
                               const std::string& standaard) {
   QInputDialog dialoog(this);
@@ -874,6 +976,10 @@ void frmVelvik::ZetMenu(Menu item, bool ingeschakeld, bool vinkje) {
     menu_[i]->setChecked(vinkje);
     vinkjes_[i] = vinkje;
   }
+}
+
+void frmVelvik::ToonLessen(bool aan) {
+  for (QWidget* w : lesPaneel_) w->setVisible(aan);
 }
 
 void frmVelvik::ZetOmdraaienVak(bool ingeschakeld, bool aangevinkt) {

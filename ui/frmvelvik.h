@@ -111,6 +111,7 @@ class frmVelvik : public QMainWindow, public Venster {
   // --- Venster ---
   void Melding(const std::string& tekst, Pictogram pictogram) override;
   bool Vraag(const std::string& tekst, Pictogram pictogram) override;
+  int Kies(const std::string& vraag, const std::vector<std::string>& regels, int gekozen) override;
   std::string Invoer(const std::string& vraag, const std::string& titel,
                      const std::string& standaard) override;
   void ZetVakje(int vakje, int beeld) override;
@@ -118,6 +119,7 @@ class frmVelvik : public QMainWindow, public Venster {
   void ZetZichtbaar(Label label, bool zichtbaar) override;
   void ZetKnop(Knop knop, bool ingeschakeld, bool zichtbaar) override;
   void ZetMenu(Menu item, bool ingeschakeld, bool vinkje) override;
+  void ToonLessen(bool aan) override;
   void ZetOmdraaienVak(bool ingeschakeld, bool aangevinkt) override;
   void ZetBeurtBeeld(const std::string& bestand) override;
   void ZetVelvikBeeld(const std::string& bestand) override;
@@ -143,7 +145,12 @@ class frmVelvik : public QMainWindow, public Venster {
   void MaakBord();
   void MaakMarkeerlagen();
   void MaakPaneel();
+  // The lessons' panel: over the status panel, between its border lines, hidden until the
+  // lessons begin.
+  void MaakLesPaneel();
   void MaakMenu();
+  QPushButton* MaakKnop(const char* naam, const QString& tekst, const char* kleur, QRectF plaats,
+                        double punten);
   QLabel* MaakLabel(const char* naam, const QString& tekst, int links, int boven, int breed,
                     int hoog, const QColor& tekstKleur, double punten, bool naarTekst = false);
   // Lays out the controls for the client area's current size; redraws the pictures.
@@ -193,6 +200,7 @@ class frmVelvik : public QMainWindow, public Venster {
   QLabel* uitleg_ = nullptr;
   QTimer* uitlegTimer_ = nullptr;  // clears an explanation that lasts a while
   Feestlaag* feest_ = nullptr;
+  std::vector<QWidget*> lesPaneel_;  // the lessons' panel: its cover and its controls
   int bezig_ = 0;
   bool zandloper_ = false;
   bool geladen_ = false;

@@ -39,6 +39,15 @@ class NepVenster : public Venster {
     antwoorden.pop_front();
     return a;
   }
+  int Kies(const std::string& vraag, const std::vector<std::string>& r, int gekozen) override {
+    keuzeVragen.push_back(vraag);
+    keuzeRegels = r;
+    keuzeGekozen = gekozen;
+    if (keuzes.empty()) return -1;
+    const int a = keuzes.front();
+    keuzes.pop_front();
+    return a;
+  }
   std::string Invoer(const std::string& vraag, const std::string& titel,
                      const std::string& standaard) override {
     invoerVragen.push_back(vraag + "|" + titel + "|" + standaard);
@@ -58,6 +67,10 @@ class NepVenster : public Venster {
   void ZetZichtbaar(Label label, bool z) override { zichtbaar[label] = z; }
   void ZetKnop(Knop knop, bool in, bool z) override { knoppen[knop] = {in, z}; }
   void ZetMenu(Menu item, bool in, bool vinkje) override { menu[item] = {in, vinkje}; }
+  void ToonLessen(bool aan) override {
+    lessenPaneel = aan;
+    log.push_back(aan ? "lessen:aan" : "lessen:uit");
+  }
   void ZetOmdraaienVak(bool in, bool aan) override { omdraaienVak = {in, aan}; }
   void ZetBeurtBeeld(const std::string& b) override { beurtBeeld = b; }
   void ZetVelvikBeeld(const std::string& b) override { velvikBeeld = b; }
@@ -131,6 +144,11 @@ class NepVenster : public Venster {
   // Runs at the start of every long computation, as input arriving meanwhile would.
   std::function<void()> bijReken;
   std::deque<std::string> invoer;
+  // The lists offered to choose from: the last one's lines and first mark; the answers queued.
+  std::vector<std::string> keuzeVragen, keuzeRegels;
+  int keuzeGekozen = -1;
+  std::deque<int> keuzes;
+  bool lessenPaneel = false;
   double klok = 36000.0;
   double klokStap = 0.25;
 };

@@ -16,6 +16,7 @@ foreach(bestand
     ${CMAKE_INSTALL_LIBDIR}/velvik/Beeld/velvik.wmf
     ${CMAKE_INSTALL_LIBDIR}/velvik/Beeld/clown.gif
     ${CMAKE_INSTALL_LIBDIR}/velvik/Geluid/daysof49.mid
+    ${CMAKE_INSTALL_LIBDIR}/velvik/Lessen/lessen.txt
     ${CMAKE_INSTALL_DATADIR}/applications/velvik.desktop
     ${CMAKE_INSTALL_DATADIR}/icons/hicolor/48x48/apps/velvik.png
     ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps/velvik.svg
@@ -41,4 +42,10 @@ execute_process(COMMAND ${DOEL}/${CMAKE_INSTALL_BINDIR}/velvik-analyse zetten st
                 OUTPUT_VARIABLE zetten RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0 OR NOT zetten MATCHES "^33,44\n")
   message(FATAL_ERROR "installed velvik-analyse does not run: ${rc} ${zetten}")
+endif()
+# It finds the lessons in the game's folder.
+execute_process(COMMAND ${DOEL}/${CMAKE_INSTALL_BINDIR}/velvik-analyse lessen
+                OUTPUT_VARIABLE lessen ERROR_VARIABLE fout RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0 OR NOT lessen MATCHES "^1 \\| ")
+  message(FATAL_ERROR "installed velvik-analyse finds no lessons: ${rc} ${fout}")
 endif()

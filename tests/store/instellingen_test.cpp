@@ -315,6 +315,31 @@ TEST_F(Settings, LittleSoundsAreAnotherValue) {
   }
 }
 
+// The lessons solved are a further value beside the others: written alone as their text and
+// read back with everything else unchanged; an empty list writes nothing, and a store without
+// the value reads as no lesson solved.
+TEST_F(Settings, LessonsSolvedAreAFurtherValue) {
+  Instellingen s;
+  ZetStandaardInstellingen(s);
+  BewaarInstellingen(s);
+  BewaarLessen(s);
+  EXPECT_EQ(LeesStore(), StandaardStore);
+  s.LessenGehaald = "1,2,5";
+  BewaarLessen(s);
+  std::string verwacht = StandaardStore;
+  verwacht.insert(verwacht.size() - 1, "\"Lessen gehaald\"=\"1,2,5\"\n");
+  EXPECT_EQ(LeesStore(), verwacht);
+  Instellingen terug;
+  LeesInstellingen(terug);
+  EXPECT_EQ(terug, s);
+
+  StoreMet("\"Naam 1\"=\"A\"\n");
+  Instellingen zonder;
+  zonder.LessenGehaald = "3";
+  LeesInstellingen(zonder);
+  EXPECT_EQ(zonder.LessenGehaald, "");
+}
+
 // Reading needs only read rights: a user who may not write the store still reads the stored
 // settings rather than zeros and empty names, and a write fails without harm.
 TEST_F(Settings, ReadOnlyStoreStillReads) {

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -229,6 +230,7 @@ class VensterTest : public QObject {
                                   "    6 seconden",
                                   "    10 seconden",
                                   "De spelregels nalezen",
+                                  "Leer dammen",
                                   "-",
                                   "Een spel ... Opslaan",
                                   "Een spel ... Openen",
@@ -242,6 +244,68 @@ class VensterTest : public QObject {
     QCOMPARE(boom, verwacht);
     QVERIFY(!Actie("mnuOpslaan")->isEnabled());
     QVERIFY(!Actie("mnuOpenen")->isEnabled());
+  }
+
+  // "Leer dammen" puts the lessons' panel over the status panel with the first lesson; a
+  // lesson is solved by clicking the real squares and its praise shown; the list to choose
+  // from has a star beside the solved lesson and opens the lesson chosen; every lesson's task
+  // and its longest explanation fit their boxes; "Stoppen met de lessen" brings the status
+  // panel back.
+  void lessenInHetVenster() {
+    venster_->Flow().LaadLessen(VELVIK_LESSEN_BESTAND);
+    Actie("mnuLeerDammen")->trigger();
+    auto* paneel = venster_->findChild<QWidget*>(QStringLiteral("lesPaneel"));
+    QVERIFY(paneel != nullptr && paneel->isVisible());
+    QVERIFY(paneel->geometry().contains(Label("Labels0")->geometry()));
+    QVERIFY(paneel->geometry().contains(Knop("cmdStarten")->geometry()));
+    QVERIFY(Label("lblLesTitel")->isVisible());
+    QCOMPARE(
+        Label("lblLesTitel")->text(),
+        QStringLiteral("Les 1 van %1 : Een schijf zetten").arg(venster_->Flow().Lessen().size()));
+    const auto vakje = [this](int veld) {
+      return VeldNaarVakje(veld, venster_->Flow().Omgedraaid);
+    };
+    Klik(vakje(35));
+    Klik(vakje(46));
+    QVERIFY(Label("lblLesUitleg")->text().startsWith(QStringLiteral("Goed zo !")));
+
+    QStringList regels;
+    Antwoorder antwoorder({[&regels](QWidget* dialoog) {
+      auto* lijst = dialoog->findChild<QListWidget*>(QStringLiteral("lstKeuzes"));
+      if (lijst != nullptr) {
+        for (int i = 0; i < lijst->count(); ++i) regels << lijst->item(i)->text();
+        lijst->setCurrentRow(2);
+      }
+      static_cast<QDialog*>(dialoog)->accept();
+    }});
+    QTest::mouseClick(Knop("cmdLesKiezen"), Qt::LeftButton);
+    QTRY_VERIFY(antwoorder.Klaar());
+    QCOMPARE(regels.size(), static_cast<int>(venster_->Flow().Lessen().size()));
+    QVERIFY(regels[0].startsWith(QStringLiteral("\u2605  1. Een schijf zetten")));
+    QVERIFY(regels[1].startsWith(QStringLiteral("\u2606  2.")));
+    QCOMPARE(venster_->Flow().HuidigeLes(), 3);
+
+    // The texts at their longest fit their boxes (the layout scales them all alike).
+    for (const Les& les : venster_->Flow().Lessen()) {
+      for (const auto& [naam, tekst] :
+           {std::pair{"lblLesOpdracht", les.Opdracht},
+            std::pair{"lblLesUitleg",
+                      "Je bent nog niet klaar: sla verder met hetzelfde blokje. Kijk naar de "
+                      "groene stippen.\nTip: " +
+                          les.Tip}}) {
+        QLabel* label = Label(naam);
+        label->setText(QString::fromStdString(tekst));
+        QVERIFY2(label->heightForWidth(label->width()) <= label->height(),
+                 (tekst + " " + std::to_string(label->heightForWidth(label->width())) + " " +
+                  std::to_string(label->height()))
+                     .c_str());
+      }
+    }
+
+    QTest::mouseClick(Knop("cmdLesStoppen"), Qt::LeftButton);
+    QVERIFY(!paneel->isVisible());
+    QVERIFY(!Label("lblLesTitel")->isVisible());
+    QVERIFY(Knop("cmdStarten")->isVisible());
   }
 
   // Hovering over the panel's elements and the bare background shows their help texts.
