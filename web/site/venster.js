@@ -135,6 +135,7 @@ const Menu = [
     ]],
   ]],
   ['De spelregels nalezen', 'mnuSpelregels', () => toonRegels()],
+  ['Leer dammen', 'mnuLeerDammen', () => stuur('roep', { naam: 'velvik_leer_dammen' })],
   null,
   ['Een spel ... Opslaan', 'mnuOpslaan', () => kiesOpslaan()],
   ['Een spel ... Openen', 'mnuOpenen', () => kiesOpenen()],
@@ -663,6 +664,7 @@ function verbind() {
   $('cmdStarten').addEventListener('click', () => stuur('roep', { naam: 'velvik_starten' }).then(() => vakjes[focusVakje].focus()));
   $('cmdOngedaan').addEventListener('click', () => stuur('roep', { naam: 'velvik_ongedaan' }));
   $('cmdTip').addEventListener('click', () => stuur('roep', { naam: 'velvik_tip' }));
+  $('cmdLesTip').addEventListener('click', () => stuur('roep', { naam: 'velvik_tip' }));
   $('cmdLesVolgende').addEventListener('click', () => stuur('roep', { naam: 'velvik_les_volgende' }));
   $('cmdLesKiezen').addEventListener('click', () => stuur('roep', { naam: 'velvik_les_kiezen' }));
   $('cmdLesStoppen').addEventListener('click', () => stuur('roep', { naam: 'velvik_les_stoppen' }));

@@ -292,6 +292,37 @@ test('the settings and the game in progress are kept over a reload', async () =>
   assert.deepEqual(await stukken(), bord);
 });
 
+test('the lessons: a wrong move is explained and put back, a right one praised, the progress kept over a reload', async () => {
+  const bordVoor = await stukken();
+  await kiesMenu('Leer dammen');
+  await rust();
+  await page.waitForSelector('#lessen:not([hidden])');
+  assert.match(await page.$eval('#lblLesTitel', (el) => el.textContent), /Een schijf zetten/);
+  assert.equal(await page.$eval('#cmdStarten', (el) => el.offsetParent), null, 'the status panel stays shown');
+  // Lesson 1: the man on e3 goes one square forward. A click on an empty square is refused.
+  assert.deepEqual(await stukken(), { e3: 1, b8: 3 });
+  await klikVeld('d6');
+  await rust();
+  assert.ok((await page.$eval('#lblLesUitleg', (el) => el.textContent)).length > 0);
+  await klikVeld('e3');
+  await rust();
+  await klikVeld('d4');
+  await rust();
+  assert.match(await page.$eval('#lblLesUitleg', (el) => el.textContent), /Goed zo/);
+  await page.waitForSelector('#cmdLesVolgende:not([hidden])', { visible: true });
+  await page.click('#cmdLesStoppen');
+  await rust();
+  assert.equal(await page.$eval('#lessen', (el) => el.hidden), true);
+  assert.deepEqual(await stukken(), bordVoor, 'the game is not back as it was');
+  await page.reload();
+  await page.waitForSelector('#cmdStarten:not([disabled])', { visible: true, timeout: 30000 });
+  await kiesMenu('Leer dammen');
+  await rust();
+  assert.match(await page.$eval('#lblLesTitel', (el) => el.textContent), /Slaan/);
+  await page.click('#cmdLesStoppen');
+  await rust();
+});
+
 test('the music loads only after the first click', async () => {
   await page.click('#menuknop');
   await page.click('#menuknop');

@@ -14,10 +14,12 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "game/spel.h"
 #include "game/uitleg.h"
 #include "game/venster.h"
+#include "lessen/lessen.h"
 #include "sound/geluidjes.h"
 #include "sound/muziek.h"
 #include "wmf/wmflezer.h"
@@ -284,6 +286,15 @@ class WebVenster : public Venster {
     std::free(antwoord);
     return tekst;
   }
+  int Kies(const std::string& vraag, const std::vector<std::string>& regels,
+           int gekozen) override {
+    std::string lijst;
+    for (const std::string& regel : regels) lijst += (lijst.empty() ? "" : ",") + Json(regel);
+    return WachtOpAntwoord(Bericht("kies", Veld("vraag", vraag) + ",\"regels\":[" + lijst +
+                                               "]," + Veld("gekozen", gekozen))
+                               .c_str());
+  }
+  void ToonLessen(bool aan) override { Post("lessen", Veld("aan", aan)); }
   void ZetVakje(int vakje, int beeld) override {
     // The page names the squares as side 1 sees the board, so it follows the turning.
     if (omgedraaid != nullptr && static_cast<int>(*omgedraaid) != laatstOmgedraaid) {
@@ -370,6 +381,8 @@ EMSCRIPTEN_KEEPALIVE void velvik_maak() {
   umask(022);
   if (velvik::wereld) return;
   velvik::wereld = std::make_unique<velvik::Spelwereld>();
+  // The lessons come with the module, in the folder the desktop game has beside it.
+  S().LaadLessen(std::filesystem::path("/") / velvik::LessenMap / velvik::LessenBestand);
   // What the page says by itself when the board is clicked while the computer thinks: the
   // worker is busy with the search then and cannot be asked.
   velvik::Post("teksten", velvik::Veld("computerDenkt", velvik::ComputerDenktZin));
@@ -395,6 +408,10 @@ EMSCRIPTEN_KEEPALIVE void velvik_opslaan(const char* pad) { S().Opslaan(pad); }
 EMSCRIPTEN_KEEPALIVE int velvik_mag_openen() { return S().MagOpenen() ? 1 : 0; }
 EMSCRIPTEN_KEEPALIVE void velvik_openen(const char* pad) { S().Openen(pad); }
 EMSCRIPTEN_KEEPALIVE void velvik_tip() { S().Tip(); }
+EMSCRIPTEN_KEEPALIVE void velvik_leer_dammen() { S().LeerDammen(); }
+EMSCRIPTEN_KEEPALIVE void velvik_les_volgende() { S().VolgendeLes(); }
+EMSCRIPTEN_KEEPALIVE void velvik_les_kiezen() { S().KiesLes(); }
+EMSCRIPTEN_KEEPALIVE void velvik_les_stoppen() { S().StopLessen(); }
 EMSCRIPTEN_KEEPALIVE void velvik_geluidjes() { S().WisselGeluidjes(); }
 EMSCRIPTEN_KEEPALIVE void velvik_verder() { S().VerderSpelen(); }
 // After every command: a page can be closed at any moment, so the game is kept as the desktop

@@ -1,0 +1,27 @@
+import puppeteer from 'puppeteer-core';
+import { serveer } from '../bouw/serveer.mjs';
+import { mkdtempSync } from 'node:fs';
+const server = await serveer('/work/wt23/build-web/site', 0);
+const adres = `http://127.0.0.1:${server.address().port}/`;
+const browser = await puppeteer.launch({ executablePath: '/usr/bin/chromium', headless: true, userDataDir: mkdtempSync('/tmp/i23/p-'),
+  args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking', '--disable-component-update', '--disable-sync'] });
+const page = (await browser.pages())[0];
+page.on('console', (m) => console.log('console:', m.text()));
+const [w, h] = (process.argv[2] || '390x844').split('x').map(Number);
+await page.setViewport({ width: w, height: h, hasTouch: true });
+await page.goto(adres);
+await new Promise(r => setTimeout(r, 500));
+await page.screenshot({ path: `/tmp/i23/intro-${w}.png` });
+await page.waitForSelector('#cmdStarten:not([disabled])', { visible: true, timeout: 30000 });
+await page.click('#menuknop');
+await page.screenshot({ path: `/tmp/i23/menu-${w}.png` });
+await page.click('#mnuHelp');
+await page.screenshot({ path: `/tmp/i23/help-${w}.png` });
+await page.click('#zijknoppen button');
+await page.click('#menuknop'); await page.click('#mnuInfo');
+await page.screenshot({ path: `/tmp/i23/over-${w}.png` });
+await page.click('#zijknoppen button');
+await page.click('#menuknop'); await page.click('#mnuStoppen');
+await new Promise(r => setTimeout(r, 300));
+await page.screenshot({ path: `/tmp/i23/einde-${w}.png` });
+await browser.close(); server.close();
