@@ -3,26 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "ai/iteratie.h"
-
 namespace velvik {
-
-std::uint64_t Toeval::Volgende() {
-  std::uint64_t z = (staat_ += 0x9E3779B97F4A7C15ull);
-  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-  return z ^ (z >> 31);
-}
-
-int Toeval::Onder(int n) {
-  if (n <= 1) return 0;
-  // Rejection keeps every outcome equally likely.
-  const std::uint64_t grens = UINT64_MAX - UINT64_MAX % static_cast<std::uint64_t>(n);
-  std::uint64_t x;
-  do x = Volgende();
-  while (x >= grens);
-  return static_cast<int>(x % static_cast<std::uint64_t>(n));
-}
 
 NiveauZet KiesNiveauZet(ZettenLijst& lijst, Zoeker& zoeker, Stelling& p, int niveau,
                         Toeval& toeval) {
@@ -31,7 +12,7 @@ NiveauZet KiesNiveauZet(ZettenLijst& lijst, Zoeker& zoeker, Stelling& p, int niv
     p.LaatsteZet = 0;
     return {Zet{}, -Winst};
   }
-  p.LaatsteZet = lijst.ZetTeller[0];
+  p.LaatsteZet = lijst.Laatste();
   const int aantal = p.LaatsteZet;
   if (aantal == 1) return {lijst(1), Zoeker::Evalueer(p)};
 
@@ -45,11 +26,9 @@ NiveauZet KiesNiveauZet(ZettenLijst& lijst, Zoeker& zoeker, Stelling& p, int niv
   zetten.reserve(static_cast<std::size_t>(aantal));
   for (int i = 1; i <= aantal; ++i) {
     const Zet zet = lijst(i);
-    Stelling kind = p;
-    DoeZet(kind, zet, true);
-    kind.AanZet = static_cast<std::uint8_t>(3 - p.AanZet);
+    Stelling kind = NaZet(p, zet);
     kind.EersteZet = aantal + 1;
-    lijst.VolgHoofdVariant = 0;
+    lijst.VolgHoofdVariant(false);
     const int waarde = -zoeker.Zoek(kind, 1, n.Diepte, -Winst, Winst);
     zetten.push_back({zet, waarde});
   }
@@ -70,24 +49,6 @@ NiveauZet KiesNiveauZet(ZettenLijst& lijst, Zoeker& zoeker, Stelling& p, int niv
   const int plek = toeval.Onder(static_cast<int>(keus.size()));
   const Kandidaat& gekozen = *keus[static_cast<std::size_t>(plek)];
   return {gekozen.zet, gekozen.waarde};
-}
-
-ZoekUitkomst Denker::ZoekNiveau(Stelling p, int niveau, Toeval& toeval,
-                                const std::atomic<bool>* stop) {
-  lijst_.VolgHoofdVariant = 0;
-  const std::uint64_t voor = zoeker_.Knopen;
-  const NiveauZet keuze = KiesNiveauZet(lijst_, zoeker_, p, niveau, toeval);
-  ZoekUitkomst uitkomst;
-  uitkomst.Gestopt = stop != nullptr && stop->load(std::memory_order_relaxed);
-  if (uitkomst.Gestopt) return uitkomst;
-  uitkomst.Waarde = keuze.Waarde;
-  uitkomst.BesteZet = keuze.Keuze;
-  if (!keuze.Keuze.Leeg()) uitkomst.Variant.Zetten[uitkomst.Variant.Lengte++] = keuze.Keuze;
-  uitkomst.Knopen = zoeker_.Knopen - voor;
-  uitkomst.Diepte = MakkelijkeNiveaus[std::clamp(niveau, 1, AantalMakkelijk) - 1].Diepte;
-  uitkomst.EnigeZet = p.LaatsteZet == 1;
-  uitkomst.LaatsteZet = p.LaatsteZet;
-  return uitkomst;
 }
 
 }  // namespace velvik

@@ -11,24 +11,12 @@
 
 #include <cstdint>
 
+#include "ai/toeval.h"
 #include "ai/zoek.h"
 #include "rules/stelling.h"
 #include "rules/zet.h"
 
 namespace velvik {
-
-// A small seeded generator (splitmix64): the same numbers on every platform and compiler, so a
-// seed repeats a level's choices exactly.
-class Toeval {
- public:
-  explicit Toeval(std::uint64_t zaad = 0) : staat_(zaad) {}
-  std::uint64_t Volgende();
-  // A whole number 0..n-1, for n >= 1.
-  int Onder(int n);
-
- private:
-  std::uint64_t staat_;
-};
 
 // One easy level.
 struct MakkelijkNiveau {
@@ -56,11 +44,12 @@ struct NiveauZet {
 };
 
 // Chooses the move of easy level niveau (1..AantalMakkelijk) for the side to move in p, with
-// zoeker searching on lijst, its move list. A single legal move is played without a search and
-// scored as the position stands, as the think times do. A forced win is always played, the quickest
-// one seen, so that an announced win holds; a move that the search sees lose by force is chosen
-// only when every move does. Like the root of a search, p receives EersteZet 1 and LaatsteZet, the
-// number of its legal moves.
+// zoeker searching on lijst, its move list. The game, the tools and the tests ask for it
+// through Denker::ZoekNiveau, which gives the move as a search result. A single legal move is
+// played without a search and scored as the position stands, as the think times do. A forced win is
+// always played, the quickest one seen, so that an announced win holds; a move that the search sees
+// lose by force is chosen only when every move does. Like the root of a search, p receives
+// EersteZet 1 and LaatsteZet, the number of its legal moves.
 NiveauZet KiesNiveauZet(ZettenLijst& lijst, Zoeker& zoeker, Stelling& p, int niveau,
                         Toeval& toeval);
 

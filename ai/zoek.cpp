@@ -13,8 +13,8 @@ int Zoeker::Zoek(Stelling& p, int niveau, int diepte, int alfa, int beta) {
 // passes them on to its children, updated by the move, instead of having every child read the
 // board again. The node a caller hands to Zoek (ingang) always generates, so that its record
 // receives its LaatsteZet; deeper leaves skip the generation, whose list nobody reads. Below
-// the entry, a node that must capture (VasteSoort 3) and one with only plain moves
-// (VasteSoort 2) each have their own copy, compiled without the other's paths; VasteSoort 0
+// the entry, a node that must capture (VasteSoort MoetSlaan) and one with only plain moves
+// (AlleenGewoon) each have their own copy, compiled without the other's paths; VasteSoort 0
 // takes the entry, whatever its kind, and a node without a move.
 template <int VasteSoort>
 int Zoeker::Knoop(Stelling& p, const BordSets& sets, int soort, int niveau, int diepte, int alfa,
@@ -26,18 +26,19 @@ int Zoeker::Knoop(Stelling& p, const BordSets& sets, int soort, int niveau, int 
 
   // 1. On the previous iteration's line, its move at this ply goes first; where the line
   //    ends, following it stops for the rest of the iteration.
-  if (lijst.VolgHoofdVariant == 1) {
+  if (lijst.VolgtHoofdVariant()) {
     if (!hv[0][niveau].Leeg())
       lijst.Plaats(p.EersteZet) = hv[0][niveau];
     else
-      lijst.VolgHoofdVariant = 0;
+      lijst.VolgHoofdVariant(false);
   }
   hv[niveau][niveau].Wis();
 
   // 2. Ply 48 is always a leaf; at or beyond the horizon a node with only plain moves is a
   //    leaf, while one that must capture is searched further. The kind of move is all this
   //    test needs, so it can come ahead of the generation.
-  if (!ingang && (niveau >= MaxNiveau || (VasteSoort != 3 && niveau >= diepte && soort == 2)))
+  if (!ingang && (niveau >= MaxNiveau ||
+                  (VasteSoort != MoetSlaan && niveau >= diepte && soort == AlleenGewoon)))
     return Evalueer(p);
 
   // 3. Generate behind the principal-variation move, if any, except where there are only plain
@@ -45,17 +46,17 @@ int Zoeker::Knoop(Stelling& p, const BordSets& sets, int soort, int niveau, int 
   //    cut-off usually comes after the first few), the previous line's move first. Nothing of
   //    such a node's stays in the list, so its children's windows start right behind that
   //    move's entry.
-  const bool lopen = VasteSoort == 2;
-  const bool volg = lijst.VolgHoofdVariant != 0;
+  const bool lopen = VasteSoort == AlleenGewoon;
+  const bool volg = lijst.VolgtHoofdVariant();
   int kindEerste;
   if (lopen) {
     kindEerste = p.EersteZet + 1;
   } else {
-    lijst.ZetTeller[0] = lijst.ZetTeller[1] = p.EersteZet + lijst.VolgHoofdVariant - 1;
-    lijst.LangsteZet = 1;
+    lijst.BeginGeneratie(p.EersteZet);
     lijst.GenereerAllePlaatsen(p, sets, soort);
-    p.LaatsteZet = lijst.ZetTeller[0];
-    if ((niveau >= diepte && lijst.LangsteZet == 2) || niveau >= MaxNiveau) return Evalueer(p);
+    p.LaatsteZet = lijst.Laatste();
+    if ((niveau >= diepte && lijst.Langste() == AlleenGewoon) || niveau >= MaxNiveau)
+      return Evalueer(p);
     kindEerste = p.LaatsteZet + 1;
   }
 
@@ -95,20 +96,20 @@ int Zoeker::Knoop(Stelling& p, const BordSets& sets, int soort, int niveau, int 
       // only made when it is searched on.
       std::uint64_t geslagen = 0;
       int waarde = 0;
-      if (VasteSoort == 3 || zet) {
+      if (VasteSoort == MoetSlaan || zet) {
         van = (*zet)[0];
         naar = bordsets::Eindveld(*zet);
         geslagen = bordsets::Geslagen(*zet, sets.Dames, waarde);
       }
-      const bordsets::NaZet na =
+      const bordsets::NaSets na =
           bordsets::Speel(mijn, zijn, sets.Dames, van, naar, geslagen, waarde, verreRij);
       const int materiaal = p.Materiaal + teken * na.winst;
       const int kindSoort = bordsets::Soort(na.tegen, na.eigen, na.dames, 3 - kant);
-      if (niveau + 1 >= diepte && niveau + 1 < MaxNiveau && kindSoort == 2) {
+      if (niveau + 1 >= diepte && niveau + 1 < MaxNiveau && kindSoort == AlleenGewoon) {
         // A leaf, most children of all: counted and scored here, doing what its own call
         // would do (its first step included: where the previous line ends, following stops).
         ++Knopen;
-        if (lijst.VolgHoofdVariant == 1 && hv[0][niveau + 1].Leeg()) lijst.VolgHoofdVariant = 0;
+        if (lijst.VolgtHoofdVariant() && hv[0][niveau + 1].Leeg()) lijst.VolgHoofdVariant(false);
         hv[niveau + 1][niveau + 1].Wis();
         // Minus the child's evaluation: the material from this side's view.
         g = kant == 1 ? materiaal : -materiaal;
@@ -117,17 +118,13 @@ int Zoeker::Knoop(Stelling& p, const BordSets& sets, int soort, int niveau, int 
         kindSets.Kant[kant] = na.eigen;
         kindSets.Kant[3 - kant] = na.tegen;
         kindSets.Dames = na.dames;
-        kind = p;
-        if (zet)
-          DoeZet(kind, *zet, true);
-        else
-          DoeGewoneZet(kind, van, naar, true);
+        kind = zet ? NaZet(p, *zet) : NaZet(p, van, naar);
         kind.EersteZet = kindEerste;
-        kind.AanZet = static_cast<std::uint8_t>(3 - kant);
-        if (kindSoort == 3)
-          g = -Knoop<3>(kind, kindSets, kindSoort, niveau + 1, diepte, -beta, -alfa, false);
-        else if (kindSoort == 2)
-          g = -Knoop<2>(kind, kindSets, kindSoort, niveau + 1, diepte, -beta, -alfa, false);
+        if (kindSoort == MoetSlaan)
+          g = -Knoop<MoetSlaan>(kind, kindSets, kindSoort, niveau + 1, diepte, -beta, -alfa, false);
+        else if (kindSoort == AlleenGewoon)
+          g = -Knoop<AlleenGewoon>(kind, kindSets, kindSoort, niveau + 1, diepte, -beta, -alfa,
+                                   false);
         else
           g = -Knoop<0>(kind, kindSets, kindSoort, niveau + 1, diepte, -beta, -alfa, false);
       }
@@ -145,7 +142,7 @@ int Zoeker::Knoop(Stelling& p, const BordSets& sets, int soort, int niveau, int 
         rij[k] = kindRij[k];
       }
       // A listed move is read again by index: the child's generations may have grown the list.
-      if (VasteSoort == 3 || zet)
+      if (VasteSoort == MoetSlaan || zet)
         rij[niveau] = lijst.Bij(i);
       else
         rij[niveau].ZetGewoon(van, naar);

@@ -11,7 +11,7 @@
 //
 // Along the way the search keeps the principal-variation table: row r holds the best line of
 // the node searched last at ply r, so after an iteration row 0 is the root's line and (0, 0)
-// the move to play. While the list's VolgHoofdVariant is 1, the node at ply k puts (0, k)
+// the move to play. While the list follows the principal variation, the node at ply k puts (0, k)
 // first in its move list, which makes the next, deeper iteration try the previous line first
 // down its leftmost path.
 //
@@ -44,7 +44,7 @@ inline constexpr int MaxNiveau = 48;
 class Zoeker {
  public:
   // lijst is the searcher's own move list; the search writes its nodes' moves into it and
-  // reads and clears its VolgHoofdVariant flag.
+  // reads and clears its flag that follows the principal variation.
   explicit Zoeker(ZettenLijst& lijst);
 
   // Scores the node p at ply niveau of an iteration of nominal depth diepte with the window

@@ -10,7 +10,7 @@
 namespace velvik {
 
 void Spel::ComputerZet() {
-  Stelling& p = regels_.HuidigeStelling;
+  const Stelling& p = regels_.HuidigeStelling();
   const int bedenktijd = instellingen_.Bedenktijd;
   const int vertraging = instellingen_.Vertraging;
 
@@ -42,8 +42,7 @@ void Spel::ComputerZet() {
   }
   // The position record keeps the move-list window the search gave its root, as a saved game
   // stores it.
-  p.EersteZet = 1;
-  p.LaatsteZet = uitkomst.LaatsteZet;
+  regels_.ZetVenster(1, uitkomst.LaatsteZet);
   const int waarde = uitkomst.Waarde;
 
   // 3. The turn is counted with its move (SpeelZet); a turn without one starts a new game.
@@ -70,9 +69,8 @@ void Spel::ComputerZet() {
   // the animation shows the position it leads to.
   const Zet zet = uitkomst.BesteZet;
   WisZetMarkering();  // the player's move gives way to the computer's
-  ToonVakje(zet[0], 5);
-  Stelling na = p;
-  DoeZet(na, zet, true);
+  ToonVakje(zet[0], BeeldGekozen);
+  const Stelling na = NaZet(p, zet);
   venster_.LaatGebeurtenissenLopen();
   venster_.Slaap(vertraging);
 
@@ -82,21 +80,21 @@ void Spel::ComputerZet() {
   do {
     const int van = rest[0];
     const int naar = rest[1];
-    if (rest.Lengte() >= 3) geslagenVakje = VeldNaarVakje(rest[2], Omgedraaid);
-    ToonVakje(van, 0);
+    if (rest.Lengte() >= 3) geslagenVakje = VeldNaarVakje(rest[2], omgedraaid_);
+    ToonVakje(van, BeeldLeeg);
     if (rest.Lengte() > 3) {
-      ToonVakje(naar, 5);
+      ToonVakje(naar, BeeldGekozen);
     } else {
       ToonVakje(naar, StukBeeld(na.Bord[naar]));
-      if (zet.Lengte() < 4 && geslagenVakje != 0) venster_.ZetVakje(geslagenVakje, 0);
+      if (zet.Lengte() < 4 && geslagenVakje != 0) venster_.ZetVakje(geslagenVakje, BeeldLeeg);
     }
     rest = rest.Zonder(3);
     venster_.Slaap(vertraging);
   } while (rest.Lengte() >= 3);
   if (zet.Lengte() > 3) {
     for (Zet slag = zet; slag.Lengte() >= 3; slag = slag.Zonder(3)) {
-      ToonVakje(slag[2], 0);
-      venster_.Slaap(180);
+      ToonVakje(slag[2], BeeldLeeg);
+      venster_.Slaap(PauzePerGeslagen);
     }
   }
   // The computer's move stays marked once it has been shown.

@@ -44,8 +44,8 @@ void Spel::Tip() {
     MarkeerTip(lessen_[static_cast<std::size_t>(lesNr_ - 1)].Stappen[lesStap_].Goed[0]);
     return;
   }
-  if (!SpelBezig || computerDenkt_ || !PersoonAanZet()) return;
-  Stelling& p = regels_.HuidigeStelling;
+  if (!spelBezig_ || computerDenkt_ || !PersoonAanZet()) return;
+  const Stelling& p = regels_.HuidigeStelling();
   WisVoorTip();
   ZoekOpdracht opdracht;
   opdracht.MaxDiepte = TipDiepte;
@@ -58,7 +58,7 @@ void Spel::Tip() {
 
 void Spel::WisVoorTip() {
   // A selection or a capture under way gives way to the tip: the board shows the position.
-  const Stelling& p = regels_.HuidigeStelling;
+  const Stelling& p = regels_.HuidigeStelling();
   if (!selectie_.Reeks.Leeg())
     TekenBord(p);
   else if (selectie_.Van != 0)

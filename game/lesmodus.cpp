@@ -54,18 +54,18 @@ void Spel::LeerDammen() {
   }
   if (!lesBezig_) {
     // 1. The game on the board waits: its position, history, turn clock and last-move marks.
-    wachtend_.Positie = regels_.HuidigeStelling;
-    wachtend_.Geschiedenis = Geschiedenis;
-    wachtend_.SpelBezig = SpelBezig;
-    wachtend_.Omgedraaid = Omgedraaid;
-    wachtend_.Verstreken = SpelBezig ? KlokVerschil(venster_.Klok(), BeurtStart) : 0;
+    wachtend_.Positie = regels_.HuidigeStelling();
+    wachtend_.Geschiedenis = geschiedenis_;
+    wachtend_.SpelBezig = spelBezig_;
+    wachtend_.Omgedraaid = omgedraaid_;
+    wachtend_.Verstreken = spelBezig_ ? KlokVerschil(venster_.Klok(), beurtStart_) : 0;
     wachtend_.ZetVanNaar = markeringen_[static_cast<int>(Markering::ZetVanNaar)];
     wachtend_.Geslagen = markeringen_[static_cast<int>(Markering::Geslagen)];
     // 2. The lessons' panel, side 1 at the bottom, and no menu command that would reach the
     // waiting game.
     lesBezig_ = true;
-    SpelBezig = false;
-    Omgedraaid = true;
+    spelBezig_ = false;
+    omgedraaid_ = true;
     venster_.ToonLessen(true);
     venster_.ZetMenu(Menu::Spelers, false, false);
     venster_.ZetMenu(Menu::Opslaan, false, false);
@@ -87,9 +87,8 @@ void Spel::BeginLes(int nr) {
   lesKlaar_ = false;
   WisSelectie();
   WisMarkeringen();
-  regels_.HuidigeStelling = lessen_[static_cast<std::size_t>(nr - 1)].Begin;
-  regels_.ZettenVerouderd = true;
-  TekenBord(regels_.HuidigeStelling);
+  regels_.ZetStelling(lessen_[static_cast<std::size_t>(nr - 1)].Begin);
+  TekenBord(regels_.HuidigeStelling());
   ToonLesKop();
   venster_.ZetTekst(Label::LesUitleg, "");
   venster_.ZetKnop(Knop::LesTip, true, true);
@@ -121,7 +120,7 @@ void Spel::LesFout(const std::string& reden) {
 void Spel::LesZet(const Zet& zet) {
   const Les& les = lessen_[static_cast<std::size_t>(lesNr_ - 1)];
   const LesStap& stap = les.Stappen[lesStap_];
-  Stelling& p = regels_.HuidigeStelling;
+  const Stelling& p = regels_.HuidigeStelling();
   WisSelectie();
   // 1. A legal move that is not the lesson's: shown for a moment, then the position back.
   if (std::find(stap.Goed.begin(), stap.Goed.end(), zet) == stap.Goed.end()) {
@@ -135,9 +134,7 @@ void Spel::LesZet(const Zet& zet) {
   }
   // 2. The lesson's move, on the board and marked.
   Geluid(ZetGeluidje(p, zet));
-  DoeZet(p, zet, true);
-  p.AanZet = 2;
-  regels_.ZettenVerouderd = true;
+  regels_.SpeelZet(zet);
   TekenBord(p);
   MarkeerZet(zet);
   if (stap.Antwoord.Leeg()) {
@@ -155,14 +152,12 @@ void Spel::LesZet(const Zet& zet) {
 
 // The other side's answer: its piece marked, then the move on the board with its frame.
 void Spel::ToonLesZet(const Zet& zet) {
-  Stelling& p = regels_.HuidigeStelling;
+  const Stelling& p = regels_.HuidigeStelling();
   WisZetMarkering();
   ToonVakje(zet[0], 5);
   venster_.Slaap(instellingen_.Vertraging);
   Geluid(ZetGeluidje(p, zet));
-  DoeZet(p, zet, true);
-  p.AanZet = 1;
-  regels_.ZettenVerouderd = true;
+  regels_.SpeelZet(zet);
   TekenBord(p);
   MarkeerZet(zet);
 }
@@ -216,23 +211,22 @@ void Spel::StopLessen() {
   WisSelectie();
   WisMarkeringen();
   // The waiting game, as it was: position, history, turn clock, board turned, marks.
-  regels_.HuidigeStelling = wachtend_.Positie;
-  regels_.ZettenVerouderd = true;
-  Geschiedenis = wachtend_.Geschiedenis;
-  SpelBezig = wachtend_.SpelBezig;
-  Omgedraaid = wachtend_.Omgedraaid;
-  if (SpelBezig) BeurtStart = RondAf(venster_.Klok() - wachtend_.Verstreken);
+  regels_.ZetStelling(wachtend_.Positie);
+  geschiedenis_ = wachtend_.Geschiedenis;
+  spelBezig_ = wachtend_.SpelBezig;
+  omgedraaid_ = wachtend_.Omgedraaid;
+  if (spelBezig_) beurtStart_ = RondAf(venster_.Klok() - wachtend_.Verstreken);
   venster_.ToonLessen(false);
-  TekenBord(regels_.HuidigeStelling);
+  TekenBord(regels_.HuidigeStelling());
   Markeer(Markering::ZetVanNaar, wachtend_.ZetVanNaar);
   Markeer(Markering::Geslagen, wachtend_.Geslagen);
   ZetVinkjes();
   ToonTipKnop();
   venster_.ZetMenu(Menu::Opslaan, !startenZichtbaar_, false);
   venster_.ZetMenu(Menu::Openen, !startenZichtbaar_, false);
-  if (SpelBezig) ToonStatus();
-  venster_.ZetTekst(Label::Info, SpelBezig ? "Je spel staat weer klaar. Speel maar verder !"
-                                           : "Klik op 'Spel starten' om een spel te spelen.");
+  if (spelBezig_) ToonStatus();
+  venster_.ZetTekst(Label::Info, spelBezig_ ? "Je spel staat weer klaar. Speel maar verder !"
+                                            : "Klik op 'Spel starten' om een spel te spelen.");
 }
 
 }  // namespace velvik

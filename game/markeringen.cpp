@@ -33,7 +33,7 @@ void Spel::Markeer(Markering soort, std::vector<int> velden) {
   markeringen_[i] = std::move(velden);
   std::uint64_t vakjes = 0;
   for (int veld : markeringen_[i]) {
-    const int vakje = VeldNaarVakje(veld, Omgedraaid);
+    const int vakje = VeldNaarVakje(veld, omgedraaid_);
     if (vakje < 64) vakjes |= std::uint64_t{1} << vakje;
   }
   // A flash ends by itself in the window, or at the next click.
@@ -79,10 +79,10 @@ void Spel::WisMarkeringen() {
 void Spel::MarkeerBestemmingen() {
   const Selectie& sel = selectie_;
   std::vector<int> velden;
-  Stelling p = regels_.HuidigeStelling;
+  Stelling p = regels_.HuidigeStelling();
   if (sel.Van != 0 && zetten_.GenereerBord(p)) {
     const int k = sel.Reeks.Lengte();
-    for (int i = 1; i <= zetten_.ZetTeller[0]; ++i) {
+    for (int i = 1; i <= zetten_.Laatste(); ++i) {
       const Zet& z = zetten_(i);
       if (z.Lengte() > k + 1 && z.Links(k) == sel.Reeks && z[k] == sel.Van)
         VoegToe(velden, z[k + 1]);
@@ -94,11 +94,12 @@ void Spel::MarkeerBestemmingen() {
 // A first click refused on a piece of the side to move, because another piece must capture:
 // the pieces that may move are marked for a moment.
 void Spel::ToonMagZetten(int veld) {
-  Stelling p = regels_.HuidigeStelling;
-  if (!(p.Bord[veld] & KantBit(p.AanZet)) || !zetten_.GenereerBord(p) || zetten_.LangsteZet < 3)
+  Stelling p = regels_.HuidigeStelling();
+  if (!(p.Bord[veld] & KantBit(p.AanZet)) || !zetten_.GenereerBord(p) ||
+      zetten_.Langste() < MoetSlaan)
     return;
   std::vector<int> velden;
-  for (int i = 1; i <= zetten_.ZetTeller[0]; ++i) VoegToe(velden, zetten_(i)[0]);
+  for (int i = 1; i <= zetten_.Laatste(); ++i) VoegToe(velden, zetten_(i)[0]);
   Markeer(Markering::MagZetten, std::move(velden));
 }
 

@@ -4,6 +4,7 @@
 #include <random>
 
 #include "game/uitleg.h"
+#include "game/vaknamen.h"
 #include "sound/muziek.h"
 #include "store/bewaardspel.h"
 
@@ -71,31 +72,32 @@ void Spel::Load() {
   // 7. The menus. The play mode follows the stored number of players, and the speed and
   // think-time marks the stored values, so what is ticked is what is played.
   spelersKiesbaar_ = true;
-  TegenComputer = instellingen_.AantalSpelers != 2;
+  tegenComputer_ = instellingen_.AantalSpelers != 2;
   ZetVinkjes();
   venster_.ZetMenu(Menu::Opslaan, false, false);
   venster_.ZetMenu(Menu::Openen, false, false);
   // 8. The games won, hidden and back to zero.
   venster_.ZetZichtbaar(Label::Score1, false);
   venster_.ZetZichtbaar(Label::Score2, false);
-  Gewonnen1 = GetagdAantal{};
-  Gewonnen2 = 0;
+  gewonnen1_ = GetagdAantal{};
+  gewonnen2_ = 0;
   ToonScore1();
   ToonScore2();
   // 9. Side 1 at the bottom; a board that was shown the other way is redrawn so that the
   // pictures stand where clicks address them.
-  const bool wasOmgedraaid = Omgedraaid;
-  Omgedraaid = true;
-  if (!wasOmgedraaid) TekenBord(regels_.HuidigeStelling);
+  const bool wasOmgedraaid = omgedraaid_;
+  omgedraaid_ = true;
+  if (!wasOmgedraaid) TekenBord(regels_.HuidigeStelling());
+  ZetFocusOpBegin();
   // 10. The check box shows the stored setting (setting it runs no command); it can be used
   // in a two-player game only.
-  venster_.ZetOmdraaienVak(!TegenComputer, instellingen_.BordOmdraaien != 0);
+  venster_.ZetOmdraaienVak(!tegenComputer_, instellingen_.BordOmdraaien != 0);
 }
 
 void Spel::ZetVinkjes() {
   venster_.ZetMenu(Menu::Spelers, spelersKiesbaar_, false);
-  venster_.ZetMenu(Menu::Speler1, true, TegenComputer);
-  venster_.ZetMenu(Menu::Speler2, true, !TegenComputer);
+  venster_.ZetMenu(Menu::Speler1, true, tegenComputer_);
+  venster_.ZetMenu(Menu::Speler2, true, !tegenComputer_);
   for (int i = 0; i < 3; ++i)
     venster_.ZetMenu(static_cast<Menu>(static_cast<int>(Menu::Snelheid1) + i), true,
                      instellingen_.Vertraging == SnelheidVertraging[i]);
@@ -112,11 +114,11 @@ void Spel::ZetVinkjes() {
 
 void Spel::ToonScore1() {
   venster_.ZetTekst(Label::Score1,
-                    instellingen_.Namen[1] + " - " + std::to_string(Gewonnen1.Waarde));
+                    instellingen_.Namen[1] + " - " + std::to_string(gewonnen1_.Waarde));
 }
 
 void Spel::ToonScore2() {
-  venster_.ZetTekst(Label::Score2, instellingen_.Namen[2] + " - " + std::to_string(Gewonnen2));
+  venster_.ZetTekst(Label::Score2, instellingen_.Namen[2] + " - " + std::to_string(gewonnen2_));
 }
 
 void Spel::Starten() {
@@ -129,33 +131,36 @@ void Spel::Starten() {
   venster_.ZetMenu(Menu::Opslaan, true, false);
   venster_.ZetMenu(Menu::Openen, true, false);
   NieuwSpel();
-  BeurtStart = RondAf(venster_.Klok());
-  SpelBezig = true;
+  beurtStart_ = RondAf(venster_.Klok());
+  spelBezig_ = true;
+  Zeg("Het spel begint. " + BeurtZin(SpelerVan(1, tegenComputer_)));
 }
 
 void Spel::NieuwSpel() {
-  SpelBezig = false;
+  spelBezig_ = false;
   venster_.ZetTekst(Label::AantalBeurten, "0");
   VerbergOngedaan();
-  Tijd1 = Tijd2 = AantalBeurten = 0;
+  tijd1_ = tijd2_ = aantalBeurten_ = 0;
   // A selection of the previous game means nothing on the new board, nor do its marks and
   // explanations.
   WisSelectie();
   WisMarkeringen();
   WisUitleg();
+  zetZin_.clear();
+  ZetFocusOpBegin();
   regels_.ZetNieuwePositie();
-  Geschiedenis.assign(1, regels_.HuidigeStelling);
+  geschiedenis_.assign(1, regels_.HuidigeStelling());
   ToonStatus();
-  TekenBord(regels_.HuidigeStelling);
+  TekenBord(regels_.HuidigeStelling());
   LeesInstellingen(instellingen_);
-  SpelBezig = true;
-  AantalStukken[1] = AantalStukken[2] = 12;
+  spelBezig_ = true;
+  aantalStukken_[1] = aantalStukken_[2] = 12;
   ToonTipKnop();
 }
 
 void Spel::ToonStatus() {
-  const Stelling& p = regels_.HuidigeStelling;
-  AantalStukken[1] = AantalStukken[2] = 0;
+  const Stelling& p = regels_.HuidigeStelling();
+  aantalStukken_[1] = aantalStukken_[2] = 0;
   if (p.AanZet == 1) {
     venster_.ZetTekst(Label::SpelerBeurt, instellingen_.Namen[1]);
     venster_.ZetBeurtBeeld("Pwit.gif");
@@ -165,59 +170,79 @@ void Spel::ToonStatus() {
   }
   for (int s = 1; s <= 100; ++s) {
     if (p.Bord[s] & Kant1)
-      ++AantalStukken[1];
+      ++aantalStukken_[1];
     else if (p.Bord[s] & Kant2)
-      ++AantalStukken[2];
+      ++aantalStukken_[2];
   }
   venster_.ZetTekst(Label::ScoreSpeler1,
-                    instellingen_.Namen[1] + " - " + std::to_string(12 - AantalStukken[2]));
+                    instellingen_.Namen[1] + " - " + std::to_string(12 - aantalStukken_[2]));
   venster_.ZetTekst(Label::ScoreSpeler2,
-                    instellingen_.Namen[2] + " - " + std::to_string(12 - AantalStukken[1]));
-  if (AantalStukken[1] == 0)
+                    instellingen_.Namen[2] + " - " + std::to_string(12 - aantalStukken_[1]));
+  if (aantalStukken_[1] == 0)
     BeeindigSpel(2, Einde::AllesGeslagen);
-  else if (AantalStukken[2] == 0)
+  else if (aantalStukken_[2] == 0)
     BeeindigSpel(1, Einde::AllesGeslagen);
   venster_.ZetZichtbaar(Label::Score1, true);
   venster_.ZetZichtbaar(Label::Score2, true);
-  venster_.ZetTekst(Label::AantalBeurten, std::to_string(AantalBeurten));
+  venster_.ZetTekst(Label::AantalBeurten, std::to_string(aantalBeurten_));
   ToonTipKnop();
 }
 
 void Spel::Ongedaan() {
   if (lesBezig_) return;
-  const int n = TegenComputer ? 2 : 1;
-  const int u = static_cast<int>(Geschiedenis.size());
+  const int n = tegenComputer_ ? 2 : 1;
+  const int u = static_cast<int>(geschiedenis_.size());
   if (u - n < 1) return;
   WisSelectie();
   WisMarkeringen();
-  regels_.HuidigeStelling = Geschiedenis[u - n - 1];
-  TekenBord(regels_.HuidigeStelling);
-  AantalBeurten -= n;
+  regels_.ZetStelling(geschiedenis_[u - n - 1]);
+  TekenBord(regels_.HuidigeStelling());
+  aantalBeurten_ -= n;
   ToonStatus();
-  regels_.ZettenVerouderd = true;
-  for (int i = 0; i < n && Geschiedenis.size() > 1; ++i) Geschiedenis.pop_back();
-  if (Geschiedenis.size() < 2) VerbergOngedaan();
+  for (int i = 0; i < n && geschiedenis_.size() > 1; ++i) geschiedenis_.pop_back();
+  if (geschiedenis_.size() < 2) VerbergOngedaan();
+  zetZin_.clear();
+  Zeg(std::string(n == 2 ? "Jouw zet en die van de computer zijn teruggenomen. "
+                         : "De laatste zet is teruggenomen. ") +
+      BeurtZin(SpelerVan(regels_.HuidigeStelling().AanZet, tegenComputer_)));
+}
+
+void Spel::ZetStelling(const Stelling& p) {
+  regels_.ZetStelling(p);
+  geschiedenis_.assign(1, p);
+}
+
+void Spel::DraaiBord(bool omgedraaid) {
+  omgedraaid_ = omgedraaid;
+  TekenBord(regels_.HuidigeStelling());
 }
 
 void Spel::SpeelZet(const Zet& zet, double bedacht) {
-  Stelling& p = regels_.HuidigeStelling;
+  const Stelling& p = regels_.HuidigeStelling();
   Geluid(ZetGeluidje(p, zet));
-  DoeZet(p, zet, true);
-  std::int32_t& tijd = p.AanZet == 1 ? Tijd1 : Tijd2;
+  zetZin_ = ZetZin(p, zet, SpelerVan(p.AanZet, tegenComputer_));
+  std::int32_t& tijd = p.AanZet == 1 ? tijd1_ : tijd2_;
   tijd = RondAf(tijd + bedacht);
-  p.AanZet = static_cast<std::uint8_t>(3 - p.AanZet);
-  regels_.ZettenVerouderd = true;
-  Geschiedenis.push_back(p);
+  regels_.SpeelZet(zet);
+  geschiedenis_.push_back(regels_.HuidigeStelling());
   ToonOngedaan();
-  ++AantalBeurten;
+  ++aantalBeurten_;
+  Zeg(zetZin_ + " " + BeurtZin(SpelerVan(regels_.HuidigeStelling().AanZet, tegenComputer_)));
 }
 
 void Spel::BeeindigSpel(int winnaar, Einde einde) {
   ++eindes_;
   const int niveau = instellingen_.Niveau;  // the level this game was played at
+  // Said before the party and the message box, after the move that ended the game.
+  const Afloop afloop = einde == Einde::AllesGeslagen ? Afloop::GeenStukken
+                        : einde == Einde::GeenZetMeer ? Afloop::GeenZet
+                                                      : Afloop::Opgegeven;
+  const std::string uitslag =
+      WinstZin(SpelerVan(winnaar, tegenComputer_), SpelerVan(3 - winnaar, tegenComputer_), afloop);
+  Zeg(zetZin_.empty() ? uitslag : zetZin_ + " " + uitslag);
   // A player who has won gets a party over the board before the message; a child who lost
   // to the computer a kind word after it.
-  const bool persoonWint = !TegenComputer || winnaar == 1;
+  const bool persoonWint = !tegenComputer_ || winnaar == 1;
   if (persoonWint) {
     Geluid(Geluidje::Gewonnen);
     venster_.Feest(VakjesVan(winnaar), FeestDuurMs);
@@ -232,15 +257,17 @@ void Spel::BeeindigSpel(int winnaar, Einde einde) {
   if (einde != Einde::GeenZetMeer) {
     // The count changes once the message has been closed.
     if (winnaar == 1) {
-      Gewonnen1.TelEenBij();
+      gewonnen1_.TelEenBij();
       ToonScore1();
     } else {
-      ++Gewonnen2;
+      ++gewonnen2_;
       ToonScore2();
     }
   }
   NieuwSpel();
-  if (!persoonWint) Leg(AanmoedigingZin(niveau), 0);
+  Zeg(uitslag + " " +
+      (persoonWint ? "Een nieuw spel begint. " + BeurtZin(SpelerVan(1, tegenComputer_))
+                   : AanmoedigingZin(niveau)));
 }
 
 Oordeel Spel::Controleer(const Zet& z) {
@@ -249,15 +276,17 @@ Oordeel Spel::Controleer(const Zet& z) {
   // A lesson's position ends no game.
   if (lesBezig_) return Oordeel::GeenZet;
   // The side that is not to move wins.
-  BeeindigSpel(3 - regels_.HuidigeStelling.AanZet, Einde::GeenZetMeer);
+  BeeindigSpel(3 - regels_.HuidigeStelling().AanZet, Einde::GeenZetMeer);
   return Oordeel::GeenZet;
 }
 
-bool Spel::PersoonAanZet() const { return !TegenComputer || regels_.HuidigeStelling.AanZet == 1; }
+bool Spel::PersoonAanZet() const {
+  return !tegenComputer_ || regels_.HuidigeStelling().AanZet == 1;
+}
 
 void Spel::ToonTipKnop() {
-  const bool kan = SpelBezig && !computerDenkt_ && PersoonAanZet() &&
-                   (regels_.HuidigeStelling.AanZet == 1 || regels_.HuidigeStelling.AanZet == 2);
+  const bool kan = spelBezig_ && !computerDenkt_ && PersoonAanZet() &&
+                   (regels_.HuidigeStelling().AanZet == 1 || regels_.HuidigeStelling().AanZet == 2);
   venster_.ZetKnop(Knop::Tip, kan, kan);
   venster_.ZetMenu(Menu::Tip, kan, false);
 }
@@ -277,7 +306,7 @@ void Spel::Geluid(Geluidje geluidje) {
 std::uint64_t Spel::VakjesVan(int kant) const {
   std::uint64_t vakjes = 0;
   for (int i = 0; i < 64; ++i)
-    if (regels_.HuidigeStelling.Bord[VakjeNaarVeld(i, Omgedraaid)] & KantBit(kant))
+    if (regels_.HuidigeStelling().Bord[VakjeNaarVeld(i, omgedraaid_)] & KantBit(kant))
       vakjes |= std::uint64_t{1} << i;
   return vakjes;
 }
@@ -285,6 +314,7 @@ std::uint64_t Spel::VakjesVan(int kant) const {
 void Spel::ToonOngedaan() {
   // While "Spel starten" is shown (after "Opnieuw spelen") the undo button waits hidden.
   if (startenZichtbaar_) return;
+  ongedaanZichtbaar_ = true;
   venster_.ZetKnop(Knop::Ongedaan, true, true);
 }
 
@@ -292,7 +322,7 @@ void Spel::BeweegOver(Element element) {
   const char* tekst = "";
   switch (element) {
     case Element::Achtergrond:
-      tekst = SpelBezig || lesBezig_ ? "Mededelingen verschijnen hier !" : StartTekst;
+      tekst = spelBezig_ || lesBezig_ ? "Mededelingen verschijnen hier !" : StartTekst;
       break;
     case Element::Starten:
       tekst = "Klik hier om een nieuw spel te beginnen.";

@@ -48,14 +48,21 @@ double KlokVerschil(double a, double b);
 std::int32_t VakjeNaarVeld(std::int32_t vakje, bool omgedraaid);
 std::int32_t VeldNaarVakje(std::int32_t veld, bool omgedraaid);
 
-// Board picture 1..4 of an occupied square's piece byte: light man, light king, dark man,
-// dark king.
+// The board picture of an occupied square's piece byte.
 constexpr int StukBeeld(std::uint8_t stuk) {
   const bool licht = stuk & Kant1;
   const bool dame = stuk & DameBit;
-  return licht ? (dame ? 2 : 1) : (dame ? 4 : 3);
+  return licht ? (dame ? BeeldLichteDam : BeeldLichteSchijf)
+               : (dame ? BeeldDonkereDam : BeeldDonkereSchijf);
 }
 
+// The pauses of the board's animations, in milliseconds: before a two-player board turns to
+// the side now to move, and between the captured pieces of the computer's capture vanishing.
+inline constexpr int PauzeVoorOmdraaien = 250;
+inline constexpr int PauzePerGeslagen = 180;
+
+// The keys of keyboard play on the board. The arrows move the focus square on the screen.
+enum class Toets { Links, Rechts, Omhoog, Omlaag, Kies, Loslaten, Terug };
 // The little sound of a move played from `voor`: a crowning, a capture or a step.
 Geluidje ZetGeluidje(const Stelling& voor, const Zet& zet);
 
@@ -76,6 +83,12 @@ class Spel {
   // A click on the board that the window held back because a turn was under way.
   void KlikTijdensBeurt();
   void BeweegVakje(int vakje);
+  // A key on the board: an arrow moves the focus square, Kies (Enter, Space) clicks it,
+  // Loslaten (Escape) lets go of the selected piece and Terug (Backspace) is "1 zet terug"
+  // while that button is shown. False for a key that had nothing to do.
+  bool DrukToets(Toets toets);
+  // A square given the keyboard by other means (a screen reader) becomes the focus square.
+  void KiesFocus(int vakje);
   enum class Element {
     Achtergrond,
     Starten,
@@ -139,32 +152,46 @@ class Spel {
   // "Verder spelen": the kept game continues as it stood.
   void VerderSpelen();
 
-  Spelregels& Regels() { return regels_; }
-  Stelling& HuidigeStelling() { return regels_.HuidigeStelling; }
-  Instellingen& Settings() { return instellingen_; }
+  // Puts a position on the board with a history that starts there (an opened game, or a test
+  // that sets up a position as if it had been reached by play). Draws nothing.
+  void ZetStelling(const Stelling& p);
+  // Draws the board with side 1 at the bottom (true) or side 2 (false).
+  void DraaiBord(bool omgedraaid);
+
+  // --- what the window and the tests read ---
+  const Spelregels& Regels() const { return regels_; }
+  const Stelling& HuidigeStelling() const { return regels_.HuidigeStelling(); }
+  const Instellingen& Settings() const { return instellingen_; }
   const Selectie& HuidigeSelectie() const { return selectie_; }
+  // The square the keyboard acts on, a screen index 0..63.
+  int FocusVakje() const { return focusVakje_; }
+  // What screen square 0..63 shows, in words: "c3: witte schijf, gekozen". While a capture is
+  // being entered, its accepted legs are shown played.
+  std::string VakjeNaam(int vakje) const;
   // The computer's latest search, as it ended.
   const ZoekUitkomst& LaatsteZoektocht() const { return laatsteZoektocht_; }
-  // The easy levels' chance; seeded afresh for every run.
+  // The easy levels' chance; seeded afresh for every run (tests seed it themselves).
   Toeval& NiveauToeval() { return niveauToeval_; }
 
   // A game is under way (started or opened): the board takes clicks.
-  bool SpelBezig = false;
-  std::int32_t AantalBeurten = 0;
-  GetagdAantal Gewonnen1;  // 16 bits, or 32 once past 32767, as the saved game keeps it
-  std::int32_t Gewonnen2 = 0;
-  std::int32_t AantalStukken[3] = {0, 0, 0};
-  std::int32_t Tijd1 = 0;
-  std::int32_t Tijd2 = 0;
-  std::int32_t BeurtStart = 0;
+  bool SpelBezig() const { return spelBezig_; }
+  std::int32_t AantalBeurten() const { return aantalBeurten_; }
+  // 16 bits, or 32 once past 32767, as the saved game keeps it.
+  const GetagdAantal& Gewonnen1() const { return gewonnen1_; }
+  std::int32_t Gewonnen2() const { return gewonnen2_; }
+  // The pieces of side 1 or 2 on the board at the last status.
+  std::int32_t AantalStukken(int kant) const { return aantalStukken_[kant]; }
+  std::int32_t Tijd1() const { return tijd1_; }
+  std::int32_t Tijd2() const { return tijd2_; }
+  std::int32_t BeurtStart() const { return beurtStart_; }
   // The board as drawn: true with side 1 at the bottom, false with side 2 there.
-  bool Omgedraaid = false;
+  bool Omgedraaid() const { return omgedraaid_; }
   // The positions of the game: the first one, then one after every move of either side, with
   // the new side to move. Undo walks back through it.
-  std::vector<Stelling> Geschiedenis;
+  const std::vector<Stelling>& Geschiedenis() const { return geschiedenis_; }
   // The computer plays side 2 while "1 (JIJ tegen de COMPUTER)" carries its mark; the undo
   // count and the board turning follow the same mark.
-  bool TegenComputer = true;
+  bool TegenComputer() const { return tegenComputer_; }
 
  private:
   // The one home of a move of either side: played on the board, the mover's thinking time
@@ -210,7 +237,15 @@ class Spel {
   void WisMarkeringen();
   void MarkeerBestemmingen();
   void ToonMagZetten(int veld);
-  void VerbergOngedaan() { venster_.ZetKnop(Knop::Ongedaan, false, false); }
+  void VerbergOngedaan() {
+    ongedaanZichtbaar_ = false;
+    venster_.ZetKnop(Knop::Ongedaan, false, false);
+  }
+  // The keyboard's square back where a game starts: a1, player 1's bottom left.
+  void ZetFocusOpBegin();
+  void ZetFocus(int vakje);
+  // Tells the moves and the game's course in the label that screen readers read.
+  void Zeg(const std::string& tekst) { Leg(tekst, 0); }
   void ToonScore1();
   void ToonScore2();
   void ZetAfgerond();
@@ -253,11 +288,27 @@ class Spel {
   Selectie selectie_;
   std::array<std::vector<int>, static_cast<int>(Markering::Aantal)> markeringen_;
   bool startenZichtbaar_ = false;
+  bool ongedaanZichtbaar_ = false;
+  int focusVakje_ = 56;
+  // The sentence of the last move played, which the end of a game follows.
+  std::string zetZin_;
+  bool spelersKiesbaar_ = true;
+
+  bool spelBezig_ = false;
+  std::int32_t aantalBeurten_ = 0;
+  GetagdAantal gewonnen1_;
+  std::int32_t gewonnen2_ = 0;
+  std::int32_t aantalStukken_[3] = {0, 0, 0};
+  std::int32_t tijd1_ = 0;
+  std::int32_t tijd2_ = 0;
+  std::int32_t beurtStart_ = 0;
+  bool omgedraaid_ = false;
+  std::vector<Stelling> geschiedenis_;
+  bool tegenComputer_ = true;
   bool verderZichtbaar_ = false;
   bool uitlegGetoond_ = false;
   bool computerDenkt_ = false;
   int eindes_ = 0;  // games ended in this run, so a click can tell that it ended one
-  bool spelersKiesbaar_ = true;
   std::vector<Les> lessen_;
   std::string lessenFout_;  // why the lessons' file was refused
   bool lesBezig_ = false;

@@ -25,7 +25,7 @@ std::int32_t VeldNaarVakje(std::int32_t veld, bool omgedraaid) {
 }
 
 void Spel::ToonVakje(int veld, int beeld) {
-  const int vakje = VeldNaarVakje(veld, Omgedraaid);
+  const int vakje = VeldNaarVakje(veld, omgedraaid_);
   if (vakje < 64) venster_.ZetVakje(vakje, beeld);
 }
 
@@ -34,7 +34,7 @@ void Spel::TekenBord(const Stelling& stelling) {
     const std::uint8_t b = stelling.Bord[s];
     if (b & Rand) continue;
     if (b == Leeg)
-      ToonVakje(s, 0);
+      ToonVakje(s, BeeldLeeg);
     else if (b & (Kant1 | Kant2))
       ToonVakje(s, StukBeeld(b));
   }
@@ -49,15 +49,15 @@ Zet Veld(int veld) { return Zet{veld}; }
 }  // namespace
 
 void Spel::KlikVakje(int vakje) {
-  if (!(SpelBezig || lesBezig_) || vakje < 0 || vakje > 63) return;
+  if (!(spelBezig_ || lesBezig_) || vakje < 0 || vakje > 63) return;
   if (lesBezig_ && lesKlaar_) {
     venster_.ZetTekst(Label::LesUitleg,
                       "Deze les is klaar. Klik op 'Volgende les' of kies een andere les.");
     return;
   }
   Selectie& sel = selectie_;
-  const Stelling& p = regels_.HuidigeStelling;
-  const bool omgedraaid = Omgedraaid;
+  const Stelling& p = regels_.HuidigeStelling();
+  const bool omgedraaid = omgedraaid_;
   // The last move and the tip stay marked until this click.
   WisZetMarkering();
   Markeer(Markering::MagZetten, {});
@@ -70,7 +70,7 @@ void Spel::KlikVakje(int vakje) {
     const int eindes = eindes_;
     if (Controleer(Veld(s)) != Oordeel::GeenZet) {
       WisUitleg();
-      venster_.ZetVakje(vakje, 5);
+      venster_.ZetVakje(vakje, BeeldGekozen);
       sel.Van = s;
       MarkeerBestemmingen();
     } else {
@@ -95,7 +95,7 @@ void Spel::KlikVakje(int vakje) {
     if (reeksBezig) {
       TekenBord(p);
     } else {
-      ToonVakje(sel.Van, p.Bord[sel.Van] ? StukBeeld(p.Bord[sel.Van]) : 0);
+      ToonVakje(sel.Van, p.Bord[sel.Van] ? StukBeeld(p.Bord[sel.Van]) : BeeldLeeg);
     }
     WisSelectie();
     WisUitleg();
@@ -106,7 +106,7 @@ void Spel::KlikVakje(int vakje) {
   if (sel.Reeks.Leeg() && (p.Bord[sel.Van] & KantBit(p.AanZet)) &&
       Controleer(Veld(sel.Naar)) != Oordeel::GeenZet) {
     ToonVakje(sel.Van, StukBeeld(p.Bord[sel.Van]));
-    venster_.ZetVakje(vakje, 5);
+    venster_.ZetVakje(vakje, BeeldGekozen);
     sel.Van = sel.Naar;
     sel.Naar = 0;
     sel.Geslagen = 0;
@@ -159,13 +159,13 @@ void Spel::KlikVakje(int vakje) {
   // shows it.
   if (r == Oordeel::HeleZet) {
     const double klok = venster_.Klok();
-    SpeelZet(z, KlokVerschil(klok, BeurtStart));
-    BeurtStart = RondAf(klok);
+    SpeelZet(z, KlokVerschil(klok, beurtStart_));
+    beurtStart_ = RondAf(klok);
   }
 
   // 7. The leg on the board: the captured piece and the square it left are emptied.
-  if (sel.Geslagen != 0) ToonVakje(sel.Geslagen, 0);
-  ToonVakje(sel.Van, 0);
+  if (sel.Geslagen != 0) ToonVakje(sel.Geslagen, BeeldLeeg);
+  ToonVakje(sel.Van, BeeldLeeg);
 
   if (r == Oordeel::HeleZet) {
     ZetAfgerond();
@@ -173,7 +173,7 @@ void Spel::KlikVakje(int vakje) {
   }
 
   // 8. One more leg of a capture.
-  ToonVakje(sel.Naar, 5);
+  ToonVakje(sel.Naar, BeeldGekozen);
   sel.Reeks.Voeg(sel.Van);
   sel.Reeks.Voeg(sel.Naar);
   sel.Reeks.Voeg(sel.Geslagen);
@@ -186,7 +186,7 @@ void Spel::KlikVakje(int vakje) {
 // The board after a move the player has completed, then the computer's answer.
 void Spel::ZetAfgerond() {
   Selectie& sel = selectie_;
-  Stelling& p = regels_.HuidigeStelling;
+  const Stelling& p = regels_.HuidigeStelling();
   // 1. The piece on the square it reached.
   ToonVakje(sel.Naar, StukBeeld(p.Bord[sel.Naar]));
   // The move just played stays marked; where it could go is no longer of interest.
@@ -202,18 +202,18 @@ void Spel::ZetAfgerond() {
   // The thinking time, the stale list, the count and the next turn's start came with the
   // move (SpeelZet).
   // 3. In a two-player game the side to move may come to the bottom.
-  if (!TegenComputer && instellingen_.BordOmdraaien != 0) {
-    Omgedraaid = p.AanZet == 1;
-    venster_.Slaap(250);
+  if (!tegenComputer_ && instellingen_.BordOmdraaien != 0) {
+    omgedraaid_ = p.AanZet == 1;
+    venster_.Slaap(PauzeVoorOmdraaien);
     TekenBord(p);
   }
   // 4. The status line for the side now to move.
   ToonStatus();
   venster_.LaatGebeurtenissenLopen();
   // 5. The computer answers; the player's time starts when its move is done.
-  if (TegenComputer && p.AanZet == 2) {
+  if (tegenComputer_ && p.AanZet == 2) {
     ComputerZet();
-    BeurtStart = RondAf(venster_.Klok());
+    beurtStart_ = RondAf(venster_.Klok());
   }
   // 6. The last move's capture is done with; the status line once more.
   sel.Geslagen = 0;
@@ -222,8 +222,8 @@ void Spel::ZetAfgerond() {
 
 void Spel::BeweegVakje(int vakje) {
   if (vakje < 0 || vakje > 63 || lesBezig_) return;
-  const int s = VakjeNaarVeld(vakje, Omgedraaid);
-  const std::uint8_t b = regels_.HuidigeStelling.Bord[s];
+  const int s = VakjeNaarVeld(vakje, omgedraaid_);
+  const std::uint8_t b = regels_.HuidigeStelling().Bord[s];
   if (b == 0) {
     venster_.ZetTekst(Label::Info, "");
     return;

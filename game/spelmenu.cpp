@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "game/spel.h"
+#include "game/vaknamen.h"
 #include "sound/muziek.h"
 #include "store/bewaardspel.h"
 
@@ -16,21 +17,21 @@ void Spel::SchrijfInstellingen() { BewaarInstellingen(instellingen_); }
 // move brings.
 void Spel::KiesSpelers(int aantal) {
   spelersKiesbaar_ = false;
-  TegenComputer = aantal == 1;
+  tegenComputer_ = aantal == 1;
   instellingen_.AantalSpelers = aantal;
   ZetVinkjes();
-  venster_.ZetOmdraaienVak(!TegenComputer, instellingen_.BordOmdraaien != 0);
+  venster_.ZetOmdraaienVak(!tegenComputer_, instellingen_.BordOmdraaien != 0);
   SchrijfInstellingen();
-  if (SpelBezig) LaatComputerZetten();
+  if (spelBezig_) LaatComputerZetten();
 }
 
 // Against the computer with side 2 to move, the computer moves now; the player's time starts
 // when its move is done.
 void Spel::LaatComputerZetten() {
-  if (!TegenComputer || regels_.HuidigeStelling.AanZet != 2) return;
+  if (!tegenComputer_ || regels_.HuidigeStelling().AanZet != 2) return;
   WisSelectie();
   ComputerZet();
-  BeurtStart = RondAf(venster_.Klok());
+  beurtStart_ = RondAf(venster_.Klok());
   ToonStatus();
 }
 
@@ -49,7 +50,7 @@ void Spel::KiesNamen() {
   SchrijfInstellingen();
   ToonScore1();
   ToonScore2();
-  if (SpelBezig) ToonStatus();
+  if (spelBezig_) ToonStatus();
 }
 
 void Spel::KiesSnelheid(int item) {
@@ -85,11 +86,8 @@ void Spel::KiesMakkelijk(int item) {
 
 void Spel::KlikOmdraaien(bool aangevinkt) {
   instellingen_.BordOmdraaien = aangevinkt ? 1 : 0;
-  const int aanZet = regels_.HuidigeStelling.AanZet;
-  if (aanZet == 1 || aanZet == 2) {
-    Omgedraaid = aanZet == 1;
-    TekenBord(regels_.HuidigeStelling);
-  }
+  const int aanZet = regels_.HuidigeStelling().AanZet;
+  if (aanZet == 1 || aanZet == 2) DraaiBord(aanZet == 1);
   SchrijfInstellingen();
 }
 
@@ -113,20 +111,20 @@ void Spel::Opslaan(const std::filesystem::path& pad) {
       !venster_.Vraag(BestandsNaam(pad) + " bestaat reeds. Overschrijven ?", Pictogram::Uitroep))
     return;
   OpgeslagenSpel spel;
-  spel.Positie = regels_.HuidigeStelling;
-  spel.EenSpeler = TegenComputer ? -1 : 0;
-  spel.AantalBeurten = AantalBeurten;
-  spel.Tijd1 = Tijd1;
-  spel.Tijd2 = Tijd2;
-  spel.Gewonnen1 = Gewonnen1;
-  spel.Gewonnen2 = Gewonnen2;
+  spel.Positie = regels_.HuidigeStelling();
+  spel.EenSpeler = tegenComputer_ ? -1 : 0;
+  spel.AantalBeurten = aantalBeurten_;
+  spel.Tijd1 = tijd1_;
+  spel.Tijd2 = tijd2_;
+  spel.Gewonnen1 = gewonnen1_;
+  spel.Gewonnen2 = gewonnen2_;
   const std::string fout = SchrijfSpel(pad, spel);
   if (!fout.empty()) venster_.Melding(fout, Pictogram::Uitroep);
 }
 
 bool Spel::MagOpenen() {
-  return !SpelBezig || venster_.Vraag("Stoppen met het huidig spel en een bestaand spel openen ?",
-                                      Pictogram::Vraag);
+  return !spelBezig_ || venster_.Vraag("Stoppen met het huidig spel en een bestaand spel openen ?",
+                                       Pictogram::Vraag);
 }
 
 void Spel::Openen(const std::filesystem::path& pad) {
@@ -147,60 +145,61 @@ void Spel::Openen(const std::filesystem::path& pad) {
 
 OpgeslagenSpel Spel::AlsBestand() const {
   OpgeslagenSpel spel;
-  spel.Positie = regels_.HuidigeStelling;
-  spel.EenSpeler = TegenComputer ? -1 : 0;
-  spel.AantalBeurten = AantalBeurten;
-  spel.Tijd1 = Tijd1;
-  spel.Tijd2 = Tijd2;
-  spel.Gewonnen1 = Gewonnen1;
-  spel.Gewonnen2 = Gewonnen2;
+  spel.Positie = regels_.HuidigeStelling();
+  spel.EenSpeler = tegenComputer_ ? -1 : 0;
+  spel.AantalBeurten = aantalBeurten_;
+  spel.Tijd1 = tijd1_;
+  spel.Tijd2 = tijd2_;
+  spel.Gewonnen1 = gewonnen1_;
+  spel.Gewonnen2 = gewonnen2_;
   return spel;
 }
 
 void Spel::ZetSpelOpBord(const OpgeslagenSpel& spel) {
-  regels_.HuidigeStelling = spel.Positie;
-  AantalBeurten = spel.AantalBeurten;
-  Tijd1 = spel.Tijd1;
-  Tijd2 = spel.Tijd2;
-  Gewonnen1 = spel.Gewonnen1;
-  Gewonnen2 = spel.Gewonnen2;
-  SpelBezig = true;
+  // The game's history starts with its own position: undo never walks back into the game that
+  // was on the board before.
+  ZetStelling(spel.Positie);
+  aantalBeurten_ = spel.AantalBeurten;
+  tijd1_ = spel.Tijd1;
+  tijd2_ = spel.Tijd2;
+  gewonnen1_ = spel.Gewonnen1;
+  gewonnen2_ = spel.Gewonnen2;
+  spelBezig_ = true;
   WisSelectie();
   WisMarkeringen();
   WisUitleg();
   // The file's play mode, ticked alone.
-  TegenComputer = spel.EenSpeler != 0;
+  tegenComputer_ = spel.EenSpeler != 0;
   ZetVinkjes();
-  BeurtStart = RondAf(venster_.Klok());
-  regels_.ZettenVerouderd = true;
-  // The opened game's history starts with its own position: undo never walks back into the
-  // game that was on the board before.
-  Geschiedenis.assign(1, regels_.HuidigeStelling);
+  beurtStart_ = RondAf(venster_.Klok());
   VerbergOngedaan();
   ToonStatus();
-  TekenBord(regels_.HuidigeStelling);
+  TekenBord(regels_.HuidigeStelling());
   ToonScore1();
   ToonScore2();
   venster_.ZetZichtbaar(Label::Score1, true);
   venster_.ZetZichtbaar(Label::Score2, true);
+  zetZin_.clear();
+  Zeg("Het spel is geopend. " +
+      BeurtZin(SpelerVan(regels_.HuidigeStelling().AanZet, tegenComputer_)));
   LaatComputerZetten();
 }
 
 void Spel::BewaarVoorLater() {
   // The game kept is the one the lessons keep waiting, not a lesson's position.
   StopLessen();
-  const Stelling& p = regels_.HuidigeStelling;
+  const Stelling& p = regels_.HuidigeStelling();
   Stelling begin{};
   ZetBeginStelling(begin);
   const bool alleenBegin =
       std::equal(std::begin(p.Bord), std::end(p.Bord), std::begin(begin.Bord)) && p.AanZet == 1 &&
-      AantalBeurten == 0 && Gewonnen1.Waarde == 0 && Gewonnen2 == 0;
+      aantalBeurten_ == 0 && gewonnen1_.Waarde == 0 && gewonnen2_ == 0;
   // Only a game with something in it is worth a button at the next start.
-  if (!SpelBezig || (p.AanZet != 1 && p.AanZet != 2) || alleenBegin) {
+  if (!spelBezig_ || (p.AanZet != 1 && p.AanZet != 2) || alleenBegin) {
     if (!verderZichtbaar_) WisBewaardSpel();
     return;
   }
-  BewaarSpel(BewaardSpel{AlsBestand(), Omgedraaid});
+  BewaarSpel(BewaardSpel{AlsBestand(), omgedraaid_});
 }
 
 void Spel::VerderSpelen() {
@@ -214,7 +213,7 @@ void Spel::VerderSpelen() {
   venster_.ZetKnop(Knop::Starten, false, false);
   venster_.ZetMenu(Menu::Opslaan, true, false);
   venster_.ZetMenu(Menu::Openen, true, false);
-  Omgedraaid = bewaard->Omgedraaid;
+  omgedraaid_ = bewaard->Omgedraaid;
   ZetSpelOpBord(bewaard->Spel);
 }
 

@@ -14,7 +14,7 @@ std::string UitlegZin(Reden reden) {
       return "Dat blokje is niet van jou. Klik op een van jouw eigen blokjes.";
     case Reden::Vast:
       return "Dit blokje zit vast: het kan nergens heen. Kies een ander blokje.";
-    case Reden::MoetSlaan:
+    case Reden::SlaanVerplicht:
       return "Je moet slaan! Slaan is verplicht. De blokjes die mogen slaan, lichten op.";
     case Reden::MeerSlaan:
       return "Je moet zoveel mogelijk schijven slaan. Er is een slag waarbij je er meer slaat.";

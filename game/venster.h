@@ -74,6 +74,15 @@ enum class Markering {
   Aantal
 };
 
+// The board pictures a square can show: nothing, the four pieces, and the marked piece of the
+// move being entered.
+inline constexpr int BeeldLeeg = 0;
+inline constexpr int BeeldLichteSchijf = 1;
+inline constexpr int BeeldLichteDam = 2;
+inline constexpr int BeeldDonkereSchijf = 3;
+inline constexpr int BeeldDonkereDam = 4;
+inline constexpr int BeeldGekozen = 5;
+
 enum class Pijl { Standaard, Zandloper };
 enum class Pictogram { Geen, Uitroep, Vraag };
 
@@ -93,7 +102,7 @@ class Venster {
   virtual std::string Invoer(const std::string& vraag, const std::string& titel,
                              const std::string& standaard) = 0;
 
-  // Board square 0..63 shows board picture 1..5, or nothing for 0.
+  // Board square 0..63 shows a board picture (BeeldLeeg .. BeeldGekozen).
   virtual void ZetVakje(int vakje, int beeld) = 0;
   virtual void ZetTekst(Label label, const std::string& tekst) = 0;
   virtual void ZetZichtbaar(Label label, bool zichtbaar) = 0;
@@ -111,6 +120,9 @@ class Venster {
   // that kind's previous one; the squares' pictures stay as they are. With duurMs above 0 the
   // window clears the set by itself after that many milliseconds.
   virtual void ZetMarkering(Markering soort, std::uint64_t vakjes, int duurMs) = 0;
+  // The square 0..63 the keyboard acts on: the board's place in the keyboard order, and the
+  // square that shows the focus mark while the board has the keyboard.
+  virtual void ZetFocus(int vakje) = 0;
   // The explanation line beside the information line: why a click was refused, what the tip
   // shows, a kind word. Its text is also its accessible name. With duurMs above 0 the window
   // clears it by itself after that many milliseconds; "" clears it at once.

@@ -15,7 +15,7 @@ std::vector<Zet> LegaleZetten(Stelling p) {
   ZettenLijst zetten;
   std::vector<Zet> uit;
   if (!zetten.GenereerBord(p)) return uit;
-  for (int i = 1; i <= zetten.ZetTeller[0]; ++i) uit.push_back(zetten(i));
+  for (int i = 1; i <= zetten.Laatste(); ++i) uit.push_back(zetten(i));
   return uit;
 }
 

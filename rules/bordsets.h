@@ -26,8 +26,8 @@ struct BordSets {
   // crowning) by side kant, from the move alone: returns the change of Materiaal, so that a
   // position the caller only needs to count or score can go without its record.
   int Doe(const Zet& zet, int kant);
-  // What a full generation for side aanZet would leave in LangsteZet, capped at 3: 1 when it
-  // has no legal move, 2 when it has only plain moves, 3 when a capture is compulsory.
+  // What a full generation for side aanZet would leave as its longest length, capped at 3:
+  // GeenZetten, AlleenGewoon or MoetSlaan.
   int Soort(int aanZet) const;
   // The men of side aanZet that have a capture leg from where they stand.
   std::uint64_t SlaandeMannen(int aanZet) const;
@@ -152,13 +152,13 @@ inline constexpr std::uint64_t VerreRij[3] = {0, 0xFF00000000000000ULL, 0xFFULL}
   const std::uint64_t tH = tegen & NietKolomH, tA = tegen & NietKolomA;
   const std::uint64_t landingen = (((mH << 9) & tH) << 9) | (((mA << 7) & tA) << 7) |
                                   (((mH >> 7) & tH) >> 7) | (((mA >> 9) & tA) >> 9);
-  if (landingen & leeg) return 3;
-  if (dames && DamesSlaan(dames, tegen, leeg)) return 3;
+  if (landingen & leeg) return MoetSlaan;
+  if (dames && DamesSlaan(dames, tegen, leeg)) return MoetSlaan;
   // Men step forward only; kings step any way.
   const std::uint64_t vooruit =
       aanZet == 1 ? Stap<1>(mannen) | Stap<2>(mannen) : Stap<3>(mannen) | Stap<4>(mannen);
   const std::uint64_t stappen = Stap<1>(dames) | Stap<2>(dames) | Stap<3>(dames) | Stap<4>(dames);
-  return ((vooruit | stappen) & leeg) ? 2 : 1;
+  return ((vooruit | stappen) & leeg) ? AlleenGewoon : GeenZetten;
 }
 
 }  // namespace bordsets
@@ -174,21 +174,21 @@ namespace bordsets {
 // (mailbox squares) and takes the pieces of geslagen (empty for a plain move), and the material
 // that gains the mover: the pieces taken, man 10 and king 30, and 20 when a man crowns on
 // verreRij.
-struct NaZet {
+struct NaSets {
   std::uint64_t eigen, tegen, dames;
   int winst;
 };
-[[gnu::always_inline]] inline NaZet Speel(std::uint64_t eigen, std::uint64_t tegen,
-                                          std::uint64_t dames, int van, int naar,
-                                          std::uint64_t geslagen, int geslagenWaarde,
-                                          std::uint64_t verreRij) {
+[[gnu::always_inline]] inline NaSets Speel(std::uint64_t eigen, std::uint64_t tegen,
+                                           std::uint64_t dames, int van, int naar,
+                                           std::uint64_t geslagen, int geslagenWaarde,
+                                           std::uint64_t verreRij) {
   const std::uint64_t a = Bit[van], b = Bit[naar];
   const bool wasDame = dames & a;
   const bool kroont = !wasDame && (b & verreRij);
   // Off the start square first: a capture round a ring may end where it began.
   return {(eigen & ~a) | b, tegen & ~geslagen,
           (dames & ~geslagen & ~a) | ((wasDame || kroont) ? b : 0),
-          geslagenWaarde + (kroont ? 20 : 0)};
+          geslagenWaarde + (kroont ? WaardeDam - WaardeSchijf : 0)};
 }
 
 // The pieces a move string takes, and into waarde their value (man 10, king 30).
@@ -199,7 +199,7 @@ struct NaZet {
   for (int i = 2; i < zet.Lengte(); i += 3) {
     const std::uint64_t x = Bit[zet[i]];
     geslagen |= x;
-    waarde += (dames & x) ? 30 : 10;
+    waarde += (dames & x) ? WaardeDam : WaardeSchijf;
   }
   return geslagen;
 }
@@ -213,7 +213,7 @@ inline int BordSets::Doe(const Zet& zet, int kant) {
   if (zet.Lengte() < 2) return 0;
   int waarde;
   const std::uint64_t geslagen = bordsets::Geslagen(zet, Dames, waarde);
-  const bordsets::NaZet na =
+  const bordsets::NaSets na =
       bordsets::Speel(Kant[kant], Kant[3 - kant], Dames, zet[0], bordsets::Eindveld(zet), geslagen,
                       waarde, bordsets::VerreRij[kant]);
   Kant[kant] = na.eigen;

@@ -12,10 +12,9 @@ struct Teller {
 
   // The node p at ply ply, with its board sets and its kind of move (BordSets::Soort).
   void Tel(Stelling& p, const BordSets& sets, int soort, int ply) {
-    zetten.ZetTeller[0] = zetten.ZetTeller[1] = p.EersteZet - 1;
-    zetten.LangsteZet = 1;
+    zetten.BeginGeneratie(p.EersteZet);
     zetten.GenereerAllePlaatsen(p, sets, soort);
-    p.LaatsteZet = zetten.ZetTeller[0];
+    p.LaatsteZet = zetten.Laatste();
     telling[ply] += static_cast<std::uint64_t>(p.LaatsteZet - p.EersteZet + 1);
     if (ply + 1 == diepte) return;
     const int kant = p.AanZet;
@@ -30,10 +29,8 @@ struct Teller {
     }
     Stelling kind;
     for (int i = p.EersteZet; i <= p.LaatsteZet; ++i) {
-      kind = p;
       const Zet& zet = zetten.Bij(i);
-      DoeZet(kind, zet, true);
-      kind.AanZet = static_cast<std::uint8_t>(3 - kant);
+      kind = NaZet(p, zet);
       kind.EersteZet = p.LaatsteZet + 1;
       BordSets kindSets = sets;
       kindSets.Doe(zet, kant);
@@ -50,7 +47,7 @@ std::vector<std::uint64_t> Perft(ZettenLijst& zetten, const Stelling& begin, int
   if (diepte <= 0) return telling;
   Stelling p = begin;
   p.EersteZet = 1;
-  zetten.VolgHoofdVariant = 0;
+  zetten.VolgHoofdVariant(false);
   const BordSets sets = BordSets::Van(p);
   if (bulk && diepte == 1) {
     telling[0] = sets.TelZetten(p.AanZet);

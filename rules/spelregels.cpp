@@ -3,18 +3,33 @@
 namespace velvik {
 
 void Spelregels::ZetNieuwePositie() {
-  ZetBeginStelling(HuidigeStelling);
-  ZettenVerouderd = true;
+  ZetBeginStelling(stelling_);
+  zettenVerouderd_ = true;
 }
 
-bool Spelregels::HeeftZet() { return zetten_.GenereerBord(HuidigeStelling); }
+void Spelregels::ZetStelling(const Stelling& p) {
+  stelling_ = p;
+  zettenVerouderd_ = true;
+}
+
+void Spelregels::SpeelZet(const Zet& zet) {
+  stelling_ = NaZet(stelling_, zet);
+  zettenVerouderd_ = true;
+}
+
+void Spelregels::ZetVenster(std::int32_t eerste, std::int32_t laatste) {
+  stelling_.EersteZet = eerste;
+  stelling_.LaatsteZet = laatste;
+}
+
+bool Spelregels::HeeftZet() { return zetten_.GenereerBord(stelling_); }
 
 Oordeel Spelregels::ControleerZet(const Zet& z) {
-  if (zetten_.ZetTeller[0] == 0 || ZettenVerouderd) {
-    if (!zetten_.GenereerBord(HuidigeStelling)) return Oordeel::GeenZetMeer;
-    ZettenVerouderd = false;
+  if (zetten_.Laatste() == 0 || zettenVerouderd_) {
+    if (!zetten_.GenereerBord(stelling_)) return Oordeel::GeenZetMeer;
+    zettenVerouderd_ = false;
   }
-  const int n = zetten_.ZetTeller[0];
+  const int n = zetten_.Laatste();
   for (int i = 1; i <= n; ++i) {
     const Zet& kandidaat = zetten_(i);
     if (z == kandidaat) return Oordeel::HeleZet;

@@ -27,26 +27,34 @@ class Spelregels {
   explicit Spelregels(ZettenLijst& zetten) : zetten_(zetten) {}
 
   // The position on the board; all zeros before the first game.
-  Stelling HuidigeStelling{};
-  // True: the move list does not (or no longer) hold the legal moves of HuidigeStelling. Whoever
-  // changes the position sets it.
-  bool ZettenVerouderd = true;
+  const Stelling& HuidigeStelling() const { return stelling_; }
+  // True: the move list does not (or no longer) hold the legal moves of the position. Every
+  // change of the position below sets it.
+  bool ZettenVerouderd() const { return zettenVerouderd_; }
 
-  // The initial position, with the list stale.
+  // The initial position.
   void ZetNieuwePositie();
+  // Another position on the board (a move taken back, a game opened).
+  void ZetStelling(const Stelling& p);
+  // Plays a legal move of the side to move and gives the turn to the other side.
+  void SpeelZet(const Zet& zet);
+  // The position's window in the move list, as the search left it for its root.
+  void ZetVenster(std::int32_t eerste, std::int32_t laatste);
 
-  // Judges a move string against the legal moves of HuidigeStelling. Nothing changes but the
+  // Judges a move string against the legal moves of the position. Nothing changes but the
   // list, which is generated again when it is stale.
   Oordeel ControleerZet(const Zet& z);
 
-  // True when the side to move in HuidigeStelling has a legal move. Generates into the list
+  // True when the side to move has a legal move. Generates into the list
   // without marking it fresh.
   bool HeeftZet();
 
-  ZettenLijst& Zetten() { return zetten_; }
+  const ZettenLijst& Zetten() const { return zetten_; }
 
  private:
   ZettenLijst& zetten_;
+  Stelling stelling_{};
+  bool zettenVerouderd_ = true;
 };
 
 }  // namespace velvik

@@ -35,7 +35,7 @@ int TelMateriaal(const Stelling& s) {
   for (int v = 12; v <= 89; ++v) {
     const std::uint8_t b = s.Bord[v];
     if (b == Leeg || b == Rand) continue;
-    const int waarde = (b & DameBit) ? 30 : 10;
+    const int waarde = (b & DameBit) ? WaardeDam : WaardeSchijf;
     m += (b & Kant1) ? waarde : -waarde;
   }
   return m;

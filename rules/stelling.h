@@ -22,6 +22,13 @@ inline constexpr std::uint8_t NummerBits = 0x0F;
 // The side bit of side s (1 or 2); the opponent of s has the bit s * 16.
 constexpr std::uint8_t KantBit(int s) { return s == 1 ? Kant1 : Kant2; }
 
+// The value of a piece in Materiaal.
+inline constexpr int WaardeSchijf = 10;
+inline constexpr int WaardeDam = 30;
+// +1 for side 1 and -1 for side 2: Materiaal is seen from side 1, so a gain of side s counts
+// with this sign.
+constexpr int KantTeken(int s) { return 3 - 2 * s; }
+
 // Diagonal steps, directions 1..4; direction 5 - d is the opposite of d.
 inline constexpr std::array<int, 5> Richtingen = {0, 11, 9, -9, -11};
 

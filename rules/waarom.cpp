@@ -4,7 +4,7 @@ namespace velvik {
 
 namespace {
 
-bool IsSlag(const ZettenLijst& zetten) { return zetten.LangsteZet >= 3; }
+bool IsSlag(const ZettenLijst& zetten) { return zetten.Langste() >= 3; }
 
 // True when the leg van -> naar over geslagen has the shape of a capture by the piece that
 // started the move: an opponent's piece on its diagonal (right beside a man; for a king the
@@ -56,10 +56,10 @@ Reden WaaromGeenBegin(const Stelling& p, int veld, ZettenLijst& zetten) {
   if (!IsDonkerVeld(veld) || p.Bord[veld] == Leeg) return Reden::LeegVakje;
   if (!(p.Bord[veld] & KantBit(p.AanZet))) return Reden::VanTegenstander;
   if (!Genereer(p, zetten)) return Reden::Vast;
-  for (int i = 1; i <= zetten.ZetTeller[0]; ++i)
+  for (int i = 1; i <= zetten.Laatste(); ++i)
     if (zetten(i)[0] == veld) return Reden::Geen;
   if (!IsSlag(zetten)) return Reden::Vast;
-  return KanSlaanVanaf(p, veld) ? Reden::MeerSlaan : Reden::MoetSlaan;
+  return KanSlaanVanaf(p, veld) ? Reden::MeerSlaan : Reden::SlaanVerplicht;
 }
 
 Reden WaaromGeweigerd(const Stelling& p, const Zet& reeks, int van, int naar, int geslagen,
@@ -69,11 +69,11 @@ Reden WaaromGeweigerd(const Stelling& p, const Zet& reeks, int van, int naar, in
   poot.Voeg(van);
   poot.Voeg(naar);
   if (geslagen != 0) poot.Voeg(geslagen);
-  for (int i = 1; i <= zetten.ZetTeller[0]; ++i)
+  for (int i = 1; i <= zetten.Laatste(); ++i)
     if (zetten(i).Links(poot.Lengte()) == poot) return Reden::Geen;
   if (!IsSlag(zetten)) return Reden::NietBereikbaar;
   if (HeeftSlagVorm(p, reeks, van, naar, geslagen)) return Reden::MeerSlaan;
-  return reeks.Leeg() ? Reden::MoetSlaan : Reden::DoorSlaan;
+  return reeks.Leeg() ? Reden::SlaanVerplicht : Reden::DoorSlaan;
 }
 
 }  // namespace velvik

@@ -15,7 +15,7 @@ enum class Reden {
   LeegVakje,        // an empty square, or a light one where no piece ever stands
   VanTegenstander,  // a piece of the side that is not to move
   Vast,             // an own piece without a move: it is blocked
-  MoetSlaan,        // an own piece (or a plain step) while capturing is compulsory
+  SlaanVerplicht,   // an own piece (or a plain step) while capturing is compulsory
   MeerSlaan,        // a capture, but another one takes more pieces
   NietBereikbaar,   // a square the selected piece cannot reach
   DoorSlaan,        // a capture is under way and its next leg must capture again

@@ -23,14 +23,14 @@ void DoeSlagZet(Stelling& s, const Zet& zet, bool promotie) {
     if (rest < 4 && promotie && !(s.Bord[s1] & DameBit)) {
       if ((kant == 1 && s2 > 81) || (kant == 2 && s2 < 20)) {
         s.Bord[s1] |= DameBit;
-        s.Materiaal = static_cast<std::int16_t>(s.Materiaal + 60 - 40 * kant);
+        s.Materiaal = static_cast<std::int16_t>(s.Materiaal + KroonWinst(kant));
       }
     }
     if (rest > 2) {
       const int s3 = zet[p + 2];
       const std::uint8_t geslagen = s.Bord[s3];
-      s.Materiaal = static_cast<std::int16_t>(
-          s.Materiaal + ((geslagen & DameBit) ? 90 - 60 * kant : 30 - 20 * kant));
+      const int waarde = (geslagen & DameBit) ? WaardeDam : WaardeSchijf;
+      s.Materiaal = static_cast<std::int16_t>(s.Materiaal + waarde * KantTeken(kant));
       s.Stukken[3 - kant][geslagen & NummerBits] = 0;
       s.Bord[s3] = Leeg;
     }

@@ -93,6 +93,15 @@ class Zet {
   std::uint8_t c_[Capaciteit] = {};
 };
 
+// The kinds of move a side can have, as a generation leaves them in the list's longest length
+// (capped at 3): none at all, only plain moves, or a compulsory capture.
+inline constexpr int GeenZetten = 1;
+inline constexpr int AlleenGewoon = 2;
+inline constexpr int MoetSlaan = 3;
+
+// What crowning a man of side kant adds to Materiaal.
+constexpr int KroonWinst(int kant) { return (WaardeDam - WaardeSchijf) * KantTeken(kant); }
+
 // Executes a move string on a position: moves the piece, removes each captured piece leg by
 // leg, and crowns a man on its last leg when promotie is true. AanZet is left unchanged.
 // Nothing is checked: the string must come from the legal-move list (or be one leg of it).
@@ -104,7 +113,7 @@ inline void DoeGewoneZet(Stelling& s, int van, int naar, bool promotie) {
   std::uint8_t stuk = s.Bord[van];
   if (promotie && !(stuk & DameBit) && ((kant == 1 && naar > 81) || (kant == 2 && naar < 20))) {
     stuk |= DameBit;
-    s.Materiaal = static_cast<std::int16_t>(s.Materiaal + 60 - 40 * kant);
+    s.Materiaal = static_cast<std::int16_t>(s.Materiaal + KroonWinst(kant));
   }
   s.Bord[naar] = stuk;
   s.Bord[van] = Leeg;
@@ -115,6 +124,24 @@ inline void DoeZet(Stelling& s, const Zet& zet, bool promotie) {
     DoeSlagZet(s, zet, promotie);
   else
     DoeGewoneZet(s, zet[0], zet[1], promotie);
+}
+
+// The position after a legal move of the side to move: the move played with crowning and the
+// turn given to the other side. Every place that plays a move on a position and goes on with
+// the opponent goes through this (or the plain-move form below); the move list window
+// (EersteZet, LaatsteZet) is copied as it was.
+inline Stelling NaZet(const Stelling& p, const Zet& zet) {
+  Stelling na = p;
+  DoeZet(na, zet, true);
+  na.AanZet = static_cast<std::uint8_t>(3 - p.AanZet);
+  return na;
+}
+// The same for the plain move van-naar.
+inline Stelling NaZet(const Stelling& p, int van, int naar) {
+  Stelling na = p;
+  DoeGewoneZet(na, van, naar, true);
+  na.AanZet = static_cast<std::uint8_t>(3 - p.AanZet);
+  return na;
 }
 
 }  // namespace velvik

@@ -43,48 +43,6 @@ constexpr std::array<std::uint64_t, 64> MaakBuren() {
 }
 constexpr auto Buren = MaakBuren();
 
-// The 8 flag bits of a row's 8 bytes (each 0 or 1) gathered into one byte.
-inline std::uint64_t Verzamel(std::uint64_t bytes01) {
-  return (bytes01 * 0x0102040810204080ULL) >> 56;
-}
-
-// A row's word holds column 1 in its lowest byte only on a little-endian machine.
-static_assert(std::endian::native == std::endian::little);
-
-}  // namespace
-
-BordSets BordSets::Van(const Stelling& p) {
-  // The squares of a row are 8 consecutive cells of the mailbox: one word per row.
-  constexpr std::uint64_t laag = 0x0101010101010101ULL;
-  BordSets b;
-  for (int rij = 0; rij < 8; ++rij) {
-    std::uint64_t x;
-    std::memcpy(&x, &p.Bord[10 * rij + 12], 8);
-    b.Kant[1] |= Verzamel((x >> 5) & laag) << (8 * rij);
-    b.Kant[2] |= Verzamel((x >> 4) & laag) << (8 * rij);
-    b.Dames |= Verzamel((x >> 7) & laag) << (8 * rij);
-  }
-  return b;
-}
-
-int ZetSoort(const Stelling& p) { return BordSets::Van(p).Soort(p.AanZet); }
-
-namespace {
-
-// The number of bits set; the sets counted here hold only a few (the plain build has no
-// population-count instruction to call).
-inline int Tel(std::uint64_t x) {
-  int n = 0;
-  for (; x; x &= x - 1) ++n;
-  return n;
-}
-
-// The longest capture sequences found so far and how many there are.
-struct SlagTelling {
-  int langste = 0;
-  std::uint64_t aantal = 0;
-};
-
 // The plain moves of the side to move written from uit on; with Volg the principal-variation
 // move hoofdZet is left out.
 template <bool Volg>
@@ -96,74 +54,13 @@ Zet* GewoneZetten(const Stelling& p, const BordSets& sets, const Zet& hoofdZet, 
   return uit;
 }
 
-// The capture sequences of the piece on the single bit stuk, as SlagenSets walks them: captured
-// pieces leave the board at once, the piece does not crown on the way, no straight way back.
-template <bool Dame>
-void TelSlagen(std::uint64_t stuk, std::uint64_t tegen, std::uint64_t leeg, int verbodenRichting,
-               int geslagen, SlagTelling& telling) {
-  const auto richting = [&]<int D>() {
-    if (D == verbodenRichting) return;
-    std::uint64_t t = Stap<D>(stuk);
-    if constexpr (Dame)
-      while (t & leeg) t = Stap<D>(t);
-    if (!(t & tegen)) return;
-    const std::uint64_t landing = Stap<D>(t);
-    if (!(landing & leeg)) return;
-    TelSlagen<Dame>(landing, tegen & ~t, (leeg | stuk | t) & ~landing, 5 - D, geslagen + 1,
-                    telling);
-  };
-  richting.template operator()<1>();
-  richting.template operator()<2>();
-  richting.template operator()<3>();
-  richting.template operator()<4>();
-  if (geslagen > telling.langste) {
-    telling.langste = geslagen;
-    telling.aantal = 1;
-  } else if (geslagen == telling.langste && geslagen > 0) {
-    ++telling.aantal;
-  }
-}
-
-// The squares a king reaches by sliding in direction D over empty squares.
-template <int D>
-inline int TelGlijden(std::uint64_t dames, std::uint64_t leeg) {
-  int n = 0;
-  for (std::uint64_t x = Stap<D>(dames) & leeg; x; x = Stap<D>(x) & leeg) n += Tel(x);
-  return n;
-}
-
 }  // namespace
 
-std::uint64_t BordSets::TelZetten(int aanZet) const {
-  const std::uint64_t eigen = Kant[aanZet];
-  const std::uint64_t tegen = Kant[3 - aanZet];
-  const std::uint64_t leeg = ~(Kant[1] | Kant[2]);
-  const std::uint64_t dames = eigen & Dames, mannen = eigen & ~Dames;
-  const int soort = Soort(aanZet);
-  if (soort == 1) return 0;
-  if (soort == 3) {
-    SlagTelling telling;
-    for (std::uint64_t m = SlaandeMannen(aanZet); m; m &= m - 1) {
-      const std::uint64_t stuk = m & (0 - m);
-      TelSlagen<false>(stuk, tegen, leeg, 0, 0, telling);
-    }
-    for (std::uint64_t m = dames; m; m &= m - 1) {
-      const std::uint64_t stuk = m & (0 - m);
-      TelSlagen<true>(stuk, tegen, leeg, 0, 0, telling);
-    }
-    return telling.aantal;
-  }
-  std::uint64_t aantal = aanZet == 1 ? Tel(Stap<1>(mannen) & leeg) + Tel(Stap<2>(mannen) & leeg)
-                                     : Tel(Stap<3>(mannen) & leeg) + Tel(Stap<4>(mannen) & leeg);
-  if (dames)
-    aantal += TelGlijden<1>(dames, leeg) + TelGlijden<2>(dames, leeg) + TelGlijden<3>(dames, leeg) +
-              TelGlijden<4>(dames, leeg);
-  return aantal;
-}
+int ZetSoort(const Stelling& p) { return BordSets::Van(p).Soort(p.AanZet); }
 
 void ZettenLijst::GenereerAllePlaatsen(const Stelling& p, const BordSets& sets, int soort) {
-  if (soort == 1) return;  // nothing to offer
-  if (soort == 3) {
+  if (soort == GeenZetten) return;  // nothing to offer
+  if (soort == MoetSlaan) {
     // A capture is compulsory, so no plain move can survive: only capture sequences are
     // offered, in the order a plain walk over the board offers them (the tests keep one,
     // tests/hulp/stukgenerator.h), walked on the board sets (a leg made and taken back is three bit
@@ -203,16 +100,16 @@ void ZettenLijst::GenereerAllePlaatsen(const Stelling& p, const BordSets& sets, 
   }
   // Only plain moves: each is offered as VoegZetToe would, with the length test made once and
   // the list made large enough once (12 kings have fewer than 160 steps).
-  if (LangsteZet > 2) return;
-  if (LangsteZet < 2) {
-    LangsteZet = 2;
-    ZetTeller[0] = ZetTeller[1];
+  if (langsteZet_ > AlleenGewoon) return;
+  if (langsteZet_ < AlleenGewoon) {
+    langsteZet_ = AlleenGewoon;
+    zetTeller_[0] = zetTeller_[1];
   }
-  if (ZetTeller[0] + 160 >= static_cast<int>(lijst_.size())) Groei(ZetTeller[0] + 160);
-  Zet* uit = lijst_.data() + ZetTeller[0] + 1;
-  uit = VolgHoofdVariant != 0 ? GewoneZetten<true>(p, sets, (*this)(p.EersteZet), uit)
-                              : GewoneZetten<false>(p, sets, Zet{}, uit);
-  ZetTeller[0] = static_cast<std::int32_t>(uit - lijst_.data() - 1);
+  if (zetTeller_[0] + 160 >= static_cast<int>(lijst_.size())) Groei(zetTeller_[0] + 160);
+  Zet* uit = lijst_.data() + zetTeller_[0] + 1;
+  uit = volgHoofdVariant_ != 0 ? GewoneZetten<true>(p, sets, (*this)(p.EersteZet), uit)
+                               : GewoneZetten<false>(p, sets, Zet{}, uit);
+  zetTeller_[0] = static_cast<std::int32_t>(uit - lijst_.data() - 1);
 }
 
 // The capture sequences of the piece on bit b, continuing zet, depth-first in direction order;
@@ -260,12 +157,14 @@ void ZettenLijst::SlagenSets(const Stelling& p, int b, std::uint64_t bezet, std:
 }
 
 bool ZettenLijst::GenereerBord(Stelling& p) {
-  LangsteZet = 1;
+  // The write index is left as it is: the first move offered rewinds it to the base, and
+  // without a move the longest length tells.
+  langsteZet_ = 1;
   p.EersteZet = 1;
-  ZetTeller[1] = 0;
-  VolgHoofdVariant = 0;
+  zetTeller_[1] = 0;
+  volgHoofdVariant_ = 0;
   GenereerAllePlaatsen(p);
-  return !(LangsteZet < 2 || ZetTeller[0] == 0);
+  return !(langsteZet_ < AlleenGewoon || zetTeller_[0] == 0);
 }
 
 }  // namespace velvik

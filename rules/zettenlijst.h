@@ -109,32 +109,41 @@ class ZettenLijst {
   }
   int Capaciteit() const { return static_cast<int>(lijst_.size()) - 1; }
 
-  // [0]: write index (last entry written); [1]: base index of the current generation.
-  std::int32_t ZetTeller[2] = {0, 0};
+  // The last entry written: after a generation for the board, the number of moves.
+  int Laatste() const { return zetTeller_[0]; }
   // Length of the longest move offered in the current generation; 1 before the first offer.
-  std::int32_t LangsteZet = 1;
-  // 1 while entry EersteZet already holds the principal-variation move of the position
+  // Capped at 3, it is the kind of move (GeenZetten, AlleenGewoon, MoetSlaan).
+  int Langste() const { return langsteZet_; }
+  // Starts a generation for a position whose window begins at eerste: the moves land from
+  // eerste on, or behind the principal-variation move already at eerste while it is followed.
+  void BeginGeneratie(int eerste) {
+    zetTeller_[0] = zetTeller_[1] = eerste + volgHoofdVariant_ - 1;
+    langsteZet_ = 1;
+  }
+
+  // True while entry EersteZet already holds the principal-variation move of the position
   // being generated, so the generated copy of it is left out. Owned by the search.
-  std::int32_t VolgHoofdVariant = 0;
+  bool VolgtHoofdVariant() const { return volgHoofdVariant_ != 0; }
+  void VolgHoofdVariant(bool volg) { volgHoofdVariant_ = volg ? 1 : 0; }
 
   // Offers one move under the maximum-capture rule.
   void VoegZetToe(const Stelling& p, const Zet& zet) {
     const int lengte = zet.Lengte();
-    if (lengte > LangsteZet) {
-      LangsteZet = lengte;
-      ZetTeller[0] = ZetTeller[1];
-    } else if (lengte < LangsteZet) {
+    if (lengte > langsteZet_) {
+      langsteZet_ = lengte;
+      zetTeller_[0] = zetTeller_[1];
+    } else if (lengte < langsteZet_) {
       return;
     }
-    if (VolgHoofdVariant != 0 && zet == (*this)(p.EersteZet)) return;
-    Plaats(++ZetTeller[0]).NeemOver(zet);
+    if (volgHoofdVariant_ != 0 && zet == (*this)(p.EersteZet)) return;
+    Plaats(++zetTeller_[0]).NeemOver(zet);
   }
 
-  // Every piece of the side to move, pieces 1..12 in order. The counters must be prepared by
-  // the caller (see GenereerBord and the search). Leaves the same moves, counters and
-  // LangsteZet as a plain walk over each piece's squares (the tests keep one as the reference,
-  // tests/hulp/stukgenerator.h); it only skips work whose offers the
-  // maximum-capture rule would drop (entries past the final write index may differ).
+  // Every piece of the side to move, pieces 1..12 in order, after BeginGeneratie (GenereerBord
+  // does both). Leaves the same moves, counters and longest length as a plain walk over each
+  // piece's squares (the tests keep one as the reference, tests/hulp/stukgenerator.h); it only
+  // skips work whose offers the maximum-capture rule would drop (entries past the final write index
+  // may differ).
   void GenereerAllePlaatsen(const Stelling& p) {
     const BordSets sets = BordSets::Van(p);
     GenereerAllePlaatsen(p, sets, sets.Soort(p.AanZet));
@@ -142,8 +151,8 @@ class ZettenLijst {
   // The same, with the board sets of p and its kind of move already known.
   void GenereerAllePlaatsen(const Stelling& p, const BordSets& sets, int soort);
 
-  // Generation for the position on the board: the moves land in 1..ZetTeller[0]. Returns
-  // false when the side to move has no legal move.
+  // Generation for the position on the board: the moves land in 1..Laatste(), and following
+  // the principal variation stops. Returns false when the side to move has no legal move.
   bool GenereerBord(Stelling& p);
 
  private:
@@ -152,6 +161,9 @@ class ZettenLijst {
   void SlagenSets(const Stelling& p, int b, std::uint64_t bezet, std::uint64_t tegen,
                   int verbodenRichting, Zet& zet);
   std::vector<Zet> lijst_;
+  std::int32_t zetTeller_[2] = {0, 0};  // the last entry written; the generation's base
+  std::int32_t langsteZet_ = 1;
+  std::int32_t volgHoofdVariant_ = 0;  // 0 or 1: it is added to an index
 };
 
 }  // namespace velvik

@@ -40,6 +40,9 @@ using DriverPtr = std::unique_ptr<fluid_audio_driver_t, FluidWisser<delete_fluid
 
 // ALSA's messages go nowhere (its error handler has this shape; the arguments are ignored).
 void StilleAlsa(const char*, int, const char*, int, const char*, ...) {}
+// Nor do GLib's, through which the SoundFont reader under FluidSynth complains about a broken
+// file ("CRITICAL **: ... assertion failed"); a GLib log handler has this shape.
+void StilleGlib(const char*, int, const char*, void*) {}
 
 // The music fails silently: FluidSynth's own messages and those of the sound library under
 // it (a missing device or card, a bad file) would only clutter the terminal the game was
@@ -58,6 +61,12 @@ void StilleLogboeken() {
       if (auto* zet = reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler")))
         zet(&StilleAlsa);
     }
+    // GLib came with FluidSynth; its warnings and criticals without a domain of their own are
+    // the SoundFont reader's (G_LOG_LEVEL_CRITICAL | G_LOG_LEVEL_WARNING).
+    using GlibHandler = void (*)(const char*, int, const char*, void*);
+    if (auto* zet = reinterpret_cast<unsigned (*)(const char*, int, GlibHandler, void*)>(
+            dlsym(RTLD_DEFAULT, "g_log_set_handler")))
+      zet(nullptr, (1 << 3) | (1 << 4), &StilleGlib, nullptr);
   });
 }
 

@@ -2,9 +2,6 @@
 
 #include <chrono>
 #include <cmath>
-#include <cstdio>
-#include <iostream>
-#include <map>
 #include <random>
 
 #include "ai/iteratie.h"
@@ -14,34 +11,10 @@ namespace velvik {
 
 namespace {
 
-int Fout(const std::string& tekst) {
-  std::cerr << "velvik-analyse: " << tekst << "\n";
-  return 2;
-}
-
-std::optional<std::uint64_t> LeesZaad(const std::string& tekst) {
-  if (tekst.empty() || tekst.size() > 19) return std::nullopt;
-  for (char c : tekst)
-    if (c < '0' || c > '9') return std::nullopt;
-  return std::stoull(tekst);
-}
-
-std::uint64_t WillekeurigZaad() {
-  std::random_device rd;
-  return (static_cast<std::uint64_t>(rd()) << 32) ^ rd();
-}
-
 // Seeds that differ in every bit for neighbouring games and players.
 std::uint64_t Meng(std::uint64_t zaad, std::uint64_t a, std::uint64_t b) {
   Toeval t(zaad ^ (a * 0x9E3779B97F4A7C15ull) ^ (b << 56));
   return t.Volgende();
-}
-
-// A position as its board and side to move, for spotting repetitions.
-std::string Sleutel(const Stelling& p) {
-  std::string s(reinterpret_cast<const char*>(p.Bord), sizeof p.Bord);
-  s.push_back(static_cast<char>(p.AanZet));
-  return s;
 }
 
 }  // namespace
@@ -75,16 +48,13 @@ Speler::Speler(const Deelnemer& wie, std::uint64_t zaad) : wie_(wie), toeval_(za
 Zet Speler::KiesKind(const Stelling& p) {
   Stelling s = p;
   if (!lijst_.GenereerBord(s)) return {};
-  const int aantal = lijst_.ZetTeller[0];
+  const int aantal = lijst_.Laatste();
   // A capture is compulsory: any of them.
-  if (lijst_.LangsteZet >= 3) return lijst_(1 + toeval_.Onder(aantal));
+  if (lijst_.Langste() >= MoetSlaan) return lijst_(1 + toeval_.Onder(aantal));
   // Otherwise a move after which the opponent has nothing to capture, if there is one.
   std::vector<Zet> veilig;
   for (int i = 1; i <= aantal; ++i) {
-    Stelling na = p;
-    DoeZet(na, lijst_(i), true);
-    na.AanZet = static_cast<std::uint8_t>(3 - p.AanZet);
-    if (ZetSoort(na) != 3) veilig.push_back(lijst_(i));
+    if (ZetSoort(NaZet(p, lijst_(i))) != MoetSlaan) veilig.push_back(lijst_(i));
   }
   if (veilig.empty()) return lijst_(1 + toeval_.Onder(aantal));
   return veilig[static_cast<std::size_t>(toeval_.Onder(static_cast<int>(veilig.size())))];
@@ -101,7 +71,7 @@ Speler::Keuze Speler::Kies(const Stelling& p) {
   switch (wie_.soort) {
     case Deelnemer::Soort::Willekeurig: {
       Stelling s = p;
-      if (lijst_.GenereerBord(s)) k.zet = lijst_(1 + toeval_.Onder(lijst_.ZetTeller[0]));
+      if (lijst_.GenereerBord(s)) k.zet = lijst_(1 + toeval_.Onder(lijst_.Laatste()));
       break;
     }
     case Deelnemer::Soort::Kind:
@@ -140,46 +110,27 @@ Partij SpeelPartij(Speler& kant1, Speler& kant2, int maxZetten) {
   return SpeelPartij(kant1, kant2, maxZetten, begin);
 }
 
-Partij SpeelPartij(Speler& kant1, Speler& kant2, int maxZetten, const Stelling& begin) {
-  Stelling p = begin;
-  ZettenLijst scheidsrechter;
-  std::map<std::string, int> gezien;
-  Partij partij;
-  for (;;) {
-    const int aanZet = p.AanZet;
-    Stelling s = p;
-    if (!scheidsrechter.GenereerBord(s)) {
-      partij.winnaar = 3 - aanZet;
-      partij.reden = "geen zet";
-      return partij;
-    }
-    if (++gezien[Sleutel(p)] >= 3) {
-      partij.reden = "herhaling";
-      return partij;
-    }
-    if (partij.zetten >= maxZetten) {
-      partij.reden = "zettenlimiet";
-      return partij;
-    }
-    const Speler::Keuze k = (aanZet == 1 ? kant1 : kant2).Kies(p);
-    if (k.opgeven) {
-      partij.winnaar = 3 - aanZet;
-      partij.reden = "opgegeven";
-      return partij;
-    }
-    bool geldig = false;
-    for (int i = 1; i <= scheidsrechter.ZetTeller[0] && !geldig; ++i)
-      geldig = !k.zet.Leeg() && scheidsrechter(i) == k.zet;
-    if (!geldig) {
-      partij.winnaar = 3 - aanZet;
-      partij.ongeldig = true;
-      partij.reden = "ongeldige zet " + k.zet.Tekst() + " in " + StellingTekst(p);
-      return partij;
-    }
-    DoeZet(p, k.zet, true);
-    p.AanZet = static_cast<std::uint8_t>(3 - aanZet);
-    ++partij.zetten;
+namespace {
+
+// The two players of a match game, each asked on its own side.
+class TweeSpelers : public PartijSpelers {
+ public:
+  TweeSpelers(Speler& kant1, Speler& kant2) : kant1_(kant1), kant2_(kant2) {}
+  Beurt Kies(const Stelling& p) override {
+    const Speler::Keuze k = (p.AanZet == 1 ? kant1_ : kant2_).Kies(p);
+    return {k.zet, k.waarde, k.opgeven};
   }
+
+ private:
+  Speler& kant1_;
+  Speler& kant2_;
+};
+
+}  // namespace
+
+Partij SpeelPartij(Speler& kant1, Speler& kant2, int maxZetten, const Stelling& begin) {
+  TweeSpelers spelers(kant1, kant2);
+  return SpeelPartij(spelers, begin, maxZetten);
 }
 
 double MatchUitslag::Score() const {
@@ -194,8 +145,8 @@ MatchUitslag SpeelMatch(const Deelnemer& a, const Deelnemer& b, int n, std::uint
     const int kantA = i % 2 == 0 ? 1 : 2;
     Speler spelerA(a, Meng(zaad, static_cast<std::uint64_t>(i), 1));
     Speler spelerB(b, Meng(zaad, static_cast<std::uint64_t>(i), 2));
-    const Partij partij = kantA == 1 ? SpeelPartij(spelerA, spelerB, MatchZettenMax)
-                                     : SpeelPartij(spelerB, spelerA, MatchZettenMax);
+    const Partij partij = kantA == 1 ? SpeelPartij(spelerA, spelerB, PartijZettenMax)
+                                     : SpeelPartij(spelerB, spelerA, PartijZettenMax);
     if (partij.winnaar == 0)
       ++u.remise;
     else if (partij.winnaar == kantA)
@@ -211,78 +162,6 @@ MatchUitslag SpeelMatch(const Deelnemer& a, const Deelnemer& b, int n, std::uint
     if (naPartij) naPartij(i, kantA, partij);
   }
   return u;
-}
-
-int ZetCommando(const std::vector<std::string>& args, const PositieLezer& leesPositie) {
-  if (args.size() < 2 || args.size() > 4)
-    return Fout("usage: velvik-analyse zet NIVEAU [POS [SEED]]");
-  const auto wie = LeesDeelnemer(args[1]);
-  if (!wie)
-    return Fout("unknown level '" + args[1] + "' (makkelijk1.." + std::to_string(AantalMakkelijk) +
-                ", 1, 2, 3, 5, willekeurig, kind)");
-  std::uint64_t zaad = WillekeurigZaad();
-  if (args.size() == 4) {
-    const auto z = LeesZaad(args[3]);
-    if (!z) return Fout("seed must be a whole number, not '" + args[3] + "'");
-    zaad = *z;
-  }
-  std::string fout;
-  const std::vector<std::string> positie(args.begin() + 2,
-                                         args.begin() + std::min<std::size_t>(args.size(), 3));
-  const auto p = leesPositie(positie, 0, fout);
-  if (!p) return Fout(fout);
-  Speler speler(*wie, zaad);
-  const Speler::Keuze k = speler.Kies(*p);
-  if (k.zet.Leeg()) {
-    std::cout << "geen zet\n";
-    return 1;
-  }
-  // <move> <score>, and "opgeven" when the computer resigns instead of playing it.
-  std::cout << k.zet.Tekst() << " " << k.waarde << (k.opgeven ? " opgeven" : "") << "\n";
-  return 0;
-}
-
-int MatchCommando(const std::vector<std::string>& args) {
-  if (args.size() < 4 || args.size() > 5) return Fout("usage: velvik-analyse match A B N [SEED]");
-  const auto a = LeesDeelnemer(args[1]);
-  const auto b = LeesDeelnemer(args[2]);
-  for (int i : {1, 2})
-    if (!(i == 1 ? a : b))
-      return Fout("unknown player '" + args[i] + "' (willekeurig, kind, makkelijk1.." +
-                  std::to_string(AantalMakkelijk) + ", 1, 2, 3, 5)");
-  const auto n = LeesZaad(args[3]);
-  if (!n || *n < 1 || *n > 100000)
-    return Fout("N must be a number 1..100000, not '" + args[3] + "'");
-  std::uint64_t zaad = WillekeurigZaad();
-  if (args.size() == 5) {
-    const auto z = LeesZaad(args[4]);
-    if (!z) return Fout("seed must be a whole number, not '" + args[4] + "'");
-    zaad = *z;
-  }
-  // One line per game: <number> <side of A> <result for A> <plies> <how it ended>.
-  const MatchUitslag u =
-      SpeelMatch(*a, *b, static_cast<int>(*n), zaad, [&](int nummer, int kantA, const Partij& p) {
-        const char* uitslag = p.winnaar == 0 ? "remise" : p.winnaar == kantA ? "winst" : "verlies";
-        std::cout << nummer + 1 << " " << kantA << " " << uitslag << " " << p.zetten << " "
-                  << p.reden << std::endl;
-      });
-  const int games = u.winst + u.remise + u.verlies;
-  // The score's standard error from the spread of the games' points.
-  double kwadraten = u.winst * 1.0 + u.remise * 0.25;
-  const double s = u.Score();
-  const double variantie = kwadraten / games - s * s;
-  const double fout = games > 1 ? std::sqrt(std::max(variantie, 0.0) / (games - 1)) : 0.0;
-  std::printf("seed %llu, %d games, %.1f plies a game\n", static_cast<unsigned long long>(zaad),
-              games, games ? static_cast<double>(u.zetten) / games : 0.0);
-  std::printf("longest move: %s %.1f ms (%llu nodes), %s %.1f ms (%llu nodes)\n", a->Naam().c_str(),
-              u.langsteMsA, static_cast<unsigned long long>(u.knopenA), b->Naam().c_str(),
-              u.langsteMsB, static_cast<unsigned long long>(u.knopenB));
-  if (u.ongeldig) std::printf("illegal moves: %d games\n", u.ongeldig);
-  std::printf("score %s %.1f%% +- %.1f%% (two standard errors)\n", a->Naam().c_str(), 100 * s,
-              200 * fout);
-  std::printf("match: %s %d-%d-%d %s\n", a->Naam().c_str(), u.winst, u.remise, u.verlies,
-              b->Naam().c_str());
-  return u.ongeldig ? 1 : 0;
 }
 
 }  // namespace velvik

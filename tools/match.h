@@ -18,6 +18,7 @@
 #include "ai/zoek.h"
 #include "rules/stelling.h"
 #include "rules/zettenlijst.h"
+#include "tools/partij.h"
 
 namespace velvik {
 
@@ -60,15 +61,8 @@ class Speler {
   Toeval toeval_;
 };
 
-struct Partij {
-  int winnaar = 0;        // side 1 or 2, 0 for a draw
-  int zetten = 0;         // moves played (plies)
-  bool ongeldig = false;  // the loser played a move the rules do not allow
-  std::string reden;      // how it ended
-};
-
-// One game from the position begin (the initial position when left out); a draw after
-// maxZetten plies.
+// One game from the position begin (the initial position when left out) through the tools'
+// game loop (tools/partij.h); a draw after maxZetten plies.
 Partij SpeelPartij(Speler& kant1, Speler& kant2, int maxZetten, const Stelling& begin);
 Partij SpeelPartij(Speler& kant1, Speler& kant2, int maxZetten);
 
@@ -81,8 +75,6 @@ struct MatchUitslag {
   double Score() const;                    // a's points per game, a draw counting a half
 };
 
-inline constexpr int MatchZettenMax = 300;
-
 // n games of a against b; a has side 1 in the even games (0, 2, ...). Every player's
 // generator is seeded from zaad and the game's number, so a seed repeats a match of easy
 // levels and model players exactly. naPartij (may be empty) hears of each game as it ends,
@@ -90,12 +82,5 @@ inline constexpr int MatchZettenMax = 300;
 using NaPartij = std::function<void(int nummer, int kantA, const Partij&)>;
 MatchUitslag SpeelMatch(const Deelnemer& a, const Deelnemer& b, int n, std::uint64_t zaad,
                         const NaPartij& naPartij = {});
-
-// The tool's commands: `zet NIVEAU [POS [SEED]]` and `match A B N [SEED]`. leesPositie reads
-// the position argument the way the other commands do.
-using PositieLezer = std::function<std::optional<Stelling>(const std::vector<std::string>&,
-                                                           std::size_t, std::string&)>;
-int ZetCommando(const std::vector<std::string>& args, const PositieLezer& leesPositie);
-int MatchCommando(const std::vector<std::string>& args);
 
 }  // namespace velvik

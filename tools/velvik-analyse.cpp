@@ -12,12 +12,17 @@
 //   velvik-analyse match A B N [SEED]       N games between two levels or model players
 //   velvik-analyse lessen [BESTAND]         the lessons of "Leer dammen" with their solutions
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
 #include <optional>
+#include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ai/iteratie.h"
@@ -34,9 +39,31 @@ namespace {
 
 using namespace velvik;
 
-int Fout(const std::string& tekst) {
-  std::cerr << "velvik-analyse: " << tekst << "\n";
+// Bad input: one line on stderr from its parts, and exit code 2.
+template <typename... Delen>
+int Fout(const Delen&... delen) {
+  std::cerr << "velvik-analyse: ";
+  (std::cerr << ... << delen) << "\n";
   return 2;
+}
+
+// A whole number written in decimal digits only (at most 19 of them), up to max.
+std::optional<std::uint64_t> LeesGetal(std::string_view tekst, std::uint64_t max) {
+  if (tekst.empty() || tekst.size() > 19) return std::nullopt;
+  std::uint64_t n = 0;
+  for (char c : tekst) {
+    if (c < '0' || c > '9') return std::nullopt;
+    n = n * 10 + static_cast<std::uint64_t>(c - '0');
+  }
+  if (n > max) return std::nullopt;
+  return n;
+}
+
+// A depth 1..max.
+std::optional<int> LeesDiepte(std::string_view tekst, int max) {
+  const auto d = LeesGetal(tekst, static_cast<std::uint64_t>(max));
+  if (!d || *d < 1) return std::nullopt;
+  return static_cast<int>(*d);
 }
 
 int Gebruik() {
@@ -67,22 +94,13 @@ std::optional<Stelling> LeesPositie(const std::vector<std::string>& args, std::s
   return spel->Positie;
 }
 
-std::optional<int> LeesDiepte(const std::string& tekst, int max) {
-  if (tekst.empty() || tekst.size() > 3) return std::nullopt;
-  for (char c : tekst)
-    if (c < '0' || c > '9') return std::nullopt;
-  const int d = std::stoi(tekst);
-  if (d < 1 || d > max) return std::nullopt;
-  return d;
-}
-
 int Zetten(const std::vector<std::string>& args) {
   std::string fout;
   auto p = LeesPositie(args, 1, fout);
   if (!p) return Fout(fout);
   ZettenLijst zetten;
   zetten.GenereerBord(*p);
-  for (int i = 1; i <= zetten.ZetTeller[0] && zetten.LangsteZet >= 2; ++i)
+  for (int i = 1; i <= zetten.Laatste() && zetten.Langste() >= AlleenGewoon; ++i)
     std::cout << zetten(i).Tekst() << "\n";
   return 0;
 }
@@ -99,7 +117,7 @@ int PerftCommando(std::vector<std::string> args) {
   }
   if (args.size() < 2) return Gebruik();
   const auto diepte = LeesDiepte(args[1], 40);
-  if (!diepte) return Fout("depth must be a number 1..40, not '" + args[1] + "'");
+  if (!diepte) return Fout("depth must be a number 1..40, not '", args[1], "'");
   std::string fout;
   auto p = LeesPositie(args, 2, fout);
   if (!p) return Fout(fout);
@@ -117,14 +135,17 @@ int PerftCommando(std::vector<std::string> args) {
 // The moves of a line, each preceded by a blank.
 std::string LijnTekst(const Lijn& lijn) {
   std::string tekst;
-  for (int k = 0; k < lijn.Lengte; ++k) tekst += " " + lijn.Zetten[k].Tekst();
+  for (int k = 0; k < lijn.Lengte; ++k) {
+    tekst += ' ';
+    tekst += lijn.Zetten[k].Tekst();
+  }
   return tekst;
 }
 
 int ZoekCommando(const std::vector<std::string>& args) {
   if (args.size() < 2) return Gebruik();
   const auto diepte = LeesDiepte(args[1], MaxNiveau);
-  if (!diepte) return Fout("depth must be a number 1..48, not '" + args[1] + "'");
+  if (!diepte) return Fout("depth must be a number 1..48, not '", args[1], "'");
   std::string fout;
   auto p = LeesPositie(args, 2, fout);
   if (!p) return Fout(fout);
@@ -171,7 +192,7 @@ int Bench() {
   for (const BenchStelling& b : BenchStellingen) {
     std::string fout;
     auto p = LeesStellingTekst(b.positie, fout);
-    if (!p) return Fout(std::string("bench position ") + b.positie + ": " + fout);
+    if (!p) return Fout("bench position ", b.positie, ": ", fout);
     ZoekOpdracht opdracht;
     opdracht.MaxDiepte = b.diepte;
     Denker denker;
@@ -188,6 +209,98 @@ int Bench() {
   std::cout << "bench: " << totaal << " knopen, " << static_cast<std::uint64_t>(ms + 0.5) << " ms, "
             << rate << " knopen/s" << std::endl;
   return 0;
+}
+
+int ZelfspelCommando(const std::vector<std::string>& args) {
+  if (args.size() < 2 || args.size() > 3) return Fout("usage: velvik-analyse zelfspel N [SEED]");
+  const auto partijen = LeesGetal(args[1], 1000000);
+  if (!partijen || *partijen == 0)
+    return Fout("the number of games must be 1..1000000, not '", args[1], "'");
+  std::uint64_t zaad = 1;
+  if (args.size() == 3) {
+    const auto z = LeesGetal(args[2], 0xFFFFFFFFu);
+    if (!z) return Fout("the seed must be a number 0..4294967295, not '", args[2], "'");
+    zaad = *z;
+  }
+  const ZelfspelTelling telling =
+      Zelfspel(static_cast<int>(*partijen), static_cast<std::uint32_t>(zaad), std::cout, std::cerr);
+  return telling.Fouten > 0 ? 1 : 0;
+}
+
+std::uint64_t WillekeurigZaad() {
+  std::random_device rd;
+  return (static_cast<std::uint64_t>(rd()) << 32) ^ rd();
+}
+
+int ZetCommando(const std::vector<std::string>& args) {
+  if (args.size() < 2 || args.size() > 4)
+    return Fout("usage: velvik-analyse zet NIVEAU [POS [SEED]]");
+  const auto wie = LeesDeelnemer(args[1]);
+  if (!wie)
+    return Fout("unknown level '", args[1], "' (makkelijk1..", AantalMakkelijk,
+                ", 1, 2, 3, 5, willekeurig, kind)");
+  std::uint64_t zaad = WillekeurigZaad();
+  if (args.size() == 4) {
+    const auto z = LeesGetal(args[3], UINT64_MAX);
+    if (!z) return Fout("seed must be a whole number, not '", args[3], "'");
+    zaad = *z;
+  }
+  std::string fout;
+  const std::vector<std::string> positie(args.begin() + 2,
+                                         args.begin() + std::min<std::size_t>(args.size(), 3));
+  const auto p = LeesPositie(positie, 0, fout);
+  if (!p) return Fout(fout);
+  Speler speler(*wie, zaad);
+  const Speler::Keuze k = speler.Kies(*p);
+  if (k.zet.Leeg()) {
+    std::cout << "geen zet\n";
+    return 1;
+  }
+  // <move> <score>, and "opgeven" when the computer resigns instead of playing it.
+  std::cout << k.zet.Tekst() << " " << k.waarde << (k.opgeven ? " opgeven" : "") << "\n";
+  return 0;
+}
+
+int MatchCommando(const std::vector<std::string>& args) {
+  if (args.size() < 4 || args.size() > 5) return Fout("usage: velvik-analyse match A B N [SEED]");
+  const auto a = LeesDeelnemer(args[1]);
+  const auto b = LeesDeelnemer(args[2]);
+  for (int i : {1, 2})
+    if (!(i == 1 ? a : b))
+      return Fout("unknown player '", args[i], "' (willekeurig, kind, makkelijk1..",
+                  AantalMakkelijk, ", 1, 2, 3, 5)");
+  const auto n = LeesGetal(args[3], 100000);
+  if (!n || *n < 1 || *n > 100000) return Fout("N must be a number 1..100000, not '", args[3], "'");
+  std::uint64_t zaad = WillekeurigZaad();
+  if (args.size() == 5) {
+    const auto z = LeesGetal(args[4], UINT64_MAX);
+    if (!z) return Fout("seed must be a whole number, not '", args[4], "'");
+    zaad = *z;
+  }
+  // One line per game: <number> <side of A> <result for A> <plies> <how it ended>.
+  const MatchUitslag u =
+      SpeelMatch(*a, *b, static_cast<int>(*n), zaad, [&](int nummer, int kantA, const Partij& p) {
+        const char* uitslag = p.winnaar == 0 ? "remise" : p.winnaar == kantA ? "winst" : "verlies";
+        std::cout << nummer + 1 << " " << kantA << " " << uitslag << " " << p.zetten << " "
+                  << p.reden << std::endl;
+      });
+  const int games = u.winst + u.remise + u.verlies;
+  // The score's standard error from the spread of the games' points.
+  double kwadraten = u.winst * 1.0 + u.remise * 0.25;
+  const double s = u.Score();
+  const double variantie = kwadraten / games - s * s;
+  const double fout = games > 1 ? std::sqrt(std::max(variantie, 0.0) / (games - 1)) : 0.0;
+  std::printf("seed %llu, %d games, %.1f plies a game\n", static_cast<unsigned long long>(zaad),
+              games, games ? static_cast<double>(u.zetten) / games : 0.0);
+  std::printf("longest move: %s %.1f ms (%llu nodes), %s %.1f ms (%llu nodes)\n", a->Naam().c_str(),
+              u.langsteMsA, static_cast<unsigned long long>(u.knopenA), b->Naam().c_str(),
+              u.langsteMsB, static_cast<unsigned long long>(u.knopenB));
+  if (u.ongeldig) std::printf("illegal moves: %d games\n", u.ongeldig);
+  std::printf("score %s %.1f%% +- %.1f%% (two standard errors)\n", a->Naam().c_str(), 100 * s,
+              200 * fout);
+  std::printf("match: %s %d-%d-%d %s\n", a->Naam().c_str(), u.winst, u.remise, u.verlies,
+              b->Naam().c_str());
+  return u.ongeldig ? 1 : 0;
 }
 
 // The lessons' file: given, or the one the game reads, found from this program's folder (beside
@@ -233,9 +346,9 @@ int main(int argc, char** argv) {
     if (args.size() > 1) return Fout("bench takes no arguments");
     return Bench();
   }
-  if (args[0] == "zet") return ZetCommando(args, LeesPositie);
+  if (args[0] == "zet") return ZetCommando(args);
   if (args[0] == "match") return MatchCommando(args);
   if (args[0] == "lessen") return LessenCommando(args);
-  return Fout("unknown command '" + args[0] +
+  return Fout("unknown command '", args[0],
               "' (zetten, perft, zoek, bench, zelfspel, zet, match, lessen)");
 }

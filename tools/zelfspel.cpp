@@ -3,23 +3,19 @@
 #include <algorithm>
 #include <array>
 #include <iostream>
-#include <map>
 #include <memory>
-#include <optional>
-#include <random>
-#include <string_view>
 
 #include "ai/iteratie.h"
+#include "ai/toeval.h"
 #include "ai/zoek.h"
 #include "rules/stellingtekst.h"
 #include "rules/zettenlijst.h"
+#include "tools/partij.h"
 
 namespace velvik {
 
 namespace {
 
-// A game ends at the latest after this many moves (of both sides together).
-constexpr int ZettenGrens = 300;
 // Out of a hundred moves, about this many are a random legal move instead of the search's.
 constexpr int KansWillekeurig = 10;
 constexpr int MinDiepte = 1;
@@ -45,27 +41,12 @@ Stelling ZonderVenster(Stelling p) {
   return p;
 }
 
-// The legal moves of p, generated into a list of the soak's own (not the game's).
-std::vector<Zet> LegaleZetten(ZettenLijst& lijst, const Stelling& p) {
-  Stelling q = p;
-  std::vector<Zet> zetten;
-  if (lijst.GenereerBord(q))
-    for (int i = 1; i <= lijst.ZetTeller[0]; ++i) zetten.push_back(lijst(i));
-  return zetten;
-}
-
-// What makes a position the same for a repetition: the board and the side to move.
-std::array<std::uint8_t, 102> Stand(const Stelling& p) {
-  std::array<std::uint8_t, 102> stand{};
-  std::copy(std::begin(p.Bord), std::end(p.Bord), stand.begin());
-  stand[101] = p.AanZet;
-  return stand;
-}
-
-class Partij {
+// One game of the soak, through the tools' game loop: the moves come from the search kept
+// from move to move, checked against a fresh one, and are entered through the player's path.
+class ZelfspelPartij : public PartijSpelers {
  public:
-  Partij(int nummer, std::array<int, 3> diepte, std::mt19937& toeval, Spelregels& regels,
-         Denker& denker, std::ostream& fouten)
+  ZelfspelPartij(int nummer, std::array<int, 3> diepte, Toeval& toeval, Spelregels& regels,
+                 Denker& denker, std::ostream& fouten)
       : nummer_(nummer),
         diepte_(diepte),
         toeval_(toeval),
@@ -76,61 +57,65 @@ class Partij {
   // Plays the game to its end; returns how it ended.
   std::string Speel() {
     regels_.ZetNieuwePositie();
-    std::map<std::array<std::uint8_t, 102>, int> gezien;
-    for (;;) {
-      Stelling& p = regels_.HuidigeStelling;
-      if (!IsBruikbaar(p)) {
-        Fout("de stelling is niet consistent");
-        return "afgebroken";
-      }
-      if (++gezien[Stand(p)] == 3) return "remise: derde herhaling";
-      if (Zetten >= ZettenGrens) return "zettengrens bereikt";
-      const std::vector<Zet> legaal = LegaleZetten(*controleLijst_, p);
-      const Stelling voor = p;
-      const int kant = p.AanZet;
+    const Partij partij = SpeelPartij(*this, regels_.HuidigeStelling(), PartijZettenMax);
+    Zetten = static_cast<std::uint64_t>(partij.zetten);
+    if (partij.afgebroken) return "afgebroken";
+    if (partij.reden == "geen zet") return "kant " + std::to_string(partij.winnaar) + " wint";
+    if (partij.reden == "herhaling") return "remise: derde herhaling";
+    if (partij.reden == "zettenlimiet") return "zettengrens bereikt";
+    return partij.reden;
+  }
 
-      // The searcher the game keeps from move to move.
-      const Keuze keuze = ZoekZet(denker_, p, diepte_[kant]);
-      if (ZonderVenster(p) != ZonderVenster(voor)) {
-        Fout("de zoektocht veranderde de stelling");
-        p = voor;
-      }
-      if (legaal.empty()) {
-        if (keuze.Waarde != -Winst)
-          Fout("geen zet, maar de zoektocht geeft " + std::to_string(keuze.Waarde));
-        return "kant " + std::to_string(3 - kant) + " wint";
-      }
-      if (std::find(legaal.begin(), legaal.end(), keuze.Beste) == legaal.end())
-        Fout("de gekozen zet " + keuze.Beste.Tekst() + " staat niet in de lijst");
-
-      // A fresh searcher.
-      auto vers = std::make_unique<Denker>();
-      const Keuze versKeuze = ZoekZet(*vers, voor, diepte_[kant]);
-      if (!(versKeuze.Beste == keuze.Beste) || versKeuze.Waarde != keuze.Waarde)
-        Fout("een nieuwe zoeker kiest " + versKeuze.Beste.Tekst() + " (" +
-             std::to_string(versKeuze.Waarde) + "), de oude " + keuze.Beste.Tekst() + " (" +
-             std::to_string(keuze.Waarde) + ")");
-
-      // Now and then a random legal move, so that games do not repeat one another.
-      Zet zet = keuze.Beste;
-      if (std::uniform_int_distribution<int>(0, 99)(toeval_) < KansWillekeurig)
-        zet = legaal[std::uniform_int_distribution<std::size_t>(0, legaal.size() - 1)(toeval_)];
-      if (std::find(legaal.begin(), legaal.end(), zet) == legaal.end()) return "afgebroken";
-
-      // The move played through the player's path.
-      if (const std::string fout = VoerZetIn(regels_, zet); !fout.empty()) {
-        Fout("de zet " + zet.Tekst() + " via de invoer: " + fout);
-        return "afgebroken";
-      }
-      Stelling verwacht = voor;
-      DoeZet(verwacht, zet, true);
-      verwacht.AanZet = static_cast<std::uint8_t>(3 - kant);
-      if (ZonderVenster(regels_.HuidigeStelling) != ZonderVenster(verwacht)) {
-        Fout("de invoer speelde " + zet.Tekst() + " anders dan DoeZet");
-        return "afgebroken";
-      }
-      ++Zetten;
+  std::string Bekijk(const Stelling& p, const std::vector<Zet>& legaal) override {
+    legaal_ = legaal;
+    if (!IsBruikbaar(p)) {
+      Fout("de stelling is niet consistent");
+      return "afgebroken";
     }
+    // A side without a move: the search must see it lost.
+    if (legaal.empty()) {
+      const Keuze keuze = ZoekZet(denker_, p, diepte_[p.AanZet]);
+      if (keuze.Waarde != -Winst)
+        Fout("geen zet, maar de zoektocht geeft " + std::to_string(keuze.Waarde));
+    }
+    return "";
+  }
+
+  Beurt Kies(const Stelling& p) override {
+    const int kant = p.AanZet;
+    // The searcher the game keeps from move to move.
+    const Keuze keuze = ZoekZet(denker_, p, diepte_[kant]);
+    if (std::find(legaal_.begin(), legaal_.end(), keuze.Beste) == legaal_.end())
+      Fout("de gekozen zet " + keuze.Beste.Tekst() + " staat niet in de lijst");
+
+    // A fresh searcher.
+    auto vers = std::make_unique<Denker>();
+    const Keuze versKeuze = ZoekZet(*vers, p, diepte_[kant]);
+    if (!(versKeuze.Beste == keuze.Beste) || versKeuze.Waarde != keuze.Waarde)
+      Fout("een nieuwe zoeker kiest " + versKeuze.Beste.Tekst() + " (" +
+           std::to_string(versKeuze.Waarde) + "), de oude " + keuze.Beste.Tekst() + " (" +
+           std::to_string(keuze.Waarde) + ")");
+
+    // Now and then a random legal move, so that games do not repeat one another.
+    Zet zet = keuze.Beste;
+    if (toeval_.Onder(100) < KansWillekeurig)
+      zet = legaal_[static_cast<std::size_t>(toeval_.Onder(static_cast<int>(legaal_.size())))];
+    return {zet, keuze.Waarde, false};
+  }
+
+  // The move played through the player's path, and compared with the rules' own.
+  std::string Speel(const Stelling& p, const Zet& zet, Stelling& na) override {
+    if (const std::string fout = VoerZetIn(regels_, zet); !fout.empty()) {
+      Fout("de zet " + zet.Tekst() + " via de invoer: " + fout);
+      return "afgebroken";
+    }
+    na = regels_.HuidigeStelling();
+    if (ZonderVenster(na) != ZonderVenster(NaZet(p, zet))) {
+      Fout("de invoer speelde " + zet.Tekst() + " anders dan NaZet");
+      return "afgebroken";
+    }
+    ++gespeeld_;
+    return "";
   }
 
   std::uint64_t Zetten = 0;
@@ -139,29 +124,19 @@ class Partij {
  private:
   void Fout(const std::string& wat) {
     ++Fouten;
-    fouten_ << "zelfspel: partij " << nummer_ << ", zet " << Zetten + 1 << " ("
-            << StellingTekst(regels_.HuidigeStelling) << "): " << wat << "\n";
+    fouten_ << "zelfspel: partij " << nummer_ << ", zet " << gespeeld_ + 1 << " ("
+            << StellingTekst(regels_.HuidigeStelling()) << "): " << wat << "\n";
   }
 
   int nummer_;
   std::array<int, 3> diepte_;
-  std::unique_ptr<ZettenLijst> controleLijst_ = std::make_unique<ZettenLijst>();
-  std::mt19937& toeval_;
+  Toeval& toeval_;
   Spelregels& regels_;
   Denker& denker_;
   std::ostream& fouten_;
+  std::vector<Zet> legaal_;  // the legal moves of the position being played
+  std::uint64_t gespeeld_ = 0;
 };
-
-std::optional<std::uint64_t> LeesGetal(std::string_view tekst, std::uint64_t max) {
-  if (tekst.empty() || tekst.size() > 10) return std::nullopt;
-  std::uint64_t n = 0;
-  for (char c : tekst) {
-    if (c < '0' || c > '9') return std::nullopt;
-    n = n * 10 + static_cast<std::uint64_t>(c - '0');
-  }
-  if (n > max) return std::nullopt;
-  return n;
-}
 
 }  // namespace
 
@@ -181,27 +156,23 @@ std::string VoerZetIn(Spelregels& regels, const Zet& zet) {
              tekst(verwacht);
   }
   // Accepted: played as the game plays a whole move.
-  Stelling& p = regels.HuidigeStelling;
-  DoeZet(p, zet, true);
-  p.AanZet = static_cast<std::uint8_t>(3 - p.AanZet);
-  regels.ZettenVerouderd = true;
+  regels.SpeelZet(zet);
   return "";
 }
 
 ZelfspelTelling Zelfspel(int partijen, std::uint32_t zaad, std::ostream& uit,
                          std::ostream& fouten) {
-  std::mt19937 toeval(zaad);
+  Toeval toeval(zaad);
   // One searcher and one set of rules for the whole run, as in the game.
   auto lijst = std::make_unique<ZettenLijst>();
   auto denker = std::make_unique<Denker>();
   Spelregels regels(*lijst);
   ZelfspelTelling telling;
-  std::uniform_int_distribution<int> diepte(MinDiepte, MaxDiepte);
   for (int n = 1; n <= partijen; ++n) {
     std::array<int, 3> diepten{0, 0, 0};
-    diepten[1] = diepte(toeval);
-    diepten[2] = diepte(toeval);
-    Partij partij(n, diepten, toeval, regels, *denker, fouten);
+    diepten[1] = MinDiepte + toeval.Onder(MaxDiepte - MinDiepte + 1);
+    diepten[2] = MinDiepte + toeval.Onder(MaxDiepte - MinDiepte + 1);
+    ZelfspelPartij partij(n, diepten, toeval, regels, *denker, fouten);
     const std::string einde = partij.Speel();
     uit << "partij " << n << ": diepte " << diepten[1] << "-" << diepten[2] << ", " << partij.Zetten
         << " zetten, " << einde;
@@ -214,26 +185,6 @@ ZelfspelTelling Zelfspel(int partijen, std::uint32_t zaad, std::ostream& uit,
   uit << "zelfspel: " << telling.Partijen << " partijen, " << telling.Zetten << " zetten, "
       << telling.Fouten << " fouten" << std::endl;
   return telling;
-}
-
-int ZelfspelCommando(const std::vector<std::string>& args) {
-  const auto fout = [](const std::string& tekst) {
-    std::cerr << "velvik-analyse: " << tekst << "\n";
-    return 2;
-  };
-  if (args.size() < 2 || args.size() > 3) return fout("usage: velvik-analyse zelfspel N [SEED]");
-  const auto partijen = LeesGetal(args[1], 1000000);
-  if (!partijen || *partijen == 0)
-    return fout("the number of games must be 1..1000000, not '" + args[1] + "'");
-  std::uint64_t zaad = 1;
-  if (args.size() == 3) {
-    const auto z = LeesGetal(args[2], 0xFFFFFFFFu);
-    if (!z) return fout("the seed must be a number 0..4294967295, not '" + args[2] + "'");
-    zaad = *z;
-  }
-  const ZelfspelTelling telling =
-      Zelfspel(static_cast<int>(*partijen), static_cast<std::uint32_t>(zaad), std::cout, std::cerr);
-  return telling.Fouten > 0 ? 1 : 0;
 }
 
 }  // namespace velvik

@@ -2,10 +2,10 @@
 // velvik-analyse zelfspel: a soak of the rules and the search. The computer plays whole games
 // against itself at small fixed depths, now and then a random legal move instead of its own,
 // and after every move the engine is checked from several sides: the position is consistent,
-// the move chosen was in the legal list, the search left its input position as it was, a fresh
-// searcher chooses the same move with the same score as the one kept from move to move (as the
-// game keeps its one searcher), and the move entered leg by leg through the player's move
-// check is accepted as the same move.
+// the move chosen was in the legal list, a fresh searcher chooses the same move with the same
+// score as the one kept from move to move (as the game keeps its one searcher), and the move
+// entered leg by leg through the player's move check is accepted as the same move. The games
+// go through the tools' game loop (tools/partij.h), as the matches do.
 
 #include <cstdint>
 #include <iosfwd>
@@ -33,9 +33,5 @@ ZelfspelTelling Zelfspel(int partijen, std::uint32_t zaad, std::ostream& uit, st
 // which is then played as the game plays it. Returns "" when the rules took it so (the move is
 // on the board), else what went wrong (the position is as it was).
 std::string VoerZetIn(Spelregels& regels, const Zet& zet);
-
-// The command: args are "zelfspel", N and an optional SEED. Returns the exit code: 0, 1 when a
-// fault was found, 2 for bad arguments.
-int ZelfspelCommando(const std::vector<std::string>& args);
 
 }  // namespace velvik

@@ -77,7 +77,7 @@ void Feestlaag::Einde() {
 void Feestlaag::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
-  const double t = klok_.isValid() ? klok_.elapsed() / 1000.0 : 0;
+  const double t = klok_.isValid() ? static_cast<double>(klok_.elapsed()) / 1000.0 : 0;
   const double b = width(), h = height();
 
   // Golden stars on the winner's pieces, growing and shrinking a little.

@@ -74,6 +74,7 @@ frmGebruik::frmGebruik()
   VELVIK_NOEM(cmdSluit);
   // The one button has the focus, so Enter presses it, as on a focused button anywhere.
   ZetStandaardKnop(cmdSluit);
+  ZetSluitKnop(cmdSluit);
   cmdSluit->setFocus();
 }
 

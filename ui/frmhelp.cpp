@@ -68,6 +68,7 @@ frmHelp::frmHelp()
   VELVIK_NOEM(cmdSluiten);
   VELVIK_NOEM(cmdRegels);
   ZetStandaardKnop(cmdSluiten);
+  ZetSluitKnop(cmdSluiten);
   tekstvak->setFocus();
 }
 

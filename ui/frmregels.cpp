@@ -74,6 +74,7 @@ frmRegels::frmRegels()
   tekstvak->setObjectName(QStringLiteral("Text1"));
   VELVIK_NOEM(cmdSluiten);
   ZetStandaardKnop(cmdSluiten);
+  ZetSluitKnop(cmdSluiten);
   ZetBeginToestand();
 }
 

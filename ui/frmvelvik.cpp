@@ -1,5 +1,7 @@
 #include "ui/frmvelvik.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -9,9 +11,12 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileIconProvider>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QHeaderView>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLineEdit>
@@ -25,6 +30,7 @@
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QStyleOptionMenuItem>
 #include <QThread>
@@ -40,6 +46,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace velvik {
 
@@ -55,6 +62,20 @@ void LaadNederlandseKnoppen() {
 }
 
 namespace {
+
+// The file dialog's type column in the game's language: the toolkit names the kinds in
+// English ("Folder", "dam File") whatever the locale.
+class BestandsSoorten : public QFileIconProvider {
+ public:
+  QString type(const QFileInfo& info) const override {
+    if (info.isDir()) return QStringLiteral("Map");
+    const QString achtervoegsel = info.suffix();
+    if (achtervoegsel.compare(QStringLiteral("dam"), Qt::CaseInsensitive) == 0)
+      return QStringLiteral("Damspel");
+    if (achtervoegsel.isEmpty()) return QStringLiteral("Bestand");
+    return achtervoegsel + QStringLiteral("-bestand");
+  }
+};
 
 // The layout is given in twips, 15 to a design pixel; the window scales the design pixels.
 constexpr double Px(int twips) { return twips / 15.0; }
@@ -194,6 +215,57 @@ class Vlak : public QWidget {
   const Schaal& schaal_;
 };
 
+// A board square as screen readers see it: a button named after the square and what stands on
+// it, pressed like a click, and focusable, since the keyboard can reach every square.
+class VakjeToegang : public QAccessibleWidget {
+ public:
+  explicit VakjeToegang(Vakje* vakje) : QAccessibleWidget(vakje, QAccessible::Button) {}
+
+  QAccessible::State state() const override {
+    QAccessible::State staat = QAccessibleWidget::state();
+    staat.focusable = true;
+    return staat;
+  }
+  QStringList actionNames() const override {
+    return QStringList{pressAction()} << QAccessibleWidget::actionNames();
+  }
+  void doAction(const QString& actie) override {
+    if (actie == pressAction())
+      static_cast<Vakje*>(widget())->Klik();
+    else
+      QAccessibleWidget::doAction(actie);
+  }
+};
+
+QAccessibleInterface* VakjeFabriek(const QString&, QObject* object) {
+  if (auto* vakje = dynamic_cast<Vakje*>(object)) return new VakjeToegang(vakje);
+  return nullptr;
+}
+
+// The keys of keyboard play on the board.
+std::optional<Toets> BordToets(int toets) {
+  switch (toets) {
+    case Qt::Key_Left:
+      return Toets::Links;
+    case Qt::Key_Right:
+      return Toets::Rechts;
+    case Qt::Key_Up:
+      return Toets::Omhoog;
+    case Qt::Key_Down:
+      return Toets::Omlaag;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+      return Toets::Kies;
+    case Qt::Key_Escape:
+      return Toets::Loslaten;
+    case Qt::Key_Backspace:
+      return Toets::Terug;
+    default:
+      return std::nullopt;
+  }
+}
+
 }  // namespace
 
 // --- Vakje ---
@@ -204,6 +276,26 @@ Vakje::Vakje(int index, const QColor& kleur, QWidget* ouder)
   setMouseTracking(true);
   setCursor(HandCursor());
   setObjectName(QStringLiteral("shpVakje%1").arg(index));
+  // The board takes the keyboard through one square at a time (frmVelvik::ZetFocus); a click
+  // leaves the keyboard where it is.
+  setFocusPolicy(Qt::NoFocus);
+}
+
+void Vakje::Klik() {
+  if (BijKlik) BijKlik(index_);
+}
+
+void Vakje::keyPressEvent(QKeyEvent* event) {
+  if ((event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && BijToets &&
+      BijToets(index_, event->key()))
+    event->accept();
+  else
+    event->ignore();
+}
+
+void Vakje::focusInEvent(QFocusEvent* event) {
+  QWidget::focusInEvent(event);
+  if (BijFocus) BijFocus(index_);
 }
 
 void Vakje::ZetBeeld(int beeld) {
@@ -217,7 +309,7 @@ void Vakje::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   const QRectF vak(rect());
   painter.fillRect(rect(), kleur_);
-  if (beeld_ != 0) {
+  if (beeld_ != BeeldLeeg) {
     // The picture fills the square as the 65-pixel design places it, drawn afresh whenever
     // the square's size or the screen's pixel ratio changes.
     const int zijde = std::min(width(), height());
@@ -238,7 +330,7 @@ void Vakje::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
   const bool klik = ingedrukt_ && rect().contains(event->position().toPoint());
   ingedrukt_ = false;
-  if (klik && BijKlik) BijKlik(index_);
+  if (klik) Klik();
 }
 
 // The second press of a double-click is no click of its own: young players double-click, and
@@ -265,6 +357,11 @@ frmVelvik::frmVelvik(Muziek& muziek, GeluidjesSpeler* geluidjes, QWidget* ouder)
   ZetKleuren(vlak_, Grijs, Qt::black);
   setCentralWidget(vlak_);
 
+  static const bool fabriek = [] {
+    QAccessible::installFactory(VakjeFabriek);
+    return true;
+  }();
+  (void)fabriek;
   MaakBord();
   MaakMarkeerlagen();
   MaakPaneel();
@@ -283,6 +380,16 @@ frmVelvik::frmVelvik(Muziek& muziek, GeluidjesSpeler* geluidjes, QWidget* ouder)
     Stuur([this] { spel_->BeweegOver(Spel::Element::Achtergrond); });
   };
   qApp->installEventFilter(this);
+  NoemVakjes();
+
+  // F10 opens the menu, as on other desktops; Alt does what the style gives it.
+  auto* menuToets = new QShortcut(QKeySequence(Qt::Key_F10), this);
+  connect(menuToets, &QShortcut::activated, this, [this] {
+    if (!Bezig() && !menuBar()->actions().isEmpty()) {
+      menuBar()->setFocus(Qt::ShortcutFocusReason);
+      menuBar()->setActiveAction(menuBar()->actions().first());
+    }
+  });
 
   menuLetter_ = menuBar()->font();
 
@@ -321,6 +428,16 @@ void frmVelvik::MaakBord() {
     schaal_.Voeg(vakje, Ontwerp(120 + 960 * kolom, 960 * rij, 975, 975));
     vakje->BijKlik = [this](int index) { Stuur([this, index] { spel_->KlikVakje(index); }); };
     vakje->BijBeweging = [this](int index) { Stuur([this, index] { spel_->BeweegVakje(index); }); };
+    vakje->BijToets = [this](int, int toets) {
+      const std::optional<Toets> t = BordToets(toets);
+      bool gebruikt = false;
+      if (t) Stuur([this, t, &gebruikt] { gebruikt = spel_->DrukToets(*t); });
+      return gebruikt;
+    };
+    // A square that gets the keyboard another way (a screen reader) becomes the focus square.
+    vakje->BijFocus = [this](int index) {
+      if (spel_ && spel_->FocusVakje() != index) Stuur([this, index] { spel_->KiesFocus(index); });
+    };
     vakjes_[i] = vakje;
   }
 }
@@ -400,10 +517,14 @@ void frmVelvik::MaakPaneel() {
   for (Knop k : {Knop::Tip, Knop::Verder}) knoppen_[static_cast<int>(k)]->hide();
   connect(knoppen_[static_cast<int>(Knop::Tip)], &QPushButton::clicked, this,
           [this] { Stuur([this] { spel_->Tip(); }); });
-  connect(knoppen_[static_cast<int>(Knop::Verder)], &QPushButton::clicked, this,
-          [this] { Stuur([this] { spel_->VerderSpelen(); }); });
-  connect(knoppen_[static_cast<int>(Knop::Starten)], &QPushButton::clicked, this,
-          [this] { Stuur([this] { spel_->Starten(); }); });
+  connect(knoppen_[static_cast<int>(Knop::Verder)], &QPushButton::clicked, this, [this] {
+    Stuur([this] { spel_->VerderSpelen(); });
+    GeefBordFocus();
+  });
+  connect(knoppen_[static_cast<int>(Knop::Starten)], &QPushButton::clicked, this, [this] {
+    Stuur([this] { spel_->Starten(); });
+    GeefBordFocus();
+  });
   connect(knoppen_[static_cast<int>(Knop::Ongedaan)], &QPushButton::clicked, this,
           [this] { Stuur([this] { spel_->Ongedaan(); }); });
 
@@ -423,7 +544,7 @@ void frmVelvik::MaakPaneel() {
   omdraaien_->setObjectName(QStringLiteral("chkOmdraaien"));
   omdraaien_->setFont(Lettertype(14.25));
   schaal_.Voeg(omdraaien_, Ontwerp(8160, 7440, 3615, 255));
-  omdraaien_->setFocusPolicy(Qt::NoFocus);
+  omdraaien_->setFocusPolicy(Qt::TabFocus);
   ZetKleuren(omdraaien_, Grijs, Blauw);
   connect(omdraaien_, &QCheckBox::clicked, this,
           [this](bool aan) { Stuur([this, aan] { spel_->KlikOmdraaien(aan); }); });
@@ -468,7 +589,9 @@ QPushButton* frmVelvik::MaakKnop(const char* naam, const QString& tekst, const c
   k->setObjectName(QString::fromLatin1(naam));
   k->setFont(Lettertype(punten));
   schaal_.Voeg(k, plaats);
-  k->setFocusPolicy(Qt::NoFocus);
+  // Reached with Tab; a click leaves the keyboard on the board.
+  k->setFocusPolicy(Qt::TabFocus);
+  k->setAutoDefault(true);
   k->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: black;"
                                   " border: 2px outset %1; border-radius: 3px; }"
                                   "QPushButton:pressed { border-style: inset; }"
@@ -672,12 +795,28 @@ void frmVelvik::KiesMenu(Menu item, const std::function<void()>& opdracht) {
 
 void frmVelvik::Stuur(const std::function<void()>& opdracht) {
   if (bezig_ > 0 || !spel_) return;
-  ++bezig_;
-  struct Klaar {
-    int& teller;
-    ~Klaar() { --teller; }
-  } klaar{bezig_};
-  opdracht();
+  {
+    ++bezig_;
+    struct Klaar {
+      int& teller;
+      ~Klaar() { --teller; }
+    } klaar{bezig_};
+    opdracht();
+  }
+  NoemVakjes();
+}
+
+void frmVelvik::NoemVakjes() {
+  for (int i = 0; i < 64; ++i) {
+    const QString naam = QString::fromStdString(spel_->VakjeNaam(i));
+    if (vakjes_[i]->accessibleName() != naam) vakjes_[i]->setAccessibleName(naam);
+  }
+}
+
+void frmVelvik::GeefBordFocus() {
+  if (!spel_) return;
+  vakjes_[spel_->FocusVakje()]->setFocus(Qt::OtherFocusReason);
+  markeerlagen_[spel_->FocusVakje()]->update();
 }
 
 bool frmVelvik::HoortBijVenster(QObject* object) const {
@@ -721,6 +860,7 @@ void frmVelvik::showEvent(QShowEvent* event) {
   if (!geladen_) {
     geladen_ = true;
     Stuur([this] { spel_->Load(); });
+    GeefBordFocus();
   }
 }
 
@@ -825,6 +965,7 @@ void frmVelvik::RichtDialoogIn(QFileDialog& dialoog) const {
 
 void frmVelvik::KiesOpslaan() {
   if (Bezig()) return;
+  BestandsSoorten soorten;  // made before the dialog, so that it outlives it
   QFileDialog dialoog(this, QStringLiteral("Een spel opslaan."), QDir::currentPath(),
                       QStringLiteral("Damspel (*.dam)"));
   dialoog.setObjectName(QStringLiteral("CommonDialog1"));
@@ -832,6 +973,7 @@ void frmVelvik::KiesOpslaan() {
   dialoog.setOption(QFileDialog::DontConfirmOverwrite);
   dialoog.setAcceptMode(QFileDialog::AcceptSave);
   dialoog.setFileMode(QFileDialog::AnyFile);
+  dialoog.setIconProvider(&soorten);
   RichtDialoogIn(dialoog);
   if (dialoog.exec() != QDialog::Accepted) return;
   const QString pad = dialoog.selectedFiles().value(0);
@@ -845,6 +987,7 @@ void frmVelvik::KiesOpenen() {
   bool mag = false;
   Stuur([this, &mag] { mag = spel_->MagOpenen(); });
   if (!mag) return;
+  BestandsSoorten soorten;  // made before the dialog, so that it outlives it
   QFileDialog dialoog(this, QStringLiteral("Een spel openen"), QDir::currentPath(),
                       QStringLiteral("Damspel (*.dam)"));
   dialoog.setObjectName(QStringLiteral("CommonDialog1"));
@@ -852,6 +995,7 @@ void frmVelvik::KiesOpenen() {
   dialoog.setAcceptMode(QFileDialog::AcceptOpen);
   // A typed name of a missing file comes back too; the game tells the player it is not there.
   dialoog.setFileMode(QFileDialog::AnyFile);
+  dialoog.setIconProvider(&soorten);
   RichtDialoogIn(dialoog);
   if (dialoog.exec() != QDialog::Accepted) return;
   const QString pad = dialoog.selectedFiles().value(0);
@@ -888,6 +1032,7 @@ bool frmVelvik::Vraag(const std::string& tekst, Pictogram pictogram) {
   QMessageBox box(Icoon(pictogram), QStringLiteral("Velvik"), QString::fromStdString(tekst),
                   QMessageBox::Yes | QMessageBox::No, this);
   box.setTextFormat(Qt::PlainText);
+  box.setFont(DialoogLetter());
   box.setDefaultButton(QMessageBox::Yes);
   PijlVoorDialoog pijl(zandloper_);
   return box.exec() == QMessageBox::Yes;
@@ -947,7 +1092,7 @@ std::string frmVelvik::Invoer(const std::string& vraag, const std::string& titel
 
 void frmVelvik::ZetVakje(int vakje, int beeld) {
   if (vakje < 0 || vakje >= 64) return;
-  vakjes_[vakje]->ZetBeeld(beeld >= 1 && beeld <= 5 ? beeld : 0);
+  vakjes_[vakje]->ZetBeeld(beeld >= BeeldLichteSchijf && beeld <= BeeldGekozen ? beeld : BeeldLeeg);
 }
 
 void frmVelvik::ZetTekst(Label label, const std::string& tekst) {
@@ -963,10 +1108,13 @@ void frmVelvik::ZetZichtbaar(Label label, bool zichtbaar) {
 
 void frmVelvik::ZetKnop(Knop knop, bool ingeschakeld, bool zichtbaar) {
   QPushButton* k = knoppen_[static_cast<int>(knop)];
+  // A button that goes while it has the keyboard hands it to the board.
+  const bool hadFocus = k->hasFocus();
   k->setEnabled(ingeschakeld);
   k->setVisible(zichtbaar);
   // "Verder spelen" lies over the decoration while it is shown.
   if (zichtbaar) k->raise();
+  if (hadFocus && !(ingeschakeld && zichtbaar)) GeefBordFocus();
 }
 
 void frmVelvik::ZetMenu(Menu item, bool ingeschakeld, bool vinkje) {
@@ -1020,6 +1168,20 @@ void frmVelvik::ZetMarkering(Markering soort, std::uint64_t vakjes, int duurMs) 
     timer->start(duurMs);
   else
     timer->stop();
+}
+
+void frmVelvik::ZetFocus(int vakje) {
+  if (vakje < 0 || vakje >= 64) return;
+  // Only the focus square stands in the keyboard order, so Tab reaches the board once.
+  QWidget* focus = focusWidget();
+  const bool opBord = std::find(vakjes_.begin(), vakjes_.end(), focus) != vakjes_.end();
+  for (int i = 0; i < 64; ++i) {
+    if (vakjes_[i]->focusPolicy() == Qt::NoFocus && i != vakje) continue;
+    vakjes_[i]->setFocusPolicy(i == vakje ? Qt::TabFocus : Qt::NoFocus);
+    // An inactive window moves its focus without focus events; the rings are redrawn here.
+    markeerlagen_[i]->update();
+  }
+  if (opBord && focus != vakjes_[vakje]) vakjes_[vakje]->setFocus(Qt::OtherFocusReason);
 }
 
 void frmVelvik::ZetUitleg(const std::string& tekst, int duurMs) {

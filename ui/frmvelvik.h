@@ -41,8 +41,9 @@ class Markeerlaag;
 class Muziek;
 
 // One square of the board: its fixed colour and at most one board picture, the hand pointer,
-// and click and mouse-move reports carrying its screen index. The picture is drawn at the
-// square's size as shown (and the screen's pixel ratio), whatever the window's scale.
+// and click, mouse-move and key reports carrying its screen index. The picture is drawn at the
+// square's size as shown (and the screen's pixel ratio), whatever the window's scale. For
+// screen readers it is a button whose name says the square and what stands on it.
 class Vakje : public QWidget {
  public:
   Vakje(int index, const QColor& kleur, QWidget* ouder);
@@ -50,8 +51,14 @@ class Vakje : public QWidget {
   int Beeld() const { return beeld_; }  // board picture 1..5, 0 for none
   void ZetBeeld(int beeld);
 
+  // A click, as the mouse gives it; screen readers press the square through this too.
+  void Klik();
+
   std::function<void(int)> BijKlik;
   std::function<void(int)> BijBeweging;
+  // A key pressed while the square has the keyboard; true when the key was used.
+  std::function<bool(int index, int toets)> BijToets;
+  std::function<void(int)> BijFocus;
   // Painted over the square's colour and picture, in the square's own coordinates (`vak` is
   // the whole square at its current size): the place for marks drawn on top of the board.
   std::function<void(QPainter&, const QRectF& vak, int index)> Bovenop;
@@ -62,6 +69,8 @@ class Vakje : public QWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
 
  private:
   int index_;
@@ -125,6 +134,7 @@ class frmVelvik : public QMainWindow, public Venster {
   void ZetVelvikBeeld(const std::string& bestand) override;
   void ZetPijl(Pijl pijl) override;
   void ZetMarkering(Markering soort, std::uint64_t vakjes, int duurMs) override;
+  void ZetFocus(int vakje) override;
   void ZetUitleg(const std::string& tekst, int duurMs) override;
   void Feest(std::uint64_t vakjes, int ms) override;
   void LaatGebeurtenissenLopen() override;
@@ -161,6 +171,10 @@ class frmVelvik : public QMainWindow, public Venster {
   // The explanation in the largest font, up to its design size, whose wrapped text fits.
   void PasUitlegIn();
   void VolgBeweging(QWidget* widget, Spel::Element element);
+  // The keyboard on the focus square of the board.
+  void GeefBordFocus();
+  // Every square's accessible name as the board now shows it.
+  void NoemVakjes();
 
   // Hands an event to the flow, unless a call into it is already running.
   void Stuur(const std::function<void()>& opdracht);

@@ -20,6 +20,7 @@ const QColor MagZettenKleur(0, 210, 255);  // the pieces that may move: a light-
 // The tip: a ring around the piece and a star where it lands, deep blue with a white edge so
 // they differ from every other mark and show on both kinds of square.
 const QColor TipKleur(30, 80, 255);
+// The focus square is a black and white ring, unlike every coloured mark.
 
 }  // namespace
 
@@ -58,11 +59,21 @@ bool Markeerlaag::eventFilter(QObject* object, QEvent* event) {
   // The square may be laid out anew at any scale; the layer keeps covering it exactly.
   if (object == parentWidget() && event->type() == QEvent::Resize)
     setGeometry(parentWidget()->rect());
+  if (object == parentWidget() &&
+      (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
+    update();
   return QWidget::eventFilter(object, event);
 }
 
+bool Markeerlaag::HeeftFocus() const {
+  // The window's keyboard square, also while a message box has the window's attention.
+  const QWidget* vakje = parentWidget();
+  return vakje->window()->focusWidget() == vakje && vakje->isVisible();
+}
+
 void Markeerlaag::paintEvent(QPaintEvent*) {
-  if (soorten_ == 0) return;
+  const bool focus = HeeftFocus();
+  if (soorten_ == 0 && !focus) return;
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
   const double zijde = std::min(width(), height());
@@ -98,6 +109,18 @@ void Markeerlaag::paintEvent(QPaintEvent*) {
     painter.setPen(QPen(Qt::white, std::max(1.5, zijde * 0.03)));
     painter.setBrush(TipKleur);
     painter.drawPath(SterVorm(midden, zijde * 0.3));
+  }
+  if (focus) {
+    // The keyboard's square: a black and white rounded ring inside the other frames, seen on
+    // both colours of square and on every piece.
+    const double rand = zijde * 0.13;
+    const QRectF ring = QRectF(rect()).adjusted(rand, rand, -rand, -rand);
+    const double hoek = zijde * 0.08;
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(Qt::black, std::max(3.0, zijde * 0.09)));
+    painter.drawRoundedRect(ring, hoek, hoek);
+    painter.setPen(QPen(Qt::white, std::max(1.5, zijde * 0.045)));
+    painter.drawRoundedRect(ring, hoek, hoek);
   }
 }
 

@@ -20,6 +20,9 @@ class Markeerlaag : public QWidget {
   // Whether the square carries a mark of this kind.
   void Zet(Markering soort, bool aan);
   bool Heeft(Markering soort) const { return soorten_ >> static_cast<int>(soort) & 1u; }
+  // The square is the keyboard's square (its window's focus widget): the layer draws the focus
+  // ring then.
+  bool HeeftFocus() const;
 
  protected:
   bool eventFilter(QObject* object, QEvent* event) override;

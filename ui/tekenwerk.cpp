@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+#include "game/venster.h"
+
 namespace velvik {
 
 namespace {
@@ -260,14 +262,15 @@ void TekenClownHoofd(QPainter& p, const QRectF& k) {
 }
 
 void TekenBordBeeld(QPainter& p, const QRectF& vak, int nummer) {
-  if (nummer < 1 || nummer > 5) return;
+  if (nummer < BeeldLichteSchijf || nummer > BeeldGekozen) return;
   p.save();
   p.translate(vak.topLeft());
   p.scale(vak.width() / 65.0, vak.height() / 65.0);
-  if (nummer == 5)
+  if (nummer == BeeldGekozen)
     TekenSelectie(p);
   else
-    TekenSchijf(p, QPointF(32, 31.5), 28.5, nummer <= 2, nummer % 2 == 0);
+    TekenSchijf(p, QPointF(32, 31.5), 28.5, nummer <= BeeldLichteDam,
+                nummer == BeeldLichteDam || nummer == BeeldDonkereDam);
   p.restore();
 }
 

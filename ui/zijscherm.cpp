@@ -169,13 +169,30 @@ void ZijScherm::closeEvent(QCloseEvent* event) {
 void ZijScherm::ZetStandaardKnop(QPushButton* knop) {
   standaardKnop_ = knop;
   knop->setDefault(true);
+  VangToetsen();
+}
+
+void ZijScherm::ZetSluitKnop(QPushButton* knop) {
+  sluitKnop_ = knop;
+  VangToetsen();
+}
+
+void ZijScherm::VangToetsen() {
+  if (toetsenGevangen_) return;
+  toetsenGevangen_ = true;
   installEventFilter(this);
   for (QWidget* kind : findChildren<QWidget*>()) kind->installEventFilter(this);
 }
 
 bool ZijScherm::eventFilter(QObject* object, QEvent* event) {
-  if (event->type() != QEvent::KeyPress || standaardKnop_ == nullptr) return false;
+  if (event->type() != QEvent::KeyPress) return false;
   const auto* toets = static_cast<QKeyEvent*>(event);
+  if (toets->key() == Qt::Key_Escape && sluitKnop_ != nullptr &&
+      toets->modifiers() == Qt::NoModifier) {
+    sluitKnop_->click();
+    return true;
+  }
+  if (standaardKnop_ == nullptr) return false;
   if (toets->key() != Qt::Key_Return && toets->key() != Qt::Key_Enter) return false;
   if ((toets->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
   auto* knop = qobject_cast<QPushButton*>(object);

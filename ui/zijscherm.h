@@ -2,7 +2,7 @@
 // What the five side screens around the game window have in common: fixed controls placed in
 // twips, one background colour, a title bar without buttons, a button that Enter presses from
 // anywhere in the screen, and the difference between the program closing a screen and the
-// window manager asking it to close.
+// window manager asking it to close, and Escape for the screens that have a way back.
 
 #include <QColor>
 #include <QFont>
@@ -96,6 +96,9 @@ class ZijScherm : public QWidget {
   // Enter and Return press `knop` wherever the cursor is, a text box included, unless another
   // button has the focus: that one is pressed then. Call once all controls exist.
   void ZetStandaardKnop(QPushButton* knop);
+  // Escape presses `knop` wherever the keyboard is: the screen's own way back. Call once all
+  // controls exist.
+  void ZetSluitKnop(QPushButton* knop);
 
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
@@ -106,7 +109,12 @@ class ZijScherm : public QWidget {
   // layout, when every control stands at its design place.
   std::unique_ptr<Schaal> schaal_;
   bool doorProgramma_ = false;  // set while Sluit closes the screen
+  // The screen and all its controls hand their keys to eventFilter first.
+  void VangToetsen();
+
   QPushButton* standaardKnop_ = nullptr;
+  QPushButton* sluitKnop_ = nullptr;
+  bool toetsenGevangen_ = false;
 };
 
 }  // namespace velvik

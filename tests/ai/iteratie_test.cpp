@@ -136,6 +136,24 @@ TEST(ZoekIteratief, ASearcherUsedAgainGivesTheSameResults) {
   EXPECT_FALSE(u.Gestopt);
 }
 
+// A single legal move is reported as that move alone, also by a searcher whose table still
+// holds a longer line from an earlier search: the line is what this search found.
+TEST(ZoekIteratief, ASingleMoveIsReportedAloneAfterAnEarlierSearch) {
+  Denker denker;
+  ZoekOpdracht opdracht;
+  opdracht.MaxDiepte = 6;
+  denker.Zoek(Positie("start"), opdracht);  // leaves a line of several moves in the table
+  std::vector<Iteratie> iteraties;
+  opdracht.NaIteratie = [&iteraties](const Iteratie& it) { iteraties.push_back(it); };
+  const ZoekUitkomst u = denker.Zoek(Positie("1:42:64,75"), opdracht);
+  const std::vector<std::string> alleen{"42,53"};
+  EXPECT_TRUE(u.EnigeZet);
+  EXPECT_EQ(Teksten(u.Variant), alleen);
+  ASSERT_EQ(iteraties.size(), 1u);
+  EXPECT_EQ(Teksten(iteraties[0].Variant), alleen);
+  EXPECT_EQ(Teksten(Zoek("1:42:64,75", 6).uitkomst.Variant), alleen);
+}
+
 // A node that finds the stop flag set returns at once without visiting a child: the check is
 // made in every node, not only between iterations.
 TEST(Stoppen, EveryNodeChecksTheFlag) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ai/iteratie.h"
 #include "ai/niveau.h"
 #include "tests/hulp/testhulp.h"
 
@@ -15,11 +16,10 @@ using test::Positie;
 
 // The move of a level for a seed, as text.
 NiveauZet Kies(const std::string& positie, int niveau, std::uint64_t zaad) {
-  ZettenLijst lijst;
-  Zoeker z(lijst);
+  Denker denker;
   Toeval toeval(zaad);
-  Stelling p = Positie(positie);
-  return KiesNiveauZet(lijst, z, p, niveau, toeval);
+  const ZoekUitkomst u = denker.ZoekNiveau(Positie(positie), niveau, toeval);
+  return {u.BesteZet, u.Waarde};
 }
 
 // Every level, whatever its chance brings, plays only moves of the legal-move list: a

@@ -25,36 +25,33 @@ class ReferentieZoeker {
 
   int Zoek(Stelling& p, int niveau, int maxDiepte, int alfa, int beta) {
     ++Knopen;
-    if (lijst_.VolgHoofdVariant == 1) {
+    if (lijst_.VolgtHoofdVariant()) {
       if (!hv_[0][niveau].Leeg())
         lijst_.Plaats(p.EersteZet) = hv_[0][niveau];
       else
-        lijst_.VolgHoofdVariant = 0;
+        lijst_.VolgHoofdVariant(false);
     }
-    lijst_.ZetTeller[0] = lijst_.ZetTeller[1] = p.EersteZet + lijst_.VolgHoofdVariant - 1;
-    lijst_.LangsteZet = 1;
+    lijst_.BeginGeneratie(p.EersteZet);
     for (int i = 1; i <= 12; ++i) {
       const int veld = p.Stukken[p.AanZet][i] & ~DameBit;
       if (veld != 0) test::GenereerZetten(lijst_, p, veld, 0, Zet{}, 0);
     }
     hv_[niveau][niveau] = Zet{};
-    p.LaatsteZet = lijst_.ZetTeller[0];
-    if ((niveau >= maxDiepte && lijst_.LangsteZet == 2) || niveau == 48) return Evalueer(p);
+    p.LaatsteZet = lijst_.Laatste();
+    if ((niveau >= maxDiepte && lijst_.Langste() == 2) || niveau == 48) return Evalueer(p);
     int beste = niveau - 10000;
     const int van = p.EersteZet, tot = p.LaatsteZet;
     for (int index = van; index <= tot; ++index) {
       if (beste >= beta) break;
       const Zet zet = lijst_(index);
       if (beste > alfa) alfa = beste;
-      Stelling kind = p;
-      DoeZet(kind, zet, true);
+      Stelling kind = NaZet(p, zet);
       int g;
       if (p.LaatsteZet == 1) {
         g = Evalueer(p);
         StopZoeken = true;
       } else {
         kind.EersteZet = p.LaatsteZet + 1;
-        kind.AanZet = static_cast<std::uint8_t>(3 - p.AanZet);
         g = -Zoek(kind, niveau + 1, maxDiepte, -beta, -alfa);
       }
       if (g > beste) {

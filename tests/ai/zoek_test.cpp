@@ -180,12 +180,12 @@ TEST(Zoek, PrincipalVariationGoesFirstInTheNextIteration) {
   z.Zoek(p, 0, 1, -Winst, Winst);
   ASSERT_EQ(Rij(z, 0), (Lijst{"33,42"}));
   // Both root moves lose at ply 2; searched alone, 33-44 would be kept (see the table above).
-  lijst.VolgHoofdVariant = 1;
+  lijst.VolgHoofdVariant(true);
   EXPECT_EQ(z.Zoek(p, 0, 2, -Winst, Winst), 2 - Winst);
   ASSERT_EQ(Rij(z, 0), (Lijst{"33,42", "73,64"}));
 
   // Iteration 3 at the root: the old best move (second in generation order) comes first.
-  lijst.VolgHoofdVariant = 1;
+  lijst.VolgHoofdVariant(true);
   z.Zoek(p, 0, 3, -Winst, Winst);
   Lijst wortel;
   for (int i = p.EersteZet; i <= p.LaatsteZet; ++i) wortel.push_back(lijst(i).Tekst());
@@ -193,7 +193,7 @@ TEST(Zoek, PrincipalVariationGoesFirstInTheNextIteration) {
 
   // The child after 33-42 in an iteration following the line: the old reply first, then the
   // others in generation order (53-44, 73-64, 73-62 without it).
-  lijst.VolgHoofdVariant = 1;
+  lijst.VolgHoofdVariant(true);
   Stelling kind = Positie("2:42:53,73");
   kind.EersteZet = 3;
   z.Zoek(kind, 1, 3, -Winst, Winst);
@@ -210,9 +210,9 @@ TEST(Zoek, FollowingStopsWhereTheOldLineEnds) {
   Stelling p = Positie("start");
   p.EersteZet = 1;
   z.Zoek(p, 0, 1, -Winst, Winst);
-  lijst.VolgHoofdVariant = 1;
+  lijst.VolgHoofdVariant(true);
   z.Zoek(p, 0, 2, -Winst, Winst);
-  EXPECT_EQ(lijst.VolgHoofdVariant, 0);
+  EXPECT_FALSE(lijst.VolgtHoofdVariant());
 }
 
 struct Vergelijking {
@@ -245,7 +245,8 @@ TEST_P(TegenReferentie, SameScoresLinesAndNodes) {
     EXPECT_EQ(snel.StopZoeken, ref.StopZoeken) << "diepte " << d;
     for (int k = 0; k <= MaxNiveau; ++k)
       ASSERT_EQ(snel.HoofdVariant(0, k), ref.hv_[0][k]) << "diepte " << d << ", zet " << k;
-    lijstA.VolgHoofdVariant = lijstB.VolgHoofdVariant = 1;
+    lijstA.VolgHoofdVariant(true);
+    lijstB.VolgHoofdVariant(true);
   }
 }
 
@@ -267,10 +268,9 @@ INSTANTIATE_TEST_SUITE_P(
 // LangsteZet.
 std::pair<std::vector<Zet>, int> Genereer(ZettenLijst& lijst, Stelling& p, bool allesTegelijk,
                                           const Zet* volg) {
-  lijst.VolgHoofdVariant = volg ? 1 : 0;
+  lijst.VolgHoofdVariant(volg != nullptr);
   if (volg) lijst.Plaats(p.EersteZet) = *volg;
-  lijst.ZetTeller[0] = lijst.ZetTeller[1] = p.EersteZet + lijst.VolgHoofdVariant - 1;
-  lijst.LangsteZet = 1;
+  lijst.BeginGeneratie(p.EersteZet);
   if (allesTegelijk) {
     lijst.GenereerAllePlaatsen(p);
   } else {
@@ -279,11 +279,11 @@ std::pair<std::vector<Zet>, int> Genereer(ZettenLijst& lijst, Stelling& p, bool 
       if (veld != 0) test::GenereerZetten(lijst, p, veld, 0, Zet{}, 0);
     }
   }
-  p.LaatsteZet = lijst.ZetTeller[0];
+  p.LaatsteZet = lijst.Laatste();
   std::vector<Zet> venster;
   for (int i = p.EersteZet; i <= p.LaatsteZet; ++i) venster.push_back(lijst(i));
-  lijst.VolgHoofdVariant = 0;
-  return {venster, lijst.LangsteZet};
+  lijst.VolgHoofdVariant(false);
+  return {venster, lijst.Langste()};
 }
 
 // Walks every position of a move tree and checks the generator's shortcuts against the plain
@@ -313,14 +313,12 @@ void VergelijkGeneratie(ZettenLijst& lijst, Stelling& p, int rest, int& bekeken)
   const int laatste = p.EersteZet + static_cast<int>(gewoon.size()) - 1;
   const BordSets sets = BordSets::Van(p);
   for (const Zet& zet : gewoon) {
-    Stelling kind = p;
-    DoeZet(kind, zet, true);
+    Stelling kind = NaZet(p, zet);
     // The search's children come from the sets and the move alone.
     BordSets kindSets = sets;
     const int verschil = kindSets.Doe(zet, p.AanZet);
     ASSERT_EQ(kindSets, BordSets::Van(kind)) << StellingTekst(p) << " " << zet.Tekst();
     ASSERT_EQ(p.Materiaal + verschil, kind.Materiaal) << StellingTekst(p) << " " << zet.Tekst();
-    kind.AanZet = static_cast<std::uint8_t>(3 - p.AanZet);
     kind.EersteZet = laatste + 1;
     VergelijkGeneratie(lijst, kind, rest - 1, bekeken);
   }

@@ -34,9 +34,8 @@ std::vector<Bytes> ZaadSpellen(std::mt19937& rng) {
     for (int z = 0; z < lengte; ++z) {
       if (!zetten.GenereerBord(spel.Positie)) break;
       const Zet keuze =
-          zetten(1 + static_cast<int>(rng() % static_cast<unsigned>(zetten.ZetTeller[0])));
-      DoeZet(spel.Positie, keuze, true);
-      spel.Positie.AanZet = static_cast<std::uint8_t>(3 - spel.Positie.AanZet);
+          zetten(1 + static_cast<int>(rng() % static_cast<unsigned>(zetten.Laatste())));
+      spel.Positie = NaZet(spel.Positie, keuze);
     }
     spel.EenSpeler = spelNr % 2 ? -1 : 0;
     spel.AantalBeurten = lengte;

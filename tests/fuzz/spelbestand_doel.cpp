@@ -100,13 +100,12 @@ void ProbeerSpel(std::span<const std::uint8_t> bytes) {
   ZettenLijst zetten;
   Perft(zetten, spel->Positie, 2);
   Spelregels regels(zetten);
-  regels.HuidigeStelling = spel->Positie;
-  regels.ZettenVerouderd = true;
+  regels.ZetStelling(spel->Positie);
   const auto rest = bytes.subspan(terug.size());
   for (std::size_t i = 0; i < rest.size() && i < 64; ++i) {
     // Refreshes the list; a side without a move has lost and the game is over.
     if (regels.ControleerZet(Zet{}) != Oordeel::Begin) break;
-    const int n = zetten.ZetTeller[0];
+    const int n = zetten.Laatste();
     if (n < 1) break;
     const Zet keuze = zetten(1 + static_cast<int>(rest[i]) % n);
     // Click the move leg by leg, the way the move input builds it, with a stray square first.
@@ -115,10 +114,8 @@ void ProbeerSpel(std::span<const std::uint8_t> bytes) {
     regels.ControleerZet(stray);
     if (regels.ControleerZet(keuze) != Oordeel::HeleZet) Faal("a listed move was not accepted");
     // Played as the game plays it.
-    DoeZet(regels.HuidigeStelling, keuze, true);
-    regels.HuidigeStelling.AanZet = static_cast<std::uint8_t>(3 - regels.HuidigeStelling.AanZet);
-    regels.ZettenVerouderd = true;
-    if (!IsBruikbaar(regels.HuidigeStelling)) Faal("a legal move left an unusable position");
+    regels.SpeelZet(keuze);
+    if (!IsBruikbaar(regels.HuidigeStelling())) Faal("a legal move left an unusable position");
   }
 }
 

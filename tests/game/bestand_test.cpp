@@ -20,9 +20,17 @@ TEST_F(BestandTest, HeenEnTerug) {
   Begin();
   Klik(33);
   Klik(44);  // the computer answers
-  spel->Gewonnen1.Waarde = 4;
-  spel->Gewonnen2 = 2;
-  spel->Tijd1 = 17;
+  // Games won and a thinking time as a longer session has them, brought in through a file.
+  OpgeslagenSpel sessie;
+  sessie.Positie = spel->HuidigeStelling();
+  sessie.EenSpeler = -1;
+  sessie.AantalBeurten = spel->AantalBeurten();
+  sessie.Tijd1 = 17;
+  sessie.Tijd2 = spel->Tijd2();
+  sessie.Gewonnen1 = {TypeGeheel16, 4};
+  sessie.Gewonnen2 = 2;
+  ASSERT_EQ(SchrijfSpel(Pad("sessie"), sessie), "");
+  spel->Openen(Pad("sessie"));
   const Stelling bewaard = spel->HuidigeStelling();
   spel->Opslaan(Pad("partij"));  // no extension is added
   ASSERT_TRUE(std::filesystem::exists(Pad("partij")));
@@ -42,16 +50,16 @@ TEST_F(BestandTest, HeenEnTerug) {
   tweede.Openen(Pad("partij"));
   EXPECT_TRUE(tweedeVenster.meldingen.empty());
   EXPECT_EQ(tweede.HuidigeStelling(), bewaard);
-  EXPECT_EQ(tweede.AantalBeurten, 2);
-  EXPECT_EQ(tweede.Tijd1, 17);
-  EXPECT_EQ(tweede.Gewonnen1.Waarde, 4);
-  EXPECT_EQ(tweede.Gewonnen2, 2);
-  EXPECT_TRUE(tweede.TegenComputer);
+  EXPECT_EQ(tweede.AantalBeurten(), 2);
+  EXPECT_EQ(tweede.Tijd1(), 17);
+  EXPECT_EQ(tweede.Gewonnen1().Waarde, 4);
+  EXPECT_EQ(tweede.Gewonnen2(), 2);
+  EXPECT_TRUE(tweede.TegenComputer());
   EXPECT_TRUE(tweedeVenster.menu[Menu::Speler1].vinkje);
   EXPECT_FALSE(tweedeVenster.menu[Menu::Speler2].vinkje);
   EXPECT_EQ(tweedeVenster.teksten[Label::Score1], "Speler 1 - 4");
   EXPECT_EQ(tweedeVenster.teksten[Label::AantalBeurten], "2");
-  EXPECT_EQ(tweede.Geschiedenis.size(), 1u);
+  EXPECT_EQ(tweede.Geschiedenis().size(), 1u);
   EXPECT_FALSE(tweedeVenster.knoppen[Knop::Ongedaan].zichtbaar);
   tweede.Ongedaan();
   EXPECT_EQ(tweede.HuidigeStelling(), bewaard);
@@ -84,7 +92,7 @@ TEST_F(BestandTest, FoutenVeranderenNiets) {
   Klik(33);
   Klik(44);
   const Stelling voor = spel->HuidigeStelling();
-  const auto geschiedenis = spel->Geschiedenis.size();
+  const auto geschiedenis = spel->Geschiedenis().size();
 
   spel->Openen(Pad("weg.dam"));
   ASSERT_EQ(venster.meldingen.size(), 1u);
@@ -101,8 +109,8 @@ TEST_F(BestandTest, FoutenVeranderenNiets) {
   EXPECT_FALSE(venster.meldingen[2].empty());
 
   EXPECT_EQ(spel->HuidigeStelling(), voor);
-  EXPECT_EQ(spel->Geschiedenis.size(), geschiedenis);
-  EXPECT_EQ(spel->AantalBeurten, 2);
+  EXPECT_EQ(spel->Geschiedenis().size(), geschiedenis);
+  EXPECT_EQ(spel->AantalBeurten(), 2);
 }
 
 // A one-player game saved with side 2 to move: on opening, the computer moves at once.
@@ -124,8 +132,8 @@ TEST_F(BestandTest, ComputerZetNaOpenen) {
   EXPECT_TRUE(venster.menu[Menu::Speler1].vinkje);
   EXPECT_FALSE(venster.menu[Menu::Speler2].vinkje);
   EXPECT_EQ(spel->HuidigeStelling().AanZet, 1);
-  EXPECT_EQ(spel->AantalBeurten, 2);
-  EXPECT_EQ(spel->Geschiedenis.size(), 2u);
+  EXPECT_EQ(spel->AantalBeurten(), 2);
+  EXPECT_EQ(spel->Geschiedenis().size(), 2u);
 }
 
 }  // namespace

@@ -46,8 +46,7 @@ TEST_F(SpelTest, BeginStellingEnOmdraaien) {
     EXPECT_EQ(venster.vakjes[i], verwacht) << i;
   }
   const auto voor = venster.vakjes;
-  spel->Omgedraaid = false;
-  spel->TekenBord(spel->HuidigeStelling());
+  spel->DraaiBord(false);
   for (int i = 0; i < 64; ++i) EXPECT_EQ(venster.vakjes[i], voor[63 - i]) << i;
 }
 
@@ -113,7 +112,7 @@ TEST_F(SpelTest, SlagViaLandingOfGeslagenStuk) {
     EXPECT_EQ(Beeld(g.landing), StukBeeld(p.Bord[g.landing]));
     EXPECT_EQ(Beeld(g.geslagen), 0);
     EXPECT_EQ(Beeld(g.van), 0);
-    EXPECT_EQ(spel->AantalBeurten, 1);
+    EXPECT_EQ(spel->AantalBeurten(), 1);
   }
 }
 
@@ -188,13 +187,13 @@ TEST_F(SpelTest, ZetVanDeSpelerMetBoekhouding) {
   Klik(44);
   EXPECT_EQ(spel->HuidigeStelling().AanZet, 2);
   EXPECT_EQ(spel->HuidigeStelling().Bord[44] & Kant1, Kant1);
-  EXPECT_TRUE(spel->Regels().ZettenVerouderd);
-  ASSERT_EQ(spel->Geschiedenis.size(), 2u);
-  EXPECT_EQ(spel->Geschiedenis.back(), spel->HuidigeStelling());
+  EXPECT_TRUE(spel->Regels().ZettenVerouderd());
+  ASSERT_EQ(spel->Geschiedenis().size(), 2u);
+  EXPECT_EQ(spel->Geschiedenis().back(), spel->HuidigeStelling());
   EXPECT_TRUE(venster.knoppen[Knop::Ongedaan].zichtbaar);
-  EXPECT_EQ(spel->AantalBeurten, 1);
-  EXPECT_EQ(spel->Tijd1, 3);
-  EXPECT_EQ(spel->Tijd2, 0);
+  EXPECT_EQ(spel->AantalBeurten(), 1);
+  EXPECT_EQ(spel->Tijd1(), 3);
+  EXPECT_EQ(spel->Tijd2(), 0);
   EXPECT_EQ(Tekst(Label::AantalBeurten), "1");
 }
 
@@ -216,10 +215,10 @@ TEST_F(SpelTest, GeblokkeerdeKantVerliestBijDeVolgendeKlik) {
     ASSERT_EQ(venster.meldingen.size(), 1u);
     EXPECT_EQ(venster.meldingen[0], "Speler 1 wint dit spel !");
     EXPECT_EQ(venster.pictogrammen[0], Pictogram::Geen);
-    EXPECT_EQ(spel->Gewonnen1.Waarde, 0);
+    EXPECT_EQ(spel->Gewonnen1().Waarde, 0);
     EXPECT_EQ(spel->HuidigeStelling().AanZet, 1);
     EXPECT_EQ(spel->HuidigeStelling().Materiaal, 0);
-    EXPECT_EQ(spel->Geschiedenis.size(), 1u);
+    EXPECT_EQ(spel->Geschiedenis().size(), 1u);
     EXPECT_EQ(spel->HuidigeSelectie().Van, 0);
     // The click itself is answered as a piece that cannot move.
     if (klik) {
@@ -268,7 +267,7 @@ TEST_F(SpelTest, BordDraaitBijTweeSpelers) {
     spel->Starten();
     Klik(33);
     Klik(44);
-    EXPECT_EQ(spel->Omgedraaid, !draaien);
+    EXPECT_EQ(spel->Omgedraaid(), !draaien);
     EXPECT_EQ(venster.vakjes[63 - VeldNaarVakje(44, true)] == 1, draaien);
     const bool gepauzeerd =
         std::find(venster.log.begin(), venster.log.end(), "slaap:250") != venster.log.end();

@@ -41,7 +41,7 @@ TEST_F(ComputerZetTest, UitkomstVanHetZoeken) {
     spel->ComputerZet();
     EXPECT_EQ(Tekst(Label::Info), g.info);
     EXPECT_EQ(spel->HuidigeStelling().AanZet, 1);
-    EXPECT_EQ(spel->AantalBeurten, 1);
+    EXPECT_EQ(spel->AantalBeurten(), 1);
     EXPECT_NE(spel->HuidigeStelling().Materiaal == voor.Materiaal &&
                   std::equal(std::begin(voor.Bord), std::end(voor.Bord),
                              std::begin(spel->HuidigeStelling().Bord)),
@@ -56,8 +56,8 @@ TEST_F(ComputerZetTest, UitkomstVanHetZoeken) {
 // A single legal move is played after one iteration, whatever the budget.
 TEST_F(ComputerZetTest, EnigeZetMetEenIteratie) {
   ComputerAanZet("2:44:55,88");
-  spel->Settings().Bedenktijd = 5;
-  venster.klokStap = 0;  // a clock that stands still would never end a longer search
+  spel->KiesDenktijd(4);  // 5 seconds
+  venster.klokStap = 0;   // a clock that stands still would never end a longer search
   spel->ComputerZet();
   EXPECT_TRUE(spel->LaatsteZoektocht().EnigeZet);
   EXPECT_EQ(spel->LaatsteZoektocht().Diepte, 1);
@@ -83,14 +83,14 @@ TEST_F(ComputerZetTest, Gesloten) {
   eigen.Starten();
   eigen.KlikVakje(VeldNaarVakje(33, true));
   eigen.KlikVakje(VeldNaarVakje(44, true));  // the computer's turn begins and is stopped
-  const Stelling naSpeler = eigen.Geschiedenis.back();
+  const Stelling naSpeler = eigen.Geschiedenis().back();
   EXPECT_TRUE(eigen.LaatsteZoektocht().Gestopt);
   EXPECT_EQ(eigen.LaatsteZoektocht().Diepte, 0);
   EXPECT_EQ(eigen.HuidigeStelling(), naSpeler);
   EXPECT_EQ(eigen.HuidigeStelling().AanZet, 2);
-  EXPECT_EQ(eigen.Geschiedenis.size(), 2u);
-  EXPECT_EQ(eigen.AantalBeurten, 1);
-  EXPECT_EQ(eigen.Tijd2, 0);
+  EXPECT_EQ(eigen.Geschiedenis().size(), 2u);
+  EXPECT_EQ(eigen.AantalBeurten(), 1);
+  EXPECT_EQ(eigen.Tijd2(), 0);
   EXPECT_TRUE(sluitend.meldingen.empty());
   EXPECT_EQ(sluitend.pijl, Pijl::Standaard);
   // Nothing was drawn once the computer began to think.
@@ -111,8 +111,8 @@ TEST_F(ComputerZetTest, MakkelijkNiveauZonderKlok) {
   for (int niveau = 1; niveau <= AantalMakkelijk; ++niveau) {
     SCOPED_TRACE(niveau);
     ComputerAanZet(na3344);
-    spel->Settings().Niveau = niveau;
-    spel->Settings().Bedenktijd = 5;
+    spel->KiesDenktijd(4);  // 5 seconds, kept beside the level
+    spel->KiesMakkelijk(niveau);
     spel->NiveauToeval() = Toeval(static_cast<std::uint64_t>(niveau));
     venster.klokStap = 0;
     const Stelling voor = spel->HuidigeStelling();
@@ -121,23 +121,21 @@ TEST_F(ComputerZetTest, MakkelijkNiveauZonderKlok) {
     ZettenLijst lijst;
     Stelling kopie = voor;
     ASSERT_TRUE(lijst.GenereerBord(kopie));
-    for (int i = 1; i <= lijst.ZetTeller[0]; ++i) {
-      Stelling na = voor;
-      DoeZet(na, lijst(i), true);
-      na.AanZet = 1;
+    for (int i = 1; i <= lijst.Laatste(); ++i) {
+      const Stelling na = NaZet(voor, lijst(i));
       wettig = wettig || std::equal(std::begin(na.Bord), std::end(na.Bord),
                                     std::begin(spel->HuidigeStelling().Bord));
     }
     EXPECT_TRUE(wettig);
     EXPECT_EQ(spel->HuidigeStelling().AanZet, 1);
-    EXPECT_EQ(spel->Geschiedenis.size(), 2u);
+    EXPECT_EQ(spel->Geschiedenis().size(), 2u);
     EXPECT_TRUE(venster.knoppen[Knop::Ongedaan].zichtbaar);
     ASSERT_GE(venster.infoLog.size(), 2u);
     EXPECT_EQ(venster.infoLog.front(), "De computer denkt na ...");
     EXPECT_EQ(venster.infoLog.back(), "Het is nu weer jouw beurt.");
   }
   ComputerAanZet("2:22:44,88");
-  spel->Settings().Niveau = AantalMakkelijk;
+  spel->KiesMakkelijk(AantalMakkelijk);
   spel->ComputerZet();
   EXPECT_EQ(Tekst(Label::Info), "Speler 2 (of de computer) wint in 3 beurten!!");
 }
@@ -150,13 +148,13 @@ TEST_F(ComputerZetTest, GeeftHetOp) {
   ASSERT_EQ(venster.meldingen.size(), 1u);
   EXPECT_EQ(venster.meldingen[0], "De computer geeft het op !");
   EXPECT_EQ(venster.pictogrammen[0], Pictogram::Uitroep);
-  EXPECT_EQ(spel->Gewonnen1.Waarde, 1);
+  EXPECT_EQ(spel->Gewonnen1().Waarde, 1);
   EXPECT_EQ(Tekst(Label::Score1), "Speler 1 - 1");
   EXPECT_EQ(spel->HuidigeStelling().AanZet, 1);
   EXPECT_EQ(spel->HuidigeStelling().Materiaal, 0);
-  EXPECT_EQ(spel->AantalBeurten, 0);
-  EXPECT_EQ(spel->Tijd2, 0);
-  EXPECT_EQ(spel->Geschiedenis.size(), 1u);
+  EXPECT_EQ(spel->AantalBeurten(), 0);
+  EXPECT_EQ(spel->Tijd2(), 0);
+  EXPECT_EQ(spel->Geschiedenis().size(), 1u);
 }
 
 // Without a legal move the computer loses: player 1's win is announced (not counted) and a new
@@ -167,7 +165,7 @@ TEST_F(ComputerZetTest, GeenZetMeer) {
   ASSERT_EQ(venster.meldingen.size(), 1u);
   EXPECT_EQ(venster.meldingen[0], "Speler 1 wint dit spel !");
   EXPECT_EQ(venster.pictogrammen[0], Pictogram::Geen);
-  EXPECT_EQ(spel->Gewonnen1.Waarde, 0);
+  EXPECT_EQ(spel->Gewonnen1().Waarde, 0);
   EXPECT_EQ(spel->HuidigeStelling().AanZet, 1);
   EXPECT_EQ(spel->HuidigeStelling().Materiaal, 0);
 }
@@ -180,7 +178,7 @@ TEST_F(ComputerZetTest, GeblokkeerdNaEigenZetSpeeltDoor) {
   EXPECT_TRUE(venster.meldingen.empty());
   EXPECT_EQ(spel->HuidigeStelling().AanZet, 1);
   EXPECT_NE(spel->HuidigeStelling().Bord[35] & Kant2, 0);
-  EXPECT_EQ(spel->AantalBeurten, 1);
+  EXPECT_EQ(spel->AantalBeurten(), 1);
 }
 
 // A double capture is animated leg by leg: the mark on each landing square, the piece (now a
@@ -204,13 +202,13 @@ TEST_F(ComputerZetTest, BoekhoudingNaEenZet) {
   Klik(33);
   venster.klokStap = 0.3;
   Klik(44);
-  EXPECT_GT(spel->Tijd2, 0);
+  EXPECT_GT(spel->Tijd2(), 0);
   EXPECT_EQ(spel->HuidigeStelling().AanZet, 1);
-  EXPECT_TRUE(spel->Regels().ZettenVerouderd);
-  EXPECT_EQ(spel->Geschiedenis.back(), spel->HuidigeStelling());
+  EXPECT_TRUE(spel->Regels().ZettenVerouderd());
+  EXPECT_EQ(spel->Geschiedenis().back(), spel->HuidigeStelling());
   EXPECT_TRUE(venster.knoppen[Knop::Ongedaan].zichtbaar);
   EXPECT_TRUE(venster.knoppen[Knop::Ongedaan].ingeschakeld);
-  EXPECT_EQ(spel->AantalBeurten, 2);
+  EXPECT_EQ(spel->AantalBeurten(), 2);
   EXPECT_EQ(Tekst(Label::AantalBeurten), "2");
   // The panel named the computer before it started thinking.
   const auto na = venster.LogVanaf("pijl:zandloper");
@@ -224,7 +222,7 @@ TEST_F(ComputerZetTest, DenktijdVanSpeler1BegintNaDeComputer) {
   venster.klokStap = 0.5;
   Klik(33);
   Klik(44);  // the computer thinks for about its budget of 2 seconds
-  ASSERT_GE(spel->Tijd2, 2);
+  ASSERT_GE(spel->Tijd2(), 2);
   const double naComputer = venster.klok;
   venster.klokStap = 0;
   venster.klok = naComputer + 3;  // the player thinks 3 seconds
@@ -236,7 +234,7 @@ TEST_F(ComputerZetTest, DenktijdVanSpeler1BegintNaDeComputer) {
   }();
   Klik(zet[0]);
   Klik(zet[1]);
-  EXPECT_EQ(spel->Tijd1, 3);  // counted from the previous move it would be 5 or more
+  EXPECT_EQ(spel->Tijd1(), 3);  // counted from the previous move it would be 5 or more
 }
 
 // Whole-second rounding is to the even second on ties, and the clock goes on past midnight.
@@ -258,9 +256,9 @@ TEST_F(ComputerZetTest, BeurtOverMiddernacht) {
   Klik(44);
   EXPECT_LT(venster.klok, 100.0);  // the clock did pass midnight
   EXPECT_EQ(spel->HuidigeStelling().AanZet, 1);
-  EXPECT_GE(spel->Tijd2, 0);
-  EXPECT_LT(spel->Tijd2, 10);
-  EXPECT_GE(spel->Tijd1, 0);
+  EXPECT_GE(spel->Tijd2(), 0);
+  EXPECT_LT(spel->Tijd2(), 10);
+  EXPECT_GE(spel->Tijd1(), 0);
 }
 
 // Enters a whole move by clicks: the start square, then the landing square of each leg.
@@ -279,7 +277,7 @@ std::vector<Zet> LegaleZetten(const Stelling& p) {
   Stelling kopie = p;
   std::vector<Zet> uit;
   if (!lijst.GenereerBord(kopie)) return uit;
-  for (int i = 1; i <= lijst.ZetTeller[0]; ++i) uit.push_back(lijst(i));
+  for (int i = 1; i <= lijst.Laatste(); ++i) uit.push_back(lijst(i));
   return uit;
 }
 
@@ -296,12 +294,12 @@ class HeleSpellen : public SpelTest {
         spel->BeweegVakje(Vakje(voor.Stukken[voor.AanZet][1] & 0x7F));
         break;
       }
-      const int beurten = spel->AantalBeurten;
+      const int beurten = spel->AantalBeurten();
       KlikZet(zet, [&](int veld) { Klik(veld); });
       ++zetten;
       EXPECT_TRUE(IsBruikbaar(spel->HuidigeStelling()));
       if (venster.meldingen.empty()) {
-        EXPECT_GT(spel->AantalBeurten, beurten) << zet.Tekst();
+        EXPECT_GT(spel->AantalBeurten(), beurten) << zet.Tekst();
       }
     }
     return zetten;
@@ -312,7 +310,7 @@ class HeleSpellen : public SpelTest {
 // wins it.
 TEST_F(HeleSpellen, TegenDeComputer) {
   Begin();
-  spel->Settings().Vertraging = 50;
+  spel->KiesSnelheid(3);  // 50 ms
   venster.klokStap = 0.5;
   const int zetten = Speel(200, [](const Stelling& p) {
     auto zetten = LegaleZetten(p);
@@ -321,8 +319,8 @@ TEST_F(HeleSpellen, TegenDeComputer) {
   EXPECT_GE(zetten, 5);
   ASSERT_FALSE(venster.meldingen.empty());
   EXPECT_EQ(venster.meldingen[0], "Computer wint dit spel !");
-  EXPECT_EQ(spel->Gewonnen2, 1);
-  EXPECT_EQ(spel->AantalBeurten, 0);
+  EXPECT_EQ(spel->Gewonnen2(), 1);
+  EXPECT_EQ(spel->AantalBeurten(), 0);
   EXPECT_EQ(spel->HuidigeStelling().AanZet, 1);
 }
 

@@ -45,7 +45,7 @@ class LesTest : public SpelTest {
   // Every square shows the picture of its piece in the position, nothing else.
   void BordToont(const Stelling& p) {
     for (int i = 0; i < 64; ++i) {
-      const std::uint8_t b = p.Bord[VakjeNaarVeld(i, spel->Omgedraaid)];
+      const std::uint8_t b = p.Bord[VakjeNaarVeld(i, spel->Omgedraaid())];
       ASSERT_EQ(venster.vakjes[i], b ? StukBeeld(b) : 0) << i;
     }
   }
@@ -60,7 +60,7 @@ TEST_F(LesTest, ElkeLesIsMetKlikkenTeHalen) {
   spel->LeerDammen();
   ASSERT_TRUE(spel->LesBezig());
   EXPECT_TRUE(venster.lessenPaneel);
-  EXPECT_TRUE(spel->Omgedraaid);  // side 1 at the bottom
+  EXPECT_TRUE(spel->Omgedraaid());  // side 1 at the bottom
   const int aantal = static_cast<int>(spel->Lessen().size());
   for (int nr = 1; nr <= aantal; ++nr) {
     SCOPED_TRACE(nr);
@@ -116,7 +116,7 @@ TEST_F(LesTest, FouteZetWordtUitgelegdEnTeruggezet) {
       {"Een schijf zetten", {46}, Reden::LeegVakje},
       {"Een schijf zetten", {88}, Reden::VanTegenstander},
       {"Een schijf zetten", {35, 24}, Reden::NietBereikbaar},  // backwards
-      {"Slaan moet", {39}, Reden::MoetSlaan},
+      {"Slaan moet", {39}, Reden::SlaanVerplicht},
       {"De meeste schijven slaan", {37}, Reden::MeerSlaan},
       {"Meer schijven in \u00e9\u00e9n keer", {33, 55, 44}, Reden::DoorSlaan},
   };
@@ -194,16 +194,16 @@ TEST_F(LesTest, GehaaldeLesBeeindigtGeenSpel) {
 // during a lesson leaves the lessons too.
 TEST_F(LesTest, HetSpelKomtTerugZoalsHetWas) {
   Begin();
-  spel->Settings().Niveau = 1;
+  spel->KiesMakkelijk(1);
   Klik(33);
   Klik(44);  // the computer answers
-  ASSERT_EQ(spel->AantalBeurten, 2);
+  ASSERT_EQ(spel->AantalBeurten(), 2);
   const Stelling positie = spel->HuidigeStelling();
-  const std::vector<Stelling> geschiedenis = spel->Geschiedenis;
+  const std::vector<Stelling> geschiedenis = spel->Geschiedenis();
   const auto markeringen = venster.markeringen;
-  const int tijd1 = spel->Tijd1, tijd2 = spel->Tijd2;
+  const int tijd1 = spel->Tijd1(), tijd2 = spel->Tijd2();
   const std::string beurt = Tekst(Label::SpelerBeurt);
-  const double verstreken = KlokVerschil(venster.klok, spel->BeurtStart);
+  const double verstreken = KlokVerschil(venster.klok, spel->BeurtStart());
 
   spel->LeerDammen();
   EXPECT_FALSE(venster.menu[Menu::Opslaan].ingeschakeld);
@@ -215,29 +215,29 @@ TEST_F(LesTest, HetSpelKomtTerugZoalsHetWas) {
 
   EXPECT_FALSE(spel->LesBezig());
   EXPECT_FALSE(venster.lessenPaneel);
-  EXPECT_TRUE(spel->SpelBezig);
+  EXPECT_TRUE(spel->SpelBezig());
   EXPECT_EQ(spel->HuidigeStelling(), positie);
-  EXPECT_EQ(spel->Geschiedenis, geschiedenis);
-  EXPECT_EQ(spel->AantalBeurten, 2);
-  EXPECT_EQ(spel->Tijd1, tijd1);
-  EXPECT_EQ(spel->Tijd2, tijd2);
+  EXPECT_EQ(spel->Geschiedenis(), geschiedenis);
+  EXPECT_EQ(spel->AantalBeurten(), 2);
+  EXPECT_EQ(spel->Tijd1(), tijd1);
+  EXPECT_EQ(spel->Tijd2(), tijd2);
   EXPECT_EQ(venster.markeringen, markeringen);
   EXPECT_EQ(Tekst(Label::SpelerBeurt), beurt);
   EXPECT_TRUE(venster.menu[Menu::Opslaan].ingeschakeld);
-  EXPECT_NEAR(KlokVerschil(venster.klok, spel->BeurtStart), verstreken, 1.0);
+  EXPECT_NEAR(KlokVerschil(venster.klok, spel->BeurtStart()), verstreken, 1.0);
   BordToont(positie);
   // The game plays on from there.
   ZettenLijst zetten;
   Stelling p = spel->HuidigeStelling();
   ASSERT_TRUE(zetten.GenereerBord(p));
   KlikZet(zetten(1));
-  EXPECT_EQ(spel->AantalBeurten, 4);
+  EXPECT_EQ(spel->AantalBeurten(), 4);
 
   spel->LeerDammen();
   spel->Load();
   EXPECT_FALSE(spel->LesBezig());
   EXPECT_FALSE(venster.lessenPaneel);
-  EXPECT_EQ(spel->AantalBeurten, 4);
+  EXPECT_EQ(spel->AantalBeurten(), 4);
 
   // The window closing during a lesson keeps the waiting game for the next start.
   const Stelling verder = spel->HuidigeStelling();
@@ -255,7 +255,7 @@ TEST_F(LesTest, ZonderSpelBlijftHetBordLeeg) {
   spel->LeerDammen();
   KlikZet(Huidige().Stappen[0].Goed[0]);
   spel->StopLessen();
-  EXPECT_FALSE(spel->SpelBezig);
+  EXPECT_FALSE(spel->SpelBezig());
   EXPECT_EQ(venster.knoppen[Knop::Starten].zichtbaar, true);
   EXPECT_FALSE(venster.menu[Menu::Opslaan].ingeschakeld);
   for (int i = 0; i < 64; ++i) EXPECT_EQ(venster.vakjes[i], 0) << i;

@@ -17,7 +17,7 @@ class MarkeringTest : public SpelTest {
     std::set<int> velden;
     const std::uint64_t vakjes = venster.markeringen[static_cast<int>(soort)];
     for (int i = 0; i < 64; ++i)
-      if (vakjes >> i & 1) velden.insert(VakjeNaarVeld(i, spel->Omgedraaid));
+      if (vakjes >> i & 1) velden.insert(VakjeNaarVeld(i, spel->Omgedraaid()));
     return velden;
   }
   // The screen squares of mailbox squares, for an orientation given outright.
@@ -31,7 +31,7 @@ class MarkeringTest : public SpelTest {
   void BordToontStelling() {
     const Stelling& p = spel->HuidigeStelling();
     for (int i = 0; i < 64; ++i) {
-      const std::uint8_t b = p.Bord[VakjeNaarVeld(i, spel->Omgedraaid)];
+      const std::uint8_t b = p.Bord[VakjeNaarVeld(i, spel->Omgedraaid())];
       EXPECT_EQ(venster.vakjes[i], b ? StukBeeld(b) : 0) << i;
     }
   }
@@ -46,8 +46,7 @@ TEST_F(MarkeringTest, ZetVanDeComputerBlijftGemarkeerd) {
     SCOPED_TRACE(omgedraaid);
     Begin();
     ZetStelling("2:24,46,73:57");
-    spel->Omgedraaid = omgedraaid;
-    spel->TekenBord(spel->HuidigeStelling());
+    spel->DraaiBord(omgedraaid);
     venster.log.clear();
     venster.markeringLog.clear();
     spel->ComputerZet();
@@ -70,7 +69,7 @@ TEST_F(MarkeringTest, ZetVanDeComputerBlijftGemarkeerd) {
 // gives way to the computer's move; undo and a new game clear every mark.
 TEST_F(MarkeringTest, SpelerEnComputerNaElkaar) {
   Begin();
-  spel->Settings().Niveau = 1;
+  spel->KiesMakkelijk(1);
   Klik(33);
   Klik(44);
   // The player's move was marked until the computer's animation began.
@@ -79,7 +78,7 @@ TEST_F(MarkeringTest, SpelerEnComputerNaElkaar) {
     spelerGezien = spelerGezien ||
                    (stap.soort == Markering::ZetVanNaar && stap.vakjes == Vakjes({33, 44}, true));
   EXPECT_TRUE(spelerGezien);
-  const Stelling& voor = spel->Geschiedenis[spel->Geschiedenis.size() - 2];
+  const Stelling& voor = spel->Geschiedenis()[spel->Geschiedenis().size() - 2];
   const Stelling& na = spel->HuidigeStelling();
   std::set<int> veranderd;
   for (int s = 1; s <= 100; ++s)
@@ -105,7 +104,7 @@ TEST_F(MarkeringTest, TweeSpelersMetOmdraaien) {
   spel->Starten();
   Klik(33);
   Klik(44);
-  ASSERT_FALSE(spel->Omgedraaid);  // side 2 at the bottom now
+  ASSERT_FALSE(spel->Omgedraaid());  // side 2 at the bottom now
   EXPECT_EQ(Mark(Markering::ZetVanNaar), Vakjes({33, 44}, false));
   EXPECT_EQ(Mark(Markering::Bestemming), 0u);
   BordToontStelling();

@@ -45,7 +45,7 @@ TEST_F(SpelTest, MarkeringenVolgenDeOpgeslagenInstellingen) {
   tweede.Load();
   EXPECT_EQ(tweede.Settings().Vertraging, 50);
   EXPECT_EQ(tweede.Settings().Bedenktijd, 5);
-  EXPECT_FALSE(tweede.TegenComputer);
+  EXPECT_FALSE(tweede.TegenComputer());
   EXPECT_TRUE(venster.menu[Menu::Speler2].vinkje);
   EXPECT_FALSE(venster.menu[Menu::Speler1].vinkje);
   EXPECT_TRUE(venster.menu[Menu::Snelheid3].vinkje);
@@ -67,7 +67,7 @@ TEST_F(SpelTest, StartenVultHetPaneel) {
   EXPECT_TRUE(venster.zichtbaar[Label::Score1]);
   EXPECT_FALSE(venster.knoppen[Knop::Starten].zichtbaar);
   EXPECT_TRUE(venster.menu[Menu::Opslaan].ingeschakeld);
-  EXPECT_TRUE(spel->SpelBezig);
+  EXPECT_TRUE(spel->SpelBezig());
   spel->BeweegOver(Spel::Element::Achtergrond);
   EXPECT_EQ(Tekst(Label::Info), "Mededelingen verschijnen hier !");
 }
@@ -81,12 +81,12 @@ TEST_F(SpelTest, WinstDoorAllesTeSlaan) {
   ASSERT_EQ(venster.meldingen.size(), 1u);
   EXPECT_EQ(venster.meldingen[0], "Speler 1 wint dit spel !");
   EXPECT_EQ(venster.pictogrammen[0], Pictogram::Uitroep);
-  EXPECT_EQ(spel->Gewonnen1.Waarde, 1);
+  EXPECT_EQ(spel->Gewonnen1().Waarde, 1);
   EXPECT_EQ(Tekst(Label::Score1), "Speler 1 - 1");
-  EXPECT_EQ(spel->AantalBeurten, 0);
+  EXPECT_EQ(spel->AantalBeurten(), 0);
   EXPECT_EQ(spel->HuidigeStelling().AanZet, 1);
   EXPECT_EQ(spel->HuidigeStelling().Materiaal, 0);
-  EXPECT_EQ(spel->Geschiedenis.size(), 1u);
+  EXPECT_EQ(spel->Geschiedenis().size(), 1u);
 }
 
 // Points count the opponent's pieces taken.
@@ -105,19 +105,19 @@ TEST_F(SpelTest, ZetTerug) {
   venster.klokStap = 0.6;
   Klik(33);
   Klik(44);  // the computer answers
-  ASSERT_EQ(spel->Geschiedenis.size(), 3u);
+  ASSERT_EQ(spel->Geschiedenis().size(), 3u);
   EXPECT_TRUE(venster.knoppen[Knop::Ongedaan].zichtbaar);
   spel->Ongedaan();
   Stelling begin{};
   ZetBeginStelling(begin);
   EXPECT_TRUE(std::equal(std::begin(begin.Bord), std::end(begin.Bord),
                          std::begin(spel->HuidigeStelling().Bord)));
-  EXPECT_EQ(spel->AantalBeurten, 0);
+  EXPECT_EQ(spel->AantalBeurten(), 0);
   EXPECT_FALSE(venster.knoppen[Knop::Ongedaan].zichtbaar);
-  EXPECT_EQ(spel->Geschiedenis.size(), 1u);
+  EXPECT_EQ(spel->Geschiedenis().size(), 1u);
   spel->Ongedaan();  // nothing left to take back
-  EXPECT_EQ(spel->Geschiedenis.size(), 1u);
-  EXPECT_EQ(spel->AantalBeurten, 0);
+  EXPECT_EQ(spel->Geschiedenis().size(), 1u);
+  EXPECT_EQ(spel->AantalBeurten(), 0);
 
   spel->Load();
   spel->KiesSpeler2();
@@ -128,7 +128,7 @@ TEST_F(SpelTest, ZetTerug) {
   Klik(53);
   spel->Ongedaan();
   EXPECT_EQ(spel->HuidigeStelling().AanZet, 2);
-  EXPECT_EQ(spel->AantalBeurten, 1);
+  EXPECT_EQ(spel->AantalBeurten(), 1);
   EXPECT_TRUE(venster.knoppen[Knop::Ongedaan].zichtbaar);
   EXPECT_EQ(Beeld(53), 0);
   EXPECT_EQ(Beeld(62), 3);
@@ -138,10 +138,13 @@ TEST_F(SpelTest, ZetTerug) {
 // button on top of it, and the pieces stay playable.
 TEST_F(SpelTest, OpnieuwSpelen) {
   Begin();
+  ZetStelling("1:44:55");
+  Klik(44);
+  Klik(66);  // the last dark piece taken: a game won
+  ASSERT_EQ(spel->Gewonnen1().Waarde, 1);
   ZetStelling("1:44:55,D88");
-  spel->Gewonnen1.Waarde = 3;
   spel->Load();
-  EXPECT_EQ(spel->Gewonnen1.Waarde, 0);
+  EXPECT_EQ(spel->Gewonnen1().Waarde, 0);
   EXPECT_EQ(Tekst(Label::Score1), "Speler 1 - 0");
   EXPECT_TRUE(venster.knoppen[Knop::Starten].zichtbaar);
   Klik(44);
@@ -219,8 +222,8 @@ TEST_F(SpelTest, AantalSpelers) {
   EXPECT_FALSE(venster.omdraaienVak.ingeschakeld);
   EXPECT_TRUE(venster.menu[Menu::Speler1].vinkje);
   EXPECT_EQ(spel->HuidigeStelling().AanZet, 1);  // the computer has moved
-  EXPECT_EQ(spel->AantalBeurten, 2);
-  EXPECT_EQ(spel->Geschiedenis.size(), 3u);
+  EXPECT_EQ(spel->AantalBeurten(), 2);
+  EXPECT_EQ(spel->Geschiedenis().size(), 3u);
 }
 
 // The names: a cancelled first box changes nothing; a cancelled second box keeps the new
@@ -260,7 +263,7 @@ TEST_F(SpelTest, BordOmdraaien) {
   Klik(33);
   Klik(44);
   spel->KlikOmdraaien(false);
-  EXPECT_FALSE(spel->Omgedraaid);
+  EXPECT_FALSE(spel->Omgedraaid());
   EXPECT_EQ(venster.vakjes[VeldNaarVakje(44, false)], 1);
 }
 

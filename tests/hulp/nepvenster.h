@@ -82,6 +82,7 @@ class NepVenster : public Venster {
     markeringen[static_cast<int>(soort)] = vakjes;
     markeringLog.push_back({soort, vakjes, duurMs, log.size()});
   }
+  void ZetFocus(int vakje) override { focus = vakje; }
   void ZetUitleg(const std::string& tekst, int duurMs) override {
     uitleg = tekst;
     uitlegDuur = duurMs;
@@ -138,6 +139,7 @@ class NepVenster : public Venster {
   KnopStand omdraaienVak;
   std::string beurtBeeld, velvikBeeld;
   Pijl pijl = Pijl::Standaard;
+  int focus = -1;
   std::vector<std::string> meldingen, vragen, invoerVragen, infoLog, log;
   std::vector<Pictogram> pictogrammen;
   std::deque<bool> antwoorden;

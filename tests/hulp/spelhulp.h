@@ -40,13 +40,11 @@ class SpelTest : public TijdelijkeStore {
     std::string fout;
     auto s = LeesStellingTekst(tekst, fout);
     ASSERT_TRUE(s.has_value()) << fout;
-    spel->HuidigeStelling() = *s;
-    spel->Geschiedenis.assign(1, *s);
-    spel->Regels().ZettenVerouderd = true;
+    spel->ZetStelling(*s);
     spel->TekenBord(*s);
   }
 
-  int Vakje(int veld) const { return VeldNaarVakje(veld, spel->Omgedraaid); }
+  int Vakje(int veld) const { return VeldNaarVakje(veld, spel->Omgedraaid()); }
   void Klik(int veld) { spel->KlikVakje(Vakje(veld)); }
   int Beeld(int veld) const { return venster.vakjes[Vakje(veld)]; }
   std::string Tekst(Label l) { return venster.teksten[l]; }

@@ -33,7 +33,7 @@ inline std::vector<std::string> Zetten(const std::string& positie, ZettenLijst* 
   Stelling s = Positie(positie);
   std::vector<std::string> uit;
   if (!zetten.GenereerBord(s)) return uit;
-  for (int i = 1; i <= zetten.ZetTeller[0]; ++i) uit.push_back(zetten(i).Tekst());
+  for (int i = 1; i <= zetten.Laatste(); ++i) uit.push_back(zetten(i).Tekst());
   return uit;
 }
 

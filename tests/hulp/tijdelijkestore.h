@@ -13,17 +13,18 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <memory>
 #include <string>
+
+#include "tests/hulp/tijdelijkemap.h"
 
 namespace velvik::test {
 
 class TijdelijkeStore : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string sjabloon =
-        (std::filesystem::temp_directory_path() / "velvik-store-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(sjabloon.data()), nullptr);
-    map_ = sjabloon;
+    tijdelijk_ = std::make_unique<TijdelijkeMap>("velvik-store");
+    map_ = tijdelijk_->Pad();
     ASSERT_EQ(::setenv("XDG_CONFIG_HOME", map_.c_str(), 1), 0);
     ASSERT_EQ(::setenv("XDG_DATA_HOME", (map_ / "data").c_str(), 1), 0);
   }
@@ -33,7 +34,7 @@ class TijdelijkeStore : public ::testing::Test {
     std::error_code fout;
     std::filesystem::permissions(StoreMap(), std::filesystem::perms::owner_all,
                                  std::filesystem::perm_options::add, fout);
-    std::filesystem::remove_all(map_, fout);
+    tijdelijk_.reset();
   }
 
   std::filesystem::path StoreMap() const { return map_ / "VORLAK"; }
@@ -87,6 +88,7 @@ class TijdelijkeStore : public ::testing::Test {
   }
 
  private:
+  std::unique_ptr<TijdelijkeMap> tijdelijk_;
   std::filesystem::path map_;
 };
 

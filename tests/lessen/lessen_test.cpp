@@ -28,9 +28,7 @@ void SpeelAlsKlikken(Spelregels& regels, const Zet& zet) {
   for (int k = 1; k < zet.Lengte(); k = k == 1 ? 2 : k + (k == 2 ? 1 : 3))
     ASSERT_EQ(regels.ControleerZet(zet.Links(k)), Oordeel::Begin) << zet.Tekst() << " at " << k;
   ASSERT_EQ(regels.ControleerZet(zet), Oordeel::HeleZet) << zet.Tekst();
-  DoeZet(regels.HuidigeStelling, zet, true);
-  regels.HuidigeStelling.AanZet = static_cast<std::uint8_t>(3 - regels.HuidigeStelling.AanZet);
-  regels.ZettenVerouderd = true;
+  regels.SpeelZet(zet);
 }
 
 // Every lesson of the installed file can be solved on the board: the child's moves and the
@@ -46,7 +44,7 @@ TEST(LessenBestand, ElkeOplossingIsLegaalEnHaaltHetDoel) {
     EXPECT_EQ(les.Begin.AanZet, 1);
     ZettenLijst zetten;
     Spelregels regels(zetten);
-    regels.HuidigeStelling = les.Begin;
+    regels.ZetStelling(les.Begin);
     for (std::size_t i = 0; i < les.Stappen.size(); ++i) {
       const LesStap& stap = les.Stappen[i];
       ASSERT_FALSE(stap.Goed.empty());
@@ -56,7 +54,7 @@ TEST(LessenBestand, ElkeOplossingIsLegaalEnHaaltHetDoel) {
         for (const Zet& keuze : stap.Goed) {
           Spelregels proef = regels;
           SpeelAlsKlikken(proef, keuze);
-          EXPECT_TRUE(DoelBereikt(les, proef.HuidigeStelling)) << keuze.Tekst();
+          EXPECT_TRUE(DoelBereikt(les, proef.HuidigeStelling())) << keuze.Tekst();
         }
       } else {
         ASSERT_EQ(stap.Goed.size(), 1u);

@@ -16,6 +16,7 @@ struct Generatie {
   const char* wat;
   const char* positie;
   Lijst zetten;
+  friend void PrintTo(const Generatie& g, std::ostream* os) { *os << g.wat; }
 };
 
 class GeneratieTest : public ::testing::TestWithParam<Generatie> {};
@@ -71,12 +72,11 @@ TEST(Generatie, PrincipalVariationMoveIsNotListedTwice) {
   Stelling s = Positie("start");
   s.EersteZet = 5;
   zetten.Plaats(5) = Zet({37, 46});
-  zetten.VolgHoofdVariant = 1;
-  zetten.ZetTeller[0] = zetten.ZetTeller[1] = s.EersteZet + zetten.VolgHoofdVariant - 1;
-  zetten.LangsteZet = 1;
+  zetten.VolgHoofdVariant(true);
+  zetten.BeginGeneratie(s.EersteZet);
   zetten.GenereerAllePlaatsen(s);
   Lijst lijst;
-  for (int i = 5; i <= zetten.ZetTeller[0]; ++i) lijst.push_back(zetten(i).Tekst());
+  for (int i = 5; i <= zetten.Laatste(); ++i) lijst.push_back(zetten(i).Tekst());
   EXPECT_EQ(lijst, (Lijst{"37,46", "33,44", "33,42", "35,46", "35,44", "37,48", "39,48"}));
 }
 
@@ -85,16 +85,17 @@ TEST(Generatie, ListGrowsPastItsInitialCapacity) {
   ZettenLijst zetten;
   Stelling s = Positie("1:D44,D46,D48,D13:");
   s.EersteZet = ZettenLijst::BeginCapaciteit - 3;
-  zetten.ZetTeller[0] = zetten.ZetTeller[1] = s.EersteZet - 1;
+  zetten.BeginGeneratie(s.EersteZet);
   zetten.GenereerAllePlaatsen(s);
-  EXPECT_GT(zetten.ZetTeller[0], ZettenLijst::BeginCapaciteit);
-  EXPECT_GE(zetten.Capaciteit(), zetten.ZetTeller[0]);
+  EXPECT_GT(zetten.Laatste(), ZettenLijst::BeginCapaciteit);
+  EXPECT_GE(zetten.Capaciteit(), zetten.Laatste());
   EXPECT_EQ(zetten(s.EersteZet).Tekst(), "44,55");
 }
 
 struct PerftRij {
   const char* positie;
   std::vector<std::uint64_t> telling;
+  friend void PrintTo(const PerftRij& r, std::ostream* os) { *os << r.positie; }
 };
 
 class PerftTest : public ::testing::TestWithParam<PerftRij> {};
@@ -185,16 +186,17 @@ TEST(Bulk, CountAgreesWithTheListOnRandomPositions) {
         const bool dame = worp >= 2 || (kant == 1 ? rij == 8 : rij == 1);
         if (aantal[kant] == 12) continue;
         ++aantal[kant];
-        kanten[kant] +=
-            (kanten[kant].empty() ? "" : ",") + std::string(dame ? "D" : "") + std::to_string(veld);
+        if (!kanten[kant].empty()) kanten[kant] += ',';
+        if (dame) kanten[kant] += 'D';
+        kanten[kant] += std::to_string(veld);
       }
     const std::string tekst = std::to_string(n % 2 + 1) + ":" + kanten[1] + ":" + kanten[2];
     Stelling p = Positie(tekst);
     const std::uint64_t geteld = BordSets::Van(p).TelZetten(p.AanZet);
     const bool heeftZetten = zetten.GenereerBord(p);
-    const std::uint64_t gelijst = heeftZetten ? static_cast<std::uint64_t>(zetten.ZetTeller[0]) : 0;
+    const std::uint64_t gelijst = heeftZetten ? static_cast<std::uint64_t>(zetten.Laatste()) : 0;
     ASSERT_EQ(geteld, gelijst) << tekst;
-    if (zetten.LangsteZet > 3) ++meerSlagen;
+    if (zetten.Langste() > MoetSlaan) ++meerSlagen;
   }
   EXPECT_GT(meerSlagen, 1000);
 }

@@ -51,22 +51,22 @@ INSTANTIATE_TEST_SUITE_P(
         Geval{"LichtVakje", "start", {}, 43, 0, 0, Reden::LeegVakje},
         Geval{"StukVanTegenstander", "start", {}, 62, 0, 0, Reden::VanTegenstander},
         Geval{"Geblokkeerd", "start", {}, 13, 0, 0, Reden::Vast},
-        Geval{"AnderMoetSlaan", "1:33,37:44", {}, 37, 0, 0, Reden::MoetSlaan},
+        Geval{"AnderMoetSlaan", "1:33,37:44", {}, 37, 0, 0, Reden::SlaanVerplicht},
         Geval{"AnderSlaatMeer", "1:33,37:44,48,66", {}, 37, 0, 0, Reden::MeerSlaan},
         Geval{"SlaandStuk", "1:33,37:44,48,66", {}, 33, 0, 0, Reden::Geen},
         Geval{"GewoneStap", "start", {}, 33, 44, 0, Reden::Geen},
         Geval{"TweeStappenVer", "start", {}, 33, 55, 0, Reden::NietBereikbaar},
         Geval{"NaastDeDiagonaal", "start", {}, 33, 53, 0, Reden::NietBereikbaar},
         Geval{"AchteruitStap", "1:44:88", {}, 44, 33, 0, Reden::NietBereikbaar},
-        Geval{"StapTerwijlSlaanMoet", "1:33,37:44", {}, 37, 48, 0, Reden::MoetSlaan},
-        Geval{"StapVanSlaandStuk", "1:33:44,88", {}, 33, 42, 0, Reden::MoetSlaan},
+        Geval{"StapTerwijlSlaanMoet", "1:33,37:44", {}, 37, 48, 0, Reden::SlaanVerplicht},
+        Geval{"StapVanSlaandStuk", "1:33:44,88", {}, 33, 42, 0, Reden::SlaanVerplicht},
         Geval{"KortereSlag", "1:33:24,44,66", {}, 33, 15, 24, Reden::MeerSlaan},
         Geval{"LangsteSlagBegint", "1:33:24,44,66", {}, 33, 55, 44, Reden::Geen},
         Geval{"VerderSlaanMoet", "1:33:24,44,66", {33, 55, 44}, 55, 64, 0, Reden::DoorSlaan},
         Geval{"TerugNaarStart", "1:33:24,44,66", {33, 55, 44}, 55, 33, 44, Reden::DoorSlaan},
         Geval{"TweedePoot", "1:33:24,44,66", {33, 55, 44}, 55, 77, 66, Reden::Geen},
         Geval{"DameSlaatVanVer", "1:D13:46", {}, 13, 57, 46, Reden::Geen},
-        Geval{"DameLandtTeVer", "1:D13:46", {}, 13, 68, 46, Reden::MoetSlaan},
+        Geval{"DameLandtTeVer", "1:D13:46", {}, 13, 68, 46, Reden::SlaanVerplicht},
         Geval{"DameKorteSlag", "1:D35:53,57,77", {}, 35, 62, 53, Reden::MeerSlaan}),
     [](const ::testing::TestParamInfo<Geval>& info) { return std::string(info.param.naam); });
 
@@ -79,11 +79,11 @@ TEST(WaaromEnControle, ZelfdeOordeelOpElkVakje) {
     SCOPED_TRACE(positie);
     ZettenLijst zetten, eigen;
     Spelregels regels(zetten);
-    regels.HuidigeStelling = Positie(positie);
+    regels.ZetStelling(Positie(positie));
     for (int veld = 12; veld <= 89; ++veld) {
       if (!IsBordVeld(veld)) continue;
       const bool magBeginnen = regels.ControleerZet(Zet{veld}) != Oordeel::GeenZet;
-      const Reden reden = WaaromGeenBegin(regels.HuidigeStelling, veld, eigen);
+      const Reden reden = WaaromGeenBegin(regels.HuidigeStelling(), veld, eigen);
       EXPECT_EQ(magBeginnen, reden == Reden::Geen) << veld;
     }
   }

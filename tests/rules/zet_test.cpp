@@ -41,6 +41,9 @@ struct Kroning {
   int veld;       // where the piece ends
   bool dame;      // whether it is a king there
   int materiaal;  // Materiaal afterwards
+  friend void PrintTo(const Kroning& k, std::ostream* os) {
+    *os << k.positie << (k.promotie ? "" : " without crowning");
+  }
 };
 
 class DoeZetKroning : public ::testing::TestWithParam<Kroning> {};

@@ -2,12 +2,15 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "sound/fluidspeler.h"
+#include "tests/hulp/tijdelijkemap.h"
 
 namespace velvik {
 namespace {
@@ -29,13 +32,8 @@ class FluidSynth : public ::testing::Test {
   void SetUp() override {
     if (!fs::exists(FluidSynthSpeler::Opties{}.SoundFont))
       GTEST_SKIP() << "no General MIDI SoundFont installed";
-    std::string sjabloon = (fs::temp_directory_path() / "velvik-fluid-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(sjabloon.data()), nullptr);
-    map_ = sjabloon;
-  }
-  void TearDown() override {
-    std::error_code fout;
-    if (!map_.empty()) fs::remove_all(map_, fout);
+    tijdelijk_ = std::make_unique<test::TijdelijkeMap>("velvik-fluid");
+    map_ = tijdelijk_->Pad();
   }
 
   static FluidSynthSpeler::Opties ZonderGeluidskaart() {
@@ -74,6 +72,7 @@ class FluidSynth : public ::testing::Test {
   }
 
  private:
+  std::unique_ptr<test::TijdelijkeMap> tijdelijk_;
   fs::path map_;
 };
 
@@ -238,4 +237,18 @@ TEST_F(FluidSynth, LittleSoundsRenderAndEnd) {
 }
 
 }  // namespace
+// A broken SoundFont leaves the player silent without a word on the console: the complaint of
+// the SoundFont reader under FluidSynth does not reach it in a normal run.
+TEST_F(FluidSynth, ABrokenSoundFontIsSilent) {
+  if (std::getenv("VELVIK_DEBUG") != nullptr) GTEST_SKIP() << "VELVIK_DEBUG shows the messages";
+  FluidSynthSpeler::Opties o = ZonderGeluidskaart();
+  o.SoundFont = Bestand("kapot.sf2",
+                        std::string("RIFF\x10\x00\x00\x00sfbkLIST", 16) + std::string(100, '\x5a'));
+  ::testing::internal::CaptureStderr();
+  FluidSynthSpeler speler(o);
+  const std::string gemeld = ::testing::internal::GetCapturedStderr();
+  EXPECT_FALSE(speler.KanSpelen());
+  EXPECT_EQ(gemeld, "");
+}
+
 }  // namespace velvik

@@ -3,11 +3,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "sound/muziek.h"
 #include "tests/hulp/nepspeler.h"
+#include "tests/hulp/tijdelijkemap.h"
 
 namespace velvik {
 namespace {
@@ -21,17 +23,15 @@ class MuziekTest : public ::testing::Test {
  protected:
   void SetUp() override {
     oud_ = fs::current_path();
-    std::string sjabloon = (fs::temp_directory_path() / "velvik-muziek-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(sjabloon.data()), nullptr);
-    map_ = sjabloon;
+    tijdelijk_ = std::make_unique<test::TijdelijkeMap>("velvik-muziek");
+    map_ = tijdelijk_->Pad();
     fs::create_directories(map_ / "hier");
     fs::create_directories(map_ / "programma");
     fs::current_path(map_ / "hier");
   }
   void TearDown() override {
     fs::current_path(oud_);
-    std::error_code fout;
-    fs::remove_all(map_, fout);
+    tijdelijk_.reset();
   }
   void LegDeuntje(const fs::path& map) {
     fs::create_directories(map / "Geluid");
@@ -42,6 +42,7 @@ class MuziekTest : public ::testing::Test {
 
  private:
   fs::path oud_;
+  std::unique_ptr<test::TijdelijkeMap> tijdelijk_;
   fs::path map_;
 };
 
@@ -100,6 +101,7 @@ struct Ligging {
   bool InHier;
   bool InProgramma;
   bool UitProgramma;  // the expected path is below the program's folder
+  friend void PrintTo(const Ligging& l, std::ostream* os) { *os << l.Naam; }
 };
 
 class TuneLookup : public MuziekTest, public ::testing::WithParamInterface<Ligging> {};

@@ -30,17 +30,13 @@ TEST_P(PlayersPath, AcceptsExactlyTheLegalMoves) {
   ASSERT_TRUE(p.has_value()) << fout;
   ZettenLijst lijst;
   Spelregels regels(lijst);
-  regels.HuidigeStelling = *p;
+  regels.ZetStelling(*p);
   const std::string uitkomst = VoerZetIn(regels, GetParam().Gespeeld);
   EXPECT_EQ(uitkomst.empty(), GetParam().Aanvaard) << uitkomst;
-  Stelling verwacht = *p;
-  if (GetParam().Aanvaard) {
-    DoeZet(verwacht, GetParam().Gespeeld, true);
-    verwacht.AanZet = static_cast<std::uint8_t>(3 - p->AanZet);
-  }
+  const Stelling verwacht = GetParam().Aanvaard ? NaZet(*p, GetParam().Gespeeld) : *p;
   EXPECT_TRUE(std::equal(std::begin(verwacht.Bord), std::end(verwacht.Bord),
-                         std::begin(regels.HuidigeStelling.Bord)));
-  EXPECT_EQ(regels.HuidigeStelling.AanZet, verwacht.AanZet);
+                         std::begin(regels.HuidigeStelling().Bord)));
+  EXPECT_EQ(regels.HuidigeStelling().AanZet, verwacht.AanZet);
 }
 
 INSTANTIATE_TEST_SUITE_P(Zelfspel, PlayersPath,

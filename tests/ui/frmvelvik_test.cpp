@@ -124,7 +124,7 @@ class VensterTest : public QObject {
   }
   void Start() {
     QTest::mouseClick(Knop("cmdStarten"), Qt::LeftButton);
-    QVERIFY(venster_->Flow().SpelBezig);
+    QVERIFY(venster_->Flow().SpelBezig());
   }
   int Aantal(int beeld) {
     int n = 0;
@@ -263,7 +263,7 @@ class VensterTest : public QObject {
         Label("lblLesTitel")->text(),
         QStringLiteral("Les 1 van %1 : Een schijf zetten").arg(venster_->Flow().Lessen().size()));
     const auto vakje = [this](int veld) {
-      return VeldNaarVakje(veld, venster_->Flow().Omgedraaid);
+      return VeldNaarVakje(veld, venster_->Flow().Omgedraaid());
     };
     Klik(vakje(35));
     Klik(vakje(46));
@@ -361,7 +361,7 @@ class VensterTest : public QObject {
     QCOMPARE(Aantal(5), 0);
     QCOMPARE(Aantal(1), 12);
     QCOMPARE(venster_->Flow().HuidigeSelectie().Van, 0);
-    QCOMPARE(venster_->Flow().AantalBeurten, 2);
+    QCOMPARE(venster_->Flow().AantalBeurten(), 2);
     QCOMPARE(Label("lblAantalBeurten")->text(), QStringLiteral("2"));
     QVERIFY(!Knop("cmdStarten")->isVisible());
     QVERIFY(Knop("cmdOngedaan")->isVisible());
@@ -406,8 +406,8 @@ class VensterTest : public QObject {
     QVERIFY(venster_->Flow().LaatsteZoektocht().Gestopt);
     // Only the player's move stands: side 2 still to move, its men where they started.
     QCOMPARE(venster_->Flow().HuidigeStelling().AanZet, std::uint8_t(2));
-    QCOMPARE(venster_->Flow().AantalBeurten, 1);
-    QCOMPARE(venster_->Flow().Geschiedenis.size(), std::size_t(2));
+    QCOMPARE(venster_->Flow().AantalBeurten(), 1);
+    QCOMPARE(venster_->Flow().Geschiedenis().size(), std::size_t(2));
     for (int i = 0; i < 24; ++i)
       QCOMPARE(venster_->VakjeOp(i)->Beeld(), (i / 8 + i % 8) % 2 == 1 ? 3 : 0);
     QCOMPARE(venster_->VakjeOp(33)->Beeld(), 1);
@@ -435,7 +435,7 @@ class VensterTest : public QObject {
     Start();
     Klik(40);
     Klik(33);
-    QCOMPARE(venster_->Flow().AantalBeurten, 2);
+    QCOMPARE(venster_->Flow().AantalBeurten(), 2);
     QCOMPARE(venster_->Flow().HuidigeStelling().AanZet, std::uint8_t(1));
     Actie("mnuDenktijd3")->trigger();
     QVERIFY(Actie("mnuDenktijd3")->isChecked());
@@ -476,8 +476,7 @@ class VensterTest : public QObject {
     std::string fout;
     const auto p = LeesStellingTekst("1:33,35,17:44,88", fout);
     QVERIFY(p.has_value());
-    venster_->Flow().HuidigeStelling() = *p;
-    venster_->Flow().Regels().ZettenVerouderd = true;
+    venster_->Flow().ZetStelling(*p);
     venster_->Flow().TekenBord(*p);
     const int slaand = VeldNaarVakje(33, true);
     Klik(VeldNaarVakje(17, true));

@@ -118,18 +118,18 @@ class SchermenTest : public QObject {
 
   void ZijschermVervangtSpel_data() {
     QTest::addColumn<QString>("scherm");
-    QTest::addColumn<bool>("vanBuiten");  // left by a close request instead of its button
-    for (const char* scherm : {"help", "regels", "gebruik"}) {
-      QTest::addRow("%s knop", scherm) << scherm << false;
-      QTest::addRow("%s sluitverzoek", scherm) << scherm << true;
-    }
+    QTest::addColumn<QString>("weg");  // its button, a close request, or Escape
+    for (const char* scherm : {"help", "regels", "gebruik"})
+      for (const char* weg : {"knop", "sluitverzoek", "escape"})
+        QTest::addRow("%s %s", scherm, weg) << scherm << weg;
   }
 
-  // Help, rules and about hide the game window while shown; their button, or a close request
-  // from the window manager, brings it back with the game untouched and never ends the run.
+  // Help, rules and about hide the game window while shown; their button, a close request
+  // from the window manager, or Escape wherever the keyboard is on the screen, brings it back
+  // with the game untouched and never ends the run.
   void ZijschermVervangtSpel() {
     QFETCH(QString, scherm);
-    QFETCH(bool, vanBuiten);
+    QFETCH(QString, weg);
     Rit rit;
     rit.SpelBezig();
 
@@ -150,10 +150,15 @@ class SchermenTest : public QObject {
     QVERIFY(venster->isMaximized());
     QVERIFY(!rit.spel.isVisible());
 
-    if (vanBuiten)
+    if (weg == QLatin1String("sluitverzoek")) {
       venster->close();
-    else
+    } else if (weg == QLatin1String("escape")) {
+      QWidget* focus = venster->focusWidget();
+      QVERIFY(focus != nullptr);
+      QTest::keyClick(focus, Qt::Key_Escape);
+    } else {
       knop->click();
+    }
     QTRY_VERIFY(rit.spel.isVisible());
     QTRY_VERIFY(!venster || !venster->isVisible());
     QCOMPARE(rit.spel.zet->text(), QStringLiteral("33-44"));
@@ -348,6 +353,29 @@ class SchermenTest : public QObject {
     QTRY_COMPARE(rit.beeindigd, 1);
     QTest::qWait(20);
     QCOMPARE(rit.beeindigd, 1);
+  }
+
+  // Escape leaves the intro and the closing screen to their timers.
+  void EscapeWachtOpIntroEnEinde() {
+    Rit rit;
+    rit.schermen->StartIntro();
+    QPointer<frmIntro> intro = rit.schermen->Intro();
+    QVERIFY(intro);
+    QTest::keyClick(intro, Qt::Key_Escape);
+    QTest::qWait(20);
+    QVERIFY(intro && intro->isVisible() && intro->Wachtklok().isActive());
+    VuurAf(intro->Wachtklok(), 3000);
+    QTRY_VERIFY(!intro);
+
+    rit.schermen->Stoppen();
+    QPointer<frmEinde> einde = qobject_cast<frmEinde*>(rit.schermen->Venster());
+    QVERIFY(einde);
+    QTest::keyClick(einde, Qt::Key_Escape);
+    QTest::qWait(20);
+    QCOMPARE(rit.beeindigd, 0);
+    QVERIFY(einde && einde->Wachtklok().isActive());
+    VuurAf(einde->Wachtklok(), 3500);
+    QTRY_COMPARE(rit.beeindigd, 1);
   }
 
   // A close request on the closing screen ends the run at once, and the timer adds no second end.

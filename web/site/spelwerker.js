@@ -135,7 +135,7 @@ onmessage = (e) => {
       uitkomst = await Opdrachten[bericht.opdracht](bericht);
       // A page can be closed at any moment: the game is kept after every command, as the
       // desktop keeps it when its window closes.
-      if (!bericht.beweging) await roep('velvik_bewaar');
+      if (!bericht.beweging) await roep('velvik_na_opdracht');
     } catch (fout) {
       postMessage({ t: 'fout', tekst: String(fout && (fout.stack || fout.message) || fout) });
     }

@@ -17,7 +17,6 @@ const KnopIds = Vensternamen.Knop.map((naam) => 'cmd' + naam);
 const MenuNamen = Vensternamen.Menu.map((naam) => 'mnu' + naam);
 const MarkeringKlassen = Vensternamen.Markering.map((naam) => naam.toLowerCase());
 const Elementen = { Achtergrond: 0, Starten: 1, Ongedaan: 2, AantalBeurten: 3, ScoreSpeler1: 4, ScoreSpeler2: 5, SpelerBeurt: 6, Score1: 7, Score2: 8, Omdraaien: 9 };
-const Inhoud = ['leeg', 'witte schijf', 'witte dam', 'zwarte schijf', 'zwarte dam'];
 
 // --- storage: the files the game keeps, by their path in the worker ---
 const OpslagSleutel = 'velvik-bestanden';
@@ -35,24 +34,7 @@ function bewaarOpslag(veranderd) {
 // --- the board ---
 const vakjes = [];
 const beelden = new Array(64).fill(0);
-const inhoudVoorKeuze = new Array(64).fill(0);  // what a selected square holds under its mark
-let omgedraaid = true;                          // side 1 at the bottom
 let focusVakje = 56;
-
-// The coordinate of screen square i as side 1 sees the board: a1 is the dark square at its
-// bottom left; the names stay with the squares when the board turns.
-function coordinaat(i) {
-  const rij = Math.floor(i / 8), kolom = i % 8;
-  return omgedraaid ? 'abcdefgh'[kolom] + (8 - rij) : 'hgfedcba'[kolom] + (rij + 1);
-}
-function benoemVakje(i) {
-  const v = vakjes[i];
-  const b = beelden[i];
-  const naam = coordinaat(i);
-  v.dataset.veld = naam;
-  const inhoud = b === 5 ? Inhoud[inhoudVoorKeuze[i]] + ', gekozen' : Inhoud[b] || 'leeg';
-  v.setAttribute('aria-label', `${naam}: ${inhoud}`);
-}
 
 function maakBord() {
   const bord = $('bord');
@@ -68,13 +50,18 @@ function maakBord() {
       v.tabIndex = i === focusVakje ? 0 : -1;
       v.addEventListener('click', () => { zetFocus(i, false); klikVakje(i); });
       v.addEventListener('pointerenter', (e) => { if (e.pointerType === 'mouse') beweeg('velvik_beweeg', i); });
-      v.addEventListener('keydown', (e) => toetsOpBord(e, i));
+      v.addEventListener('keydown', (e) => toetsOpBord(e));
+      // A square that gets the keyboard another way (Tab, a click, a screen reader) becomes
+      // the game's focus square.
+      v.addEventListener('focus', () => {
+        if (i !== focusVakje && !bezig && werker) verstuur('roep', { naam: 'velvik_kies_focus', args: [i], beweging: true }, false);
+        zetFocus(i, false);
+      });
       rijElement.appendChild(v);
       vakjes.push(v);
     }
     bord.appendChild(rijElement);
   }
-  vakjes.forEach((_, i) => benoemVakje(i));
 }
 
 // A click on a square; one that comes while the computer thinks is explained by the page itself,
@@ -95,20 +82,18 @@ function zetFocus(i, focus = true) {
   if (focus) vakjes[i].focus();
 }
 
-function toetsOpBord(e, i) {
-  const rij = Math.floor(i / 8), kolom = i % 8;
-  const stap = { ArrowUp: [-1, 0], ArrowDown: [1, 0], ArrowLeft: [0, -1], ArrowRight: [0, 1] }[e.key];
-  if (stap) {
-    const r = rij + stap[0], k = kolom + stap[1];
-    if (r >= 0 && r < 8 && k >= 0 && k < 8) zetFocus(r * 8 + k);
-    e.preventDefault();
-  } else if (e.key === 'Enter' || e.key === ' ') {
-    klikVakje(i);
-    e.preventDefault();
-  } else if (e.key === 'Backspace' && !$('cmdOngedaan').hidden && !$('cmdOngedaan').disabled) {
-    stuur('roep', { naam: 'velvik_ongedaan' });
-    e.preventDefault();
+// The keys of keyboard play, as the game's Toets numbers them: the arrows move the focus
+// square, Enter and Space click it, Escape lets go, Backspace is "1 zet terug".
+const Toetsen = { ArrowLeft: 0, ArrowRight: 1, ArrowUp: 2, ArrowDown: 3, Enter: 4, ' ': 4, Escape: 5, Backspace: 6 };
+function toetsOpBord(e) {
+  const toets = Toetsen[e.key];
+  if (toets === undefined || e.altKey || e.ctrlKey || e.metaKey) return;
+  e.preventDefault();
+  if (bezig) {
+    if (toets === 4) klikVakje(focusVakje);
+    return;
   }
+  stuur('roep', { naam: 'velvik_toets', args: [toets] });
 }
 
 // --- the menu ---
@@ -297,10 +282,19 @@ const markeringTimers = [];
 const Berichten = {
   vakje({ v, b }) {
     if (v < 0 || v >= 64) return;
-    if (b === 5 && beelden[v] !== 5) inhoudVoorKeuze[v] = beelden[v];
     beelden[v] = b;
     vakjes[v].dataset.beeld = String(b);
-    benoemVakje(v);
+  },
+  namen({ namen }) {
+    // The game's own words for each square: "c3: witte schijf"; its coordinate is data-veld.
+    namen.forEach((naam, i) => {
+      vakjes[i].setAttribute('aria-label', naam);
+      vakjes[i].dataset.veld = naam.split(':')[0];
+    });
+  },
+  focus({ v }) {
+    if (v < 0 || v >= 64) return;
+    zetFocus(v, vakjes.includes(document.activeElement));
   },
   tekst({ label, tekst }) {
     const el = $(LabelIds[label]);
@@ -351,11 +345,6 @@ const Berichten = {
   uitleg({ tekst, duur }) { zetUitleg(tekst, duur); },
   teksten({ computerDenkt }) { computerDenktZin = computerDenkt; },
   async feest({ laag, hoog, ms }) { await vierFeest(laag, hoog, ms); return 1; },
-  omgedraaid({ aan }) {
-    if (omgedraaid === !!aan) return;
-    omgedraaid = !!aan;
-    vakjes.forEach((_, i) => benoemVakje(i));
-  },
   async melding({ tekst, pictogram }) { return toonMelding(tekst, pictogram, [['OK', 1]]); },
   async vraag({ tekst, pictogram }) { return toonMelding(tekst, pictogram, [['Ja', 1], ['Nee', 0]]); },
   async invoer({ vraag, titel, standaard }) { return toonInvoer(vraag, titel, standaard); },

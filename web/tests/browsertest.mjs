@@ -220,15 +220,16 @@ test('a move by keyboard: arrows move the focus, Enter selects and lands', async
   await page.click('#cmdOngedaan');
   await rust();
   await page.focus('[data-veld="a1"]');
-  await page.keyboard.press('ArrowUp');
-  await page.keyboard.press('ArrowUp');
+  await rust();
+  const druk = async (toets) => { await page.keyboard.press(toets); await rust(); };
+  await druk('ArrowUp');
+  await druk('ArrowUp');
   assert.equal(await page.evaluate(() => document.activeElement.dataset.veld), 'a3');
-  await page.keyboard.press('Enter');
-  await rust();
-  await page.keyboard.press('ArrowUp');
-  await page.keyboard.press('ArrowRight');
-  await page.keyboard.press('Enter');
-  await rust();
+  await druk('Enter');
+  assert.equal(await page.$eval('[data-veld="a3"]', (el) => el.getAttribute('aria-label')), 'a3: witte schijf, gekozen');
+  await druk('ArrowUp');
+  await druk('ArrowRight');
+  await druk('Enter');
   assert.equal(await beeld('b4'), 1);
   assert.equal(await beeld('a3'), 0);
 });
@@ -356,12 +357,13 @@ test('the site fits a phone, a tablet and a desktop', async () => {
     await wacht(200);
     const maat = await page.evaluate(() => {
       const doos = (id) => { const r = document.getElementById(id).getBoundingClientRect(); return { right: r.right, bottom: r.bottom, width: r.width }; };
-      return { bord: doos('bord'), knop: doos('cmdStarten'), breed: innerWidth, hoog: innerHeight };
+      const knop = [...document.querySelectorAll('#paneel .knoppen button')].find((k) => k.offsetParent !== null);
+      return { bord: doos('bord'), knop: doos(knop.id), breed: innerWidth, hoog: innerHeight };
     });
     await foto(`spel-${breed}x${hoog}`);
     assert.ok(maat.bord.right <= maat.breed + 1 && maat.bord.bottom <= maat.hoog + 1, `the board leaves the screen at ${breed}x${hoog}: ${JSON.stringify(maat)}`);
     assert.ok(maat.bord.width >= Math.min(breed, hoog) * 0.5, `the board is small at ${breed}x${hoog}`);
-    assert.ok(maat.knop.width > 0 && maat.knop.right <= maat.breed + 1, `"Spel starten" is out of reach at ${breed}x${hoog}`);
+    assert.ok(maat.knop.width > 0 && maat.knop.right <= maat.breed + 1, `the panel's buttons are out of reach at ${breed}x${hoog}`);
   }
   await page.setViewport({ width: 1280, height: 900, hasTouch: true });
 });

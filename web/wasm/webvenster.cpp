@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -267,17 +268,20 @@ class WebGeluidjes : public GeluidjesSpeler {
 class WebVenster : public Venster {
  public:
   void Melding(const std::string& tekst, Pictogram pictogram) override {
+    Wacht();
     WachtOpAntwoord(Bericht("melding", Veld("tekst", tekst) + "," +
                                            Veld("pictogram", static_cast<int>(pictogram)))
                         .c_str());
   }
   bool Vraag(const std::string& tekst, Pictogram pictogram) override {
+    Wacht();
     return WachtOpAntwoord(Bericht("vraag", Veld("tekst", tekst) + "," +
                                                 Veld("pictogram", static_cast<int>(pictogram)))
                                .c_str()) != 0;
   }
   std::string Invoer(const std::string& vraag, const std::string& titel,
                      const std::string& standaard) override {
+    Wacht();
     char* antwoord =
         WachtOpTekst(Bericht("invoer", Veld("vraag", vraag) + "," + Veld("titel", titel) + "," +
                                            Veld("standaard", standaard))
@@ -286,21 +290,16 @@ class WebVenster : public Venster {
     std::free(antwoord);
     return tekst;
   }
-  int Kies(const std::string& vraag, const std::vector<std::string>& regels,
-           int gekozen) override {
+  int Kies(const std::string& vraag, const std::vector<std::string>& regels, int gekozen) override {
+    Wacht();
     std::string lijst;
     for (const std::string& regel : regels) lijst += (lijst.empty() ? "" : ",") + Json(regel);
-    return WachtOpAntwoord(Bericht("kies", Veld("vraag", vraag) + ",\"regels\":[" + lijst +
-                                               "]," + Veld("gekozen", gekozen))
+    return WachtOpAntwoord(Bericht("kies", Veld("vraag", vraag) + ",\"regels\":[" + lijst + "]," +
+                                               Veld("gekozen", gekozen))
                                .c_str());
   }
   void ToonLessen(bool aan) override { Post("lessen", Veld("aan", aan)); }
   void ZetVakje(int vakje, int beeld) override {
-    // The page names the squares as side 1 sees the board, so it follows the turning.
-    if (omgedraaid != nullptr && static_cast<int>(*omgedraaid) != laatstOmgedraaid) {
-      laatstOmgedraaid = *omgedraaid;
-      Post("omgedraaid", Veld("aan", laatstOmgedraaid));
-    }
     Post("vakje", Veld("v", vakje) + "," + Veld("b", beeld));
   }
   void ZetTekst(Label label, const std::string& tekst) override {
@@ -338,6 +337,7 @@ class WebVenster : public Venster {
     Post("uitleg", Veld("tekst", tekst) + "," + Veld("duur", duurMs));
   }
   void Feest(std::uint64_t vakjes, int ms) override {
+    Wacht();
     WachtOpAntwoord(Bericht("feest", Veld("laag", static_cast<int>(vakjes & 0xffffffffu)) + "," +
                                          Veld("hoog", static_cast<int>(vakjes >> 32)) + "," +
                                          Veld("ms", ms))
@@ -345,13 +345,19 @@ class WebVenster : public Venster {
   }
   void LaatGebeurtenissenLopen() override {}
   void Slaap(int ms) override {
+    Wacht();
     if (ms > 0) WachtMs(ms);
   }
   void Reken(const std::function<void()>& werk) override { werk(); }
   double Klok() override { return KlokNu(); }
+  void Wacht() {
+    if (VoorWachten) VoorWachten();
+  }
+  void ZetFocus(int vakje) override { Post("focus", Veld("v", vakje)); }
 
-  const bool* omgedraaid = nullptr;  // the game's Omgedraaid
-  int laatstOmgedraaid = -1;
+  // Before every wait: the squares' names as they stand, so that they follow a move played
+  // step by step and are right while a dialog is open.
+  std::function<void()> VoorWachten;
 };
 
 struct Spelwereld {
@@ -360,7 +366,15 @@ struct Spelwereld {
   WebGeluidjes geluidjes;
   WebVenster venster;
   Spel spel{venster, muziek, &geluidjes};
-  Spelwereld() { venster.omgedraaid = &spel.Omgedraaid; }
+  Spelwereld() {
+    venster.VoorWachten = [this] { PostNamen(); };
+  }
+  // Every square's name for screen readers, in the game's own words: "c3: witte schijf".
+  void PostNamen() {
+    std::string lijst;
+    for (int i = 0; i < 64; ++i) lijst += (i ? "," : "") + Json(spel.VakjeNaam(i));
+    Post("namen", "\"namen\":[" + lijst + "]");
+  }
 };
 std::unique_ptr<Spelwereld> wereld;
 
@@ -415,6 +429,15 @@ EMSCRIPTEN_KEEPALIVE void velvik_les_stoppen() { S().StopLessen(); }
 EMSCRIPTEN_KEEPALIVE void velvik_geluidjes() { S().WisselGeluidjes(); }
 EMSCRIPTEN_KEEPALIVE void velvik_verder() { S().VerderSpelen(); }
 // After every command: a page can be closed at any moment, so the game is kept as the desktop
-// keeps it when its window closes.
-EMSCRIPTEN_KEEPALIVE void velvik_bewaar() { S().BewaarVoorLater(); }
+// keeps it when its window closes. During the lessons the game waits unchanged, as it was kept
+// when they began (keeping it now would end them).
+EMSCRIPTEN_KEEPALIVE void velvik_na_opdracht() {
+  if (!S().LesBezig()) S().BewaarVoorLater();
+  velvik::wereld->PostNamen();
+}
+// A key on the board (Spel's Toets, by number); 1 when it had something to do.
+EMSCRIPTEN_KEEPALIVE int velvik_toets(int toets) {
+  return S().DrukToets(static_cast<velvik::Toets>(toets)) ? 1 : 0;
+}
+EMSCRIPTEN_KEEPALIVE void velvik_kies_focus(int vakje) { S().KiesFocus(vakje); }
 }
