@@ -34,6 +34,7 @@ void Spel::ComputerZet() {
                                    : denker_.Zoek(p, opdracht);
   });
   computerDenkt_ = false;
+  WisUitleg();  // "wait, the computer is thinking" has done its work
   const ZoekUitkomst& uitkomst = laatsteZoektocht_;
   if (uitkomst.Gestopt) {
     // The window is going: nothing is played, only the pointer comes back.

@@ -29,7 +29,8 @@ void Spel::WisUitleg() {
 
 void Spel::Weiger(Reden reden) {
   Geluid(Geluidje::Fout);
-  if (reden != Reden::Geen) Leg(UitlegZin(reden), UitlegDuurMs);
+  // A lesson tells the reason in its own panel, beside the lesson's hint.
+  if (reden != Reden::Geen && !lesBezig_) Leg(UitlegZin(reden), UitlegDuurMs);
 }
 
 void Spel::KlikTijdensBeurt() {
@@ -76,7 +77,10 @@ void Spel::MarkeerTip(const Zet& zet) {
     for (int i = 1; i < zet.Lengte(); i += 3) landingen.push_back(zet[i]);
   Markeer(Markering::TipVan, {zet[0]});
   Markeer(Markering::TipNaar, std::move(landingen));
-  Leg(TipZin(zet.Lengte() > 2), 0);
+  if (lesBezig_)
+    venster_.ZetTekst(Label::LesUitleg, TipZin(zet.Lengte() > 2));
+  else
+    Leg(TipZin(zet.Lengte() > 2), 0);
 }
 
 }  // namespace velvik

@@ -124,9 +124,7 @@ void Spel::LesZet(const Zet& zet) {
   WisSelectie();
   // 1. A legal move that is not the lesson's: shown for a moment, then the position back.
   if (std::find(stap.Goed.begin(), stap.Goed.end(), zet) == stap.Goed.end()) {
-    Stelling na = p;
-    DoeZet(na, zet, true);
-    TekenBord(na);
+    TekenBord(NaZet(p, zet));
     venster_.Slaap(ToonFoutMs);
     TekenBord(p);
     LesFout("Die zet mag wel, maar zo lukt de opdracht niet. Probeer het nog eens !");
@@ -154,7 +152,7 @@ void Spel::LesZet(const Zet& zet) {
 void Spel::ToonLesZet(const Zet& zet) {
   const Stelling& p = regels_.HuidigeStelling();
   WisZetMarkering();
-  ToonVakje(zet[0], 5);
+  ToonVakje(zet[0], BeeldGekozen);
   venster_.Slaap(instellingen_.Vertraging);
   Geluid(ZetGeluidje(p, zet));
   regels_.SpeelZet(zet);

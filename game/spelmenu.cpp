@@ -110,15 +110,7 @@ void Spel::Opslaan(const std::filesystem::path& pad) {
   if (Bestaat(pad) &&
       !venster_.Vraag(BestandsNaam(pad) + " bestaat reeds. Overschrijven ?", Pictogram::Uitroep))
     return;
-  OpgeslagenSpel spel;
-  spel.Positie = regels_.HuidigeStelling();
-  spel.EenSpeler = tegenComputer_ ? -1 : 0;
-  spel.AantalBeurten = aantalBeurten_;
-  spel.Tijd1 = tijd1_;
-  spel.Tijd2 = tijd2_;
-  spel.Gewonnen1 = gewonnen1_;
-  spel.Gewonnen2 = gewonnen2_;
-  const std::string fout = SchrijfSpel(pad, spel);
+  const std::string fout = SchrijfSpel(pad, AlsBestand());
   if (!fout.empty()) venster_.Melding(fout, Pictogram::Uitroep);
 }
 
@@ -156,8 +148,8 @@ OpgeslagenSpel Spel::AlsBestand() const {
 }
 
 void Spel::ZetSpelOpBord(const OpgeslagenSpel& spel) {
-  // The game's history starts with its own position: undo never walks back into the game that
-  // was on the board before.
+  // The opened game's history starts with its own position: undo never walks back into the
+  // game that was on the board before.
   ZetStelling(spel.Positie);
   aantalBeurten_ = spel.AantalBeurten;
   tijd1_ = spel.Tijd1;

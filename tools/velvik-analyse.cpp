@@ -322,7 +322,7 @@ int LessenCommando(const std::vector<std::string>& args) {
   const std::filesystem::path pad = args.size() == 2 ? std::filesystem::path(args[1]) : LessenPad();
   std::string fout;
   const auto lessen = LeesLessenBestand(pad, fout);
-  if (!lessen) return Fout(pad.string() + ": " + fout);
+  if (!lessen) return Fout(pad.string(), ": ", fout);
   int nr = 0;
   for (const Les& les : *lessen) {
     std::string zetten;

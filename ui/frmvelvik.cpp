@@ -1127,7 +1127,11 @@ void frmVelvik::ZetMenu(Menu item, bool ingeschakeld, bool vinkje) {
 }
 
 void frmVelvik::ToonLessen(bool aan) {
-  for (QWidget* w : lesPaneel_) w->setVisible(aan);
+  // Over every control of the status panel, also a button raised since.
+  for (QWidget* w : lesPaneel_) {
+    w->setVisible(aan);
+    if (aan) w->raise();
+  }
 }
 
 void frmVelvik::ZetOmdraaienVak(bool ingeschakeld, bool aangevinkt) {

@@ -30,16 +30,25 @@ TEST_F(BewaardTest, VerderSpelenZetAllesTerug) {
   spel->KiesSpeler2();
   spel->KlikOmdraaien(true);
   spel->Starten();
+  // Scores, times and a count from an opened game of two players.
+  OpgeslagenSpel begin;
+  begin.Positie = spel->HuidigeStelling();
+  begin.AantalBeurten = 5;
+  begin.Tijd1 = 7;
+  begin.Tijd2 = 9;
+  begin.Gewonnen1.Waarde = 1;
+  begin.Gewonnen2 = 3;
+  const auto pad = BewaardSpelPad().parent_path().parent_path().parent_path() / "begin.dam";
+  ASSERT_EQ(SchrijfSpel(pad, begin), "");
+  spel->Openen(pad);
   Klik(33);
   Klik(44);
   Klik(64);
   Klik(55);
   Klik(22);
   Klik(33);
-  spel->Gewonnen1.TelEenBij();
-  spel->Gewonnen2 = 3;
-  ASSERT_EQ(spel->AantalBeurten, 3);
-  ASSERT_FALSE(spel->Omgedraaid);
+  ASSERT_EQ(spel->AantalBeurten(), 8);
+  ASSERT_FALSE(spel->Omgedraaid());
   spel->BewaarVoorLater();
   ASSERT_TRUE(Bestaat());
   // The kept file is a saved game that "Openen" reads as well.
@@ -53,23 +62,24 @@ TEST_F(BewaardTest, VerderSpelenZetAllesTerug) {
   tweede.spel.VerderSpelen();
   EXPECT_EQ(tweede.spel.HuidigeStelling(), spel->HuidigeStelling());
   EXPECT_EQ(tweede.spel.HuidigeStelling().AanZet, 2);
-  EXPECT_FALSE(tweede.spel.TegenComputer);
-  EXPECT_EQ(tweede.spel.AantalBeurten, 3);
-  EXPECT_EQ(tweede.spel.Tijd1, spel->Tijd1);
-  EXPECT_EQ(tweede.spel.Tijd2, spel->Tijd2);
-  EXPECT_EQ(tweede.spel.Gewonnen1.Waarde, 1);
-  EXPECT_EQ(tweede.spel.Gewonnen2, 3);
-  EXPECT_FALSE(tweede.spel.Omgedraaid);
+  EXPECT_FALSE(tweede.spel.TegenComputer());
+  EXPECT_EQ(tweede.spel.AantalBeurten(), 8);
+  EXPECT_EQ(tweede.spel.Tijd1(), spel->Tijd1());
+  EXPECT_EQ(tweede.spel.Tijd2(), spel->Tijd2());
+  EXPECT_GE(tweede.spel.Tijd1(), 7);
+  EXPECT_EQ(tweede.spel.Gewonnen1().Waarde, 1);
+  EXPECT_EQ(tweede.spel.Gewonnen2(), 3);
+  EXPECT_FALSE(tweede.spel.Omgedraaid());
   EXPECT_EQ(tweede.venster.vakjes, venster.vakjes);
   EXPECT_EQ(tweede.venster.teksten[Label::Score2], "Computer - 3");
   EXPECT_FALSE(tweede.venster.knoppen[Knop::Verder].zichtbaar);
   EXPECT_FALSE(tweede.venster.knoppen[Knop::Starten].zichtbaar);
-  EXPECT_TRUE(tweede.spel.SpelBezig);
+  EXPECT_TRUE(tweede.spel.SpelBezig());
   EXPECT_FALSE(Bestaat());
   // The game goes on from there.
   tweede.spel.KlikVakje(VeldNaarVakje(62, false));
   tweede.spel.KlikVakje(VeldNaarVakje(53, false));
-  EXPECT_EQ(tweede.spel.AantalBeurten, 4);
+  EXPECT_EQ(tweede.spel.AantalBeurten(), 9);
 }
 
 // Closed while the computer was to move (its thinking stopped by the closing): the next run
@@ -77,15 +87,14 @@ TEST_F(BewaardTest, VerderSpelenZetAllesTerug) {
 TEST_F(BewaardTest, ComputerZetNaVerderSpelen) {
   Begin();
   ZetStelling("2:13,15,17,19,22,24,26,28,44,35,37,39:62,64,66,68,73,75,77,79,82,84,86,88");
-  spel->AantalBeurten = 1;
+  spel->KiesMakkelijk(1);
   spel->BewaarVoorLater();
   Run tweede;
   tweede.spel.Load();
-  tweede.spel.Settings().Niveau = 1;
   tweede.spel.VerderSpelen();
-  EXPECT_TRUE(tweede.spel.TegenComputer);
+  EXPECT_TRUE(tweede.spel.TegenComputer());
   EXPECT_EQ(tweede.spel.HuidigeStelling().AanZet, 1);
-  EXPECT_EQ(tweede.spel.AantalBeurten, 2);
+  EXPECT_EQ(tweede.spel.AantalBeurten(), 1);
 }
 
 // "Spel starten" starts a new game as always and removes the kept one; a game with nothing
@@ -105,7 +114,7 @@ TEST_F(BewaardTest, SpelStartenGooitWeg) {
     tweede.spel.Starten();
     EXPECT_FALSE(Bestaat());
     EXPECT_FALSE(tweede.venster.knoppen[Knop::Verder].zichtbaar);
-    EXPECT_EQ(tweede.spel.AantalBeurten, 0);
+    EXPECT_EQ(tweede.spel.AantalBeurten(), 0);
     tweede.spel.BewaarVoorLater();
     EXPECT_FALSE(Bestaat());
   }
@@ -132,7 +141,7 @@ TEST_F(BewaardTest, OnleesbaarWordtWeggegooid) {
     EXPECT_EQ(run.venster.teksten, gewoon);
     EXPECT_FALSE(Bestaat());
     run.spel.VerderSpelen();
-    EXPECT_FALSE(run.spel.SpelBezig);
+    EXPECT_FALSE(run.spel.SpelBezig());
   }
 }
 

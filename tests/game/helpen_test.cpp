@@ -16,13 +16,6 @@ constexpr const char* Geweigerd = "Dit blokje kan of mag nu niet verplaatst word
 
 class HelpenTest : public SpelTest {
  protected:
-  std::set<int> Velden(Markering soort) const {
-    std::set<int> velden;
-    const std::uint64_t vakjes = venster.markeringen[static_cast<int>(soort)];
-    for (int i = 0; i < 64; ++i)
-      if (vakjes >> i & 1) velden.insert(VakjeNaarVeld(i, spel->Omgedraaid));
-    return velden;
-  }
   // A game of two players (no computer) on a position.
   void TweeSpelers(const std::string& positie) {
     spel->Load();
@@ -36,7 +29,7 @@ class HelpenTest : public SpelTest {
     Stelling p = spel->HuidigeStelling();
     std::vector<Zet> zetten;
     if (lijst.GenereerBord(p))
-      for (int i = 1; i <= lijst.ZetTeller[0]; ++i) zetten.push_back(lijst(i));
+      for (int i = 1; i <= lijst.Laatste(); ++i) zetten.push_back(lijst(i));
     return zetten;
   }
 };
@@ -83,10 +76,10 @@ INSTANTIATE_TEST_SUITE_P(
         Klikken{"LeegVakje", "start", {44}, Reden::LeegVakje, true},
         Klikken{"VanDeTegenstander", "start", {62}, Reden::VanTegenstander, true},
         Klikken{"Geblokkeerd", "start", {13}, Reden::Vast, true},
-        Klikken{"AnderMoetSlaan", "1:33,37:44,82", {37}, Reden::MoetSlaan, true},
+        Klikken{"AnderMoetSlaan", "1:33,37:44,82", {37}, Reden::SlaanVerplicht, true},
         Klikken{"AnderSlaatMeer", "1:33,37:44,48,66,82", {37}, Reden::MeerSlaan, true},
         Klikken{"NietBereikbaar", "start", {33, 55}, Reden::NietBereikbaar, false},
-        Klikken{"StapTerwijlSlaanMoet", "1:33:44,82", {33, 42}, Reden::MoetSlaan, false},
+        Klikken{"StapTerwijlSlaanMoet", "1:33:44,82", {33, 42}, Reden::SlaanVerplicht, false},
         Klikken{"KortereSlag", "1:33:24,44,66,82", {33, 24}, Reden::MeerSlaan, false},
         Klikken{"VerderSlaan", "1:33:24,44,66,82", {33, 55, 64}, Reden::DoorSlaan, false}),
     [](const ::testing::TestParamInfo<Klikken>& info) { return std::string(info.param.naam); });
@@ -104,7 +97,7 @@ TEST_F(HelpenTest, MoetSlaanZegtSlaan) {
 // moment says nothing.
 TEST_F(HelpenTest, KlikTerwijlDeComputerDenkt) {
   Begin();
-  spel->Settings().Niveau = 1;
+  spel->KiesMakkelijk(1);
   spel->KlikTijdensBeurt();
   EXPECT_EQ(venster.uitleg, "");
   bool tipTijdensDenken = true;
@@ -114,7 +107,10 @@ TEST_F(HelpenTest, KlikTerwijlDeComputerDenkt) {
   };
   Klik(33);
   Klik(44);
-  EXPECT_EQ(venster.uitlegLog.back(), ComputerDenktZin);
+  // Shown while it thought, and cleared once it has moved.
+  EXPECT_NE(std::find(venster.uitlegLog.begin(), venster.uitlegLog.end(), ComputerDenktZin),
+            venster.uitlegLog.end());
+  EXPECT_EQ(venster.uitleg, "");
   EXPECT_FALSE(tipTijdensDenken);
   EXPECT_TRUE(venster.knoppen[Knop::Tip].zichtbaar);
 }
@@ -137,8 +133,7 @@ TEST_F(HelpenTest, TipWijstEenGoedeZetAan) {
       Begin();
       ZetStelling(g.positie);
     }
-    spel->Omgedraaid = g.omgedraaid;
-    spel->TekenBord(spel->HuidigeStelling());
+    spel->DraaiBord(g.omgedraaid);
     const Stelling voor = spel->HuidigeStelling();
     const auto beelden = venster.vakjes;
     const std::vector<Zet> legaal = Legaal();
@@ -215,7 +210,10 @@ TEST_F(HelpenTest, AanmoedigingNaVerlies) {
   for (int niveau : {0, 2, 1}) {
     SCOPED_TRACE(niveau);
     Begin();
-    spel->Settings().Niveau = niveau;
+    if (niveau == 0)
+      spel->KiesDenktijd(1);
+    else
+      spel->KiesMakkelijk(niveau);
     ZetStelling("2:44:53,82");
     venster.log.clear();
     geluidjes.Gespeeld.clear();

@@ -126,7 +126,7 @@ TEST_F(LesTest, FouteZetWordtUitgelegdEnTeruggezet) {
     const std::string begin = Positie(spel->HuidigeStelling());
     for (int veld : g.klikken) Klik(veld);
     EXPECT_EQ(Tekst(Label::LesUitleg), UitlegZin(g.reden) + "\nTip: " + Huidige().Tip);
-    EXPECT_EQ(venster.uitleg, UitlegZin(g.reden));  // the explanation line says it too
+    EXPECT_EQ(venster.uitleg, "");  // the panel says it, not the game's explanation line
     EXPECT_EQ(Positie(spel->HuidigeStelling()), begin);
     EXPECT_FALSE(spel->IsHuidigeLesGehaald());
   }
@@ -164,6 +164,7 @@ TEST_F(LesTest, TipWijstDeZetVanDeLes) {
             std::uint64_t{1} << Vakje(64));
   EXPECT_EQ(venster.markeringen[static_cast<int>(Markering::TipNaar)],
             std::uint64_t{1} << Vakje(73));
+  EXPECT_EQ(Tekst(Label::LesUitleg), TipZin(false));
   KlikZet(Zet{64, 73});
   spel->Tip();
   EXPECT_EQ(venster.markeringen[static_cast<int>(Markering::TipVan)],

@@ -11,15 +11,6 @@ namespace {
 
 class MarkeringTest : public SpelTest {
  protected:
-  // The mailbox squares that carry a mark of one kind, read back from the window's screen
-  // squares in the current orientation.
-  std::set<int> Velden(Markering soort) const {
-    std::set<int> velden;
-    const std::uint64_t vakjes = venster.markeringen[static_cast<int>(soort)];
-    for (int i = 0; i < 64; ++i)
-      if (vakjes >> i & 1) velden.insert(VakjeNaarVeld(i, spel->Omgedraaid()));
-    return velden;
-  }
   // The screen squares of mailbox squares, for an orientation given outright.
   static std::uint64_t Vakjes(std::initializer_list<int> velden, bool omgedraaid) {
     std::uint64_t vakjes = 0;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 
 #include "game/spel.h"
@@ -48,6 +49,15 @@ class SpelTest : public TijdelijkeStore {
   void Klik(int veld) { spel->KlikVakje(Vakje(veld)); }
   int Beeld(int veld) const { return venster.vakjes[Vakje(veld)]; }
   std::string Tekst(Label l) { return venster.teksten[l]; }
+  // The mailbox squares that carry a mark of one kind, read back from the window's screen
+  // squares in the current orientation.
+  std::set<int> Velden(Markering soort) const {
+    std::set<int> velden;
+    const std::uint64_t vakjes = venster.markeringen[static_cast<int>(soort)];
+    for (int i = 0; i < 64; ++i)
+      if (vakjes >> i & 1) velden.insert(VakjeNaarVeld(i, spel->Omgedraaid()));
+    return velden;
+  }
 
   NepVenster venster;
   NepSpeler speler;

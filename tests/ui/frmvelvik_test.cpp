@@ -521,8 +521,7 @@ class VensterTest : public QObject {
     std::string fout;
     const auto p = LeesStellingTekst("1:33,13:44", fout);
     QVERIFY(p.has_value());
-    venster_->Flow().HuidigeStelling() = *p;
-    venster_->Flow().Regels().ZettenVerouderd = true;
+    venster_->Flow().ZetStelling(*p);
     venster_->Flow().TekenBord(*p);
     bool feestGezien = false, feestBijMelding = true;
     QTimer kijker;
@@ -546,7 +545,7 @@ class VensterTest : public QObject {
     // A move into the new game, then the window closes: the game is kept.
     Klik(40);
     Klik(33);
-    QCOMPARE(venster_->Flow().AantalBeurten, 2);
+    QCOMPARE(venster_->Flow().AantalBeurten(), 2);
     const Stelling bewaard = venster_->Flow().HuidigeStelling();
     QVERIFY(venster_->close());
     venster_ = std::make_unique<frmVelvik>(*muziek_);
@@ -556,8 +555,8 @@ class VensterTest : public QObject {
     QVERIFY(verder->isVisible());
     QTest::mouseClick(verder, Qt::LeftButton);
     QCOMPARE(venster_->Flow().HuidigeStelling(), bewaard);
-    QCOMPARE(venster_->Flow().AantalBeurten, 2);
-    QCOMPARE(venster_->Flow().Gewonnen1.Waarde, 1);
+    QCOMPARE(venster_->Flow().AantalBeurten(), 2);
+    QCOMPARE(venster_->Flow().Gewonnen1().Waarde, 1);
     QVERIFY(!verder->isVisible());
     QVERIFY(!Knop("cmdStarten")->isVisible());
   }
