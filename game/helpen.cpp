@@ -4,6 +4,7 @@
 #include "ai/iteratie.h"
 #include "game/spel.h"
 #include "game/uitleg.h"
+#include "game/vaknamen.h"
 
 namespace velvik {
 
@@ -77,10 +78,12 @@ void Spel::MarkeerTip(const Zet& zet) {
     for (int i = 1; i < zet.Lengte(); i += 3) landingen.push_back(zet[i]);
   Markeer(Markering::TipVan, {zet[0]});
   Markeer(Markering::TipNaar, std::move(landingen));
+  // The move in the board's coordinates too, for a player who listens.
+  const std::string zin = TipZin(zet.Lengte() > 2) + " Dat is " + ZetNotatie(zet) + ".";
   if (lesBezig_)
-    venster_.ZetTekst(Label::LesUitleg, TipZin(zet.Lengte() > 2));
+    venster_.ZetTekst(Label::LesUitleg, zin);
   else
-    Leg(TipZin(zet.Lengte() > 2), 0);
+    Leg(zin, 0);
 }
 
 }  // namespace velvik

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "game/spel.h"
+#include "game/vaknamen.h"
 
 namespace velvik {
 
@@ -143,9 +144,11 @@ void Spel::LesZet(const Zet& zet) {
   venster_.ZetTekst(Label::LesUitleg, "Goed zo ! Nu zet zwart ...");
   venster_.LaatGebeurtenissenLopen();
   venster_.Slaap(instellingen_.Vertraging * 2);
+  // The answer told in the board's coordinates, as a game tells every move.
+  const std::string antwoord = ZetZin(regels_.HuidigeStelling(), stap.Antwoord, Wie::Zwart);
   ToonLesZet(stap.Antwoord);
   ++lesStap_;
-  venster_.ZetTekst(Label::LesUitleg, "Zwart heeft gezet. Nu jij weer !");
+  venster_.ZetTekst(Label::LesUitleg, antwoord + " Nu jij weer !");
 }
 
 // The other side's answer: its piece marked, then the move on the board with its frame.

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "game/uitleg.h"
+#include "game/vaknamen.h"
 #include "rules/spelregels.h"
 #include "tests/hulp/spelhulp.h"
 
@@ -93,13 +94,14 @@ TEST_F(HelpenTest, MoetSlaanZegtSlaan) {
   EXPECT_EQ(Velden(Markering::MagZetten), std::set<int>{33});
 }
 
-// A click on the board while the computer thinks is explained; the same click at any other
-// moment says nothing.
+// A click on the board while the computer thinks is explained until its move is made, which is
+// told then; the same click at any other moment says nothing.
 TEST_F(HelpenTest, KlikTerwijlDeComputerDenkt) {
   Begin();
   spel->KiesMakkelijk(1);
+  const std::string voor = venster.uitleg;
   spel->KlikTijdensBeurt();
-  EXPECT_EQ(venster.uitleg, "");
+  EXPECT_EQ(venster.uitleg, voor);
   bool tipTijdensDenken = true;
   venster.bijReken = [&] {
     spel->KlikTijdensBeurt();
@@ -107,10 +109,10 @@ TEST_F(HelpenTest, KlikTerwijlDeComputerDenkt) {
   };
   Klik(33);
   Klik(44);
-  // Shown while it thought, and cleared once it has moved.
+  // Said while it thinks, and gone once it has moved.
   EXPECT_NE(std::find(venster.uitlegLog.begin(), venster.uitlegLog.end(), ComputerDenktZin),
             venster.uitlegLog.end());
-  EXPECT_EQ(venster.uitleg, "");
+  EXPECT_EQ(venster.uitleg.rfind("De computer speelde ", 0), 0u) << venster.uitleg;
   EXPECT_FALSE(tipTijdensDenken);
   EXPECT_TRUE(venster.knoppen[Knop::Tip].zichtbaar);
 }
@@ -149,7 +151,9 @@ TEST_F(HelpenTest, TipWijstEenGoedeZetAan) {
       return z[0] == van && landingen == naar;
     });
     EXPECT_TRUE(gevonden);
-    EXPECT_EQ(venster.uitleg, TipZin(legaal.front().Lengte() > 2));
+    // The sentence names the move in the board's coordinates, from its marked square.
+    const std::string zin = TipZin(legaal.front().Lengte() > 2) + " Dat is " + VeldNaam(van);
+    EXPECT_EQ(venster.uitleg.rfind(zin, 0), 0u) << venster.uitleg;
     EXPECT_EQ(spel->HuidigeStelling(), voor);
     EXPECT_EQ(venster.vakjes, beelden);
     Klik(van);
@@ -222,7 +226,10 @@ TEST_F(HelpenTest, AanmoedigingNaVerlies) {
     EXPECT_TRUE(venster.LogVanaf("feest:").empty());
     EXPECT_EQ(venster.meldingen.back(), "Computer wint dit spel !");
     EXPECT_EQ(geluidjes.Gespeeld.back(), Geluidje::Verloren);
-    EXPECT_EQ(venster.uitleg, AanmoedigingZin(niveau));
+    // After what ended the game.
+    const std::string aanmoediging = AanmoedigingZin(niveau);
+    EXPECT_EQ(venster.uitleg,
+              "De computer heeft gewonnen. Jij hebt geen schijven meer. " + aanmoediging);
     const std::string makkelijker = niveau == 0 ? "Moeilijk" : "Heel makkelijk";
     EXPECT_EQ(venster.uitleg.find(makkelijker) != std::string::npos, niveau != 1);
   }

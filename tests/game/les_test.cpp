@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "game/uitleg.h"
+#include "game/vaknamen.h"
 #include "store/bewaardspel.h"
 
 #include "tests/hulp/spelhulp.h"
@@ -73,7 +74,11 @@ TEST_F(LesTest, ElkeLesIsMetKlikkenTeHalen) {
     for (const LesStap& stap : les.Stappen) {
       KlikZet(stap.Goed[0]);
       if (!stap.Antwoord.Leeg()) {
-        EXPECT_EQ(Tekst(Label::LesUitleg), "Zwart heeft gezet. Nu jij weer !");
+        // The answer is told in the board's coordinates.
+        const std::string uitleg = Tekst(Label::LesUitleg);
+        EXPECT_EQ(uitleg.rfind("Zwart s", 0), 0u) << uitleg;
+        EXPECT_NE(uitleg.find(" " + ZetNotatie(stap.Antwoord)), std::string::npos) << uitleg;
+        EXPECT_EQ(uitleg.substr(uitleg.size() - 14), " Nu jij weer !") << uitleg;
         EXPECT_EQ(spel->HuidigeStelling().AanZet, 1);
       }
     }
@@ -164,7 +169,7 @@ TEST_F(LesTest, TipWijstDeZetVanDeLes) {
             std::uint64_t{1} << Vakje(64));
   EXPECT_EQ(venster.markeringen[static_cast<int>(Markering::TipNaar)],
             std::uint64_t{1} << Vakje(73));
-  EXPECT_EQ(Tekst(Label::LesUitleg), TipZin(false));
+  EXPECT_EQ(Tekst(Label::LesUitleg), TipZin(false) + " Dat is f6-g7.");
   KlikZet(Zet{64, 73});
   spel->Tip();
   EXPECT_EQ(venster.markeringen[static_cast<int>(Markering::TipVan)],

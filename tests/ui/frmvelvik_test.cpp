@@ -493,7 +493,7 @@ class VensterTest : public QObject {
     Start();
     QLabel* uitleg = Label("lblUitleg");
     QVERIFY(uitleg != nullptr);
-    QVERIFY(!uitleg->isVisible());
+    QCOMPARE(uitleg->text(), QStringLiteral("Het spel begint. Jij bent aan de beurt."));
     Klik(35);  // an empty dark square
     QVERIFY(uitleg->isVisible());
     QCOMPARE(uitleg->text().toStdString(), UitlegZin(Reden::LeegVakje));
@@ -512,7 +512,7 @@ class VensterTest : public QObject {
     QVERIFY(van >= 40 && naar >= 0);
     QCOMPARE(venster_->VakjeOp(van)->Beeld(), 1);
     QCOMPARE(venster_->VakjeOp(naar)->grab().toImage().pixelColor(32, 32), QColor(30, 80, 255));
-    QCOMPARE(uitleg->text().toStdString(), TipZin(false));
+    QVERIFY(uitleg->text().startsWith(QString::fromStdString(TipZin(false) + " Dat is ")));
     Klik(van);  // a new click: the tip is gone
     QVERIFY(!venster_->MarkeringOp(van)->Heeft(Markering::TipVan));
     Klik(van);
