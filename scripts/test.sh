@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds Velvik and runs every test: the house style of the C++ files, then the core tests
 # under AddressSanitizer and UndefinedBehaviorSanitizer, then the whole suite (core, windows,
-# sound, the install and the Debian package, the search's fingerprint) in a normal build. Both
-# builds treat a warning in the core as an error.
+# sound, the install and the Debian package, the search's fingerprint, the browser edition in
+# headless Chromium) in a normal build. Both builds treat a warning in the core as an error.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 jobs=$(nproc)
@@ -25,5 +25,6 @@ echo "test: ${#bronnen[@]} C++ files in the house style"
   -DCMAKE_BUILD_TYPE=Debug -DVELVIK_WERROR=ON
 (cd "$here/build-asan" && ctest -L core --output-on-failure -j "$jobs")
 
-"$here/scripts/setup.sh" "$here/build" -DVELVIK_WERROR=ON
+# The browser edition too (tests/web, label web): built with Emscripten, played in Chromium.
+"$here/scripts/setup.sh" "$here/build" -DVELVIK_WERROR=ON -DVELVIK_WEB=ON
 cd "$here/build" && ctest --output-on-failure -j "$jobs"

@@ -1,9 +1,13 @@
 #include "store/instellingen.h"
 
-#include <charconv>
+#include <locale.h>
+
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <limits>
+#include <string>
 
 namespace velvik {
 
@@ -23,11 +27,26 @@ std::int32_t GetalUitTekst(std::string_view t) {
   if (t.starts_with('-') || t.starts_with('+')) t.remove_prefix(1);
   const auto cijfer = [&](std::size_t i) { return i < t.size() && t[i] >= '0' && t[i] <= '9'; };
   if (!cijfer(0) && !(t.starts_with('.') && cijfer(1))) return 0;
-  // from_chars reads independently of the locale and stops where the numeral ends ("1e" is 1).
-  double waarde = 0;
-  const auto [eind, fout] = std::from_chars(t.data(), t.data() + t.size(), waarde);
-  if (fout == std::errc::result_out_of_range) {
-    const std::string_view numeraal(t.data(), static_cast<std::size_t>(eind - t.data()));
+  // The numeral's end: digits, a fraction, and an exponent only when digits follow it ("1e"
+  // is 1). It is read in the "C" locale whatever the program's own is (the window sets a Dutch
+  // one, where the decimal sign is a comma).
+  std::size_t eind = 0;
+  while (cijfer(eind)) ++eind;
+  if (eind < t.size() && t[eind] == '.')
+    for (++eind; cijfer(eind);) ++eind;
+  if (eind < t.size() && (t[eind] == 'e' || t[eind] == 'E')) {
+    std::size_t j = eind + 1;
+    if (j < t.size() && (t[j] == '+' || t[j] == '-')) ++j;
+    if (cijfer(j)) {
+      while (cijfer(j)) ++j;
+      eind = j;
+    }
+  }
+  const std::string numeraal(t.substr(0, eind));
+  static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t{});
+  errno = 0;
+  double waarde = strtod_l(numeraal.c_str(), nullptr, c);
+  if (errno == ERANGE) {
     const std::size_t e = numeraal.find_first_of("eE");
     waarde = e != numeraal.npos && numeraal[e + 1] == '-' ? 0.0 : HUGE_VAL;
   }

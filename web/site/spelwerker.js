@@ -1,0 +1,149 @@
+// The game in a web worker: the game's own C++ (velvik-spel.js and .wasm) with its window calls
+// posted to the page. The page sends one command at a time ({t: 'opdracht'}) and holds input
+// back until this worker says it is done ({t: 'klaar'}); the answers to the dialogs come as
+// {t: 'antwoord'} meanwhile. The files the game writes under /velvik (its settings, the kept
+// game) are sent to the page after every command and before every wait, to be kept in the
+// browser's storage; the page gives them back at the start.
+'use strict';
+
+let antwoord = null;        // resolves the wait for the page's answer to a dialog
+let gereed;                 // resolves when the module has started
+const klaarVoorGebruik = new Promise((klaar) => { gereed = klaar; });
+const bekend = new Map();   // path -> the text last sent to the page
+const Map_ = '/velvik';
+
+function alsBase64(bytes) {
+  let s = '';
+  for (let i = 0; i < bytes.length; i += 0x8000) s += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
+  return btoa(s);
+}
+function uitBase64(tekst) {
+  const s = atob(tekst);
+  const bytes = new Uint8Array(s.length);
+  for (let i = 0; i < s.length; ++i) bytes[i] = s.charCodeAt(i);
+  return bytes;
+}
+
+function bestanden(map, uit) {
+  for (const naam of FS.readdir(map)) {
+    if (naam === '.' || naam === '..') continue;
+    const pad = map + '/' + naam;
+    const stat = FS.stat(pad);
+    if (FS.isDir(stat.mode)) bestanden(pad, uit);
+    else uit.set(pad, alsBase64(FS.readFile(pad)));
+  }
+  return uit;
+}
+
+// Sends what changed under /velvik since the last time: new and changed files, and null for
+// files that are gone.
+function stuurOpslag() {
+  const nu = bestanden(Map_, new Map());
+  const veranderd = {};
+  let iets = false;
+  for (const [pad, inhoud] of nu) if (bekend.get(pad) !== inhoud) { veranderd[pad] = inhoud; iets = true; }
+  for (const pad of bekend.keys()) if (!nu.has(pad)) { veranderd[pad] = null; iets = true; }
+  if (!iets) return;
+  bekend.clear();
+  for (const [pad, inhoud] of nu) bekend.set(pad, inhoud);
+  postMessage({ t: 'opslag', bestanden: veranderd });
+}
+
+function schrijf(pad, bytes) {
+  FS.mkdirTree(pad.substring(0, pad.lastIndexOf('/')));
+  FS.writeFile(pad, bytes);
+}
+
+self.Velvik = {
+  post(bericht) { postMessage(bericht); },
+  wacht(bericht) {
+    stuurOpslag();
+    return new Promise((klaar) => {
+      antwoord = klaar;
+      postMessage(Object.assign(bericht, { wacht: true }));
+    });
+  },
+};
+
+var Module = {
+  preRun: [() => {
+    ENV.XDG_CONFIG_HOME = Map_ + '/config';
+    ENV.XDG_DATA_HOME = Map_ + '/data';
+    ENV.HOME = Map_;
+  }],
+  onRuntimeInitialized: () => gereed(),
+  print: (tekst) => console.log(tekst),
+  printErr: (tekst) => console.warn(tekst),
+};
+importScripts('velvik-spel.js');
+
+const roep = (naam, ...args) => Module.ccall(naam, 'number', args.map((a) => typeof a === 'string' ? 'string' : 'number'), args, { async: true });
+
+// A file of the player's, for saving or opening: a plain name in a folder of its own.
+function spelPad(map, naam) {
+  const schoon = String(naam).split(/[\\/]/).pop().replace(/[\u0000-\u001f]/g, '') || 'spel.dam';
+  return `/tmp/${map}/${schoon}`;
+}
+
+const Opdrachten = {
+  async begin({ bestanden: opgeslagen }) {
+    FS.mkdirTree(Map_);
+    for (const [pad, inhoud] of Object.entries(opgeslagen || {})) {
+      if (!pad.startsWith(Map_ + '/') || pad.includes('..') || typeof inhoud !== 'string') continue;
+      try { schrijf(pad, uitBase64(inhoud)); bekend.set(pad, inhoud); } catch (e) { /* a broken entry is left out */ }
+    }
+    await roep('velvik_maak');
+    await roep('velvik_load');
+  },
+  async opslaan({ naam }) {
+    const pad = spelPad('opslaan', naam);
+    try { FS.unlink(pad); } catch (e) { /* not there */ }
+    FS.mkdirTree('/tmp/opslaan');
+    await roep('velvik_opslaan', pad);
+    try {
+      const data = FS.readFile(pad);
+      FS.unlink(pad);
+      postMessage({ t: 'download', naam: pad.split('/').pop(), data }, [data.buffer]);
+    } catch (e) { /* the game said why nothing was written */ }
+  },
+  async openen({ naam, data }) {
+    const pad = spelPad('openen', naam);
+    schrijf(pad, new Uint8Array(data));
+    await roep('velvik_openen', pad);
+    try { FS.unlink(pad); } catch (e) { /* gone already */ }
+  },
+  async roep({ naam, args }) {
+    if (!/^velvik_[a-z_]+$/.test(naam)) throw new Error('onbekende opdracht ' + naam);
+    return roep(naam, ...(args || []));
+  },
+};
+
+let rij = Promise.resolve();
+onmessage = (e) => {
+  const bericht = e.data;
+  if (bericht.t === 'antwoord') {
+    const klaar = antwoord;
+    antwoord = null;
+    if (klaar) klaar(bericht.waarde);
+    return;
+  }
+  if (bericht.t !== 'opdracht') return;
+  rij = rij.then(async () => {
+    await klaarVoorGebruik;
+    let uitkomst = null;
+    try {
+      uitkomst = await Opdrachten[bericht.opdracht](bericht);
+      // A page can be closed at any moment: the game is kept after every command, as the
+      // desktop keeps it when its window closes.
+      if (!bericht.beweging) await roep('velvik_na_opdracht');
+    } catch (fout) {
+      postMessage({ t: 'fout', tekst: String(fout && (fout.stack || fout.message) || fout) });
+    }
+    try {
+      stuurOpslag();
+    } catch (fout) {
+      postMessage({ t: 'fout', tekst: 'opslag: ' + String(fout && (fout.stack || fout.message) || fout) });
+    }
+    postMessage({ t: 'klaar', id: bericht.id, uitkomst: uitkomst === undefined ? null : uitkomst });
+  });
+};

@@ -1,0 +1,678 @@
+// The game window of the browser edition, on the page's side: it builds the board, the panel
+// and the menu, shows what the game in the worker (spelwerker.js) sets, and sends the player's
+// clicks, keys and menu choices to it, one at a time. While the game is busy with one (the
+// computer thinking, a pause, a dialog) the page keeps painting and answering but holds other
+// input back, as the desktop window does.
+
+import { Schermteksten } from './schermteksten.js';
+import { Vensternamen } from './vensternamen.js';
+
+const $ = (id) => document.getElementById(id);
+
+// --- what the worker's messages name: game/venster.h's enums, by name ---
+// A label's element is lbl<Name> (the information line is #info), a button's cmd<Name>, a menu
+// item's mnu<Name>, a mark's class its name in lower case.
+const LabelIds = Vensternamen.Label.map((naam) => (naam === 'Info' ? 'info' : 'lbl' + naam));
+const KnopIds = Vensternamen.Knop.map((naam) => 'cmd' + naam);
+const MenuNamen = Vensternamen.Menu.map((naam) => 'mnu' + naam);
+const MarkeringKlassen = Vensternamen.Markering.map((naam) => naam.toLowerCase());
+const Elementen = { Achtergrond: 0, Starten: 1, Ongedaan: 2, AantalBeurten: 3, ScoreSpeler1: 4, ScoreSpeler2: 5, SpelerBeurt: 6, Score1: 7, Score2: 8, Omdraaien: 9 };
+
+// --- storage: the files the game keeps, by their path in the worker ---
+const OpslagSleutel = 'velvik-bestanden';
+function leesOpslag() {
+  try { return JSON.parse(localStorage.getItem(OpslagSleutel)) || {}; } catch (e) { return {}; }
+}
+function bewaarOpslag(veranderd) {
+  const alles = leesOpslag();
+  for (const [pad, inhoud] of Object.entries(veranderd)) {
+    if (inhoud === null) delete alles[pad]; else alles[pad] = inhoud;
+  }
+  try { localStorage.setItem(OpslagSleutel, JSON.stringify(alles)); } catch (e) { toonInfo('Je instellingen konden niet bewaard worden.'); }
+}
+
+// --- the board ---
+const vakjes = [];
+const beelden = new Array(64).fill(0);
+let focusVakje = 56;
+
+function maakBord() {
+  const bord = $('bord');
+  for (let rij = 0; rij < 8; ++rij) {
+    const rijElement = document.createElement('div');
+    rijElement.setAttribute('role', 'row');
+    rijElement.className = 'rij';
+    for (let kolom = 0; kolom < 8; ++kolom) {
+      const i = rij * 8 + kolom;
+      const v = document.createElement('div');
+      v.className = 'vak ' + ((rij + kolom) % 2 ? 'donker' : 'licht');
+      v.setAttribute('role', 'gridcell');
+      v.tabIndex = i === focusVakje ? 0 : -1;
+      v.addEventListener('click', () => { zetFocus(i, false); klikVakje(i); });
+      v.addEventListener('pointerenter', (e) => { if (e.pointerType === 'mouse') beweeg('velvik_beweeg', i); });
+      v.addEventListener('keydown', (e) => toetsOpBord(e));
+      // A square that gets the keyboard another way (Tab, a click, a screen reader) becomes
+      // the game's focus square.
+      v.addEventListener('focus', () => {
+        if (i !== focusVakje && !bezig && werker) verstuur('roep', { naam: 'velvik_kies_focus', args: [i], beweging: true }, false);
+        zetFocus(i, false);
+      });
+      rijElement.appendChild(v);
+      vakjes.push(v);
+    }
+    bord.appendChild(rijElement);
+  }
+}
+
+// A click on a square; one that comes while the computer thinks is explained by the page itself,
+// with the game's own sentence, as the worker is busy with the search.
+let computerDenktZin = '';
+function klikVakje(i) {
+  if (bezig) {
+    if (document.body.classList.contains('zandloper') && computerDenktZin) zetUitleg(computerDenktZin, UitlegDuurMs);
+    return;
+  }
+  stuur('roep', { naam: 'velvik_klik', args: [i] });
+}
+
+function zetFocus(i, focus = true) {
+  vakjes[focusVakje].tabIndex = -1;
+  focusVakje = i;
+  vakjes[i].tabIndex = 0;
+  if (focus) vakjes[i].focus();
+}
+
+// The keys of keyboard play, as the game's Toets numbers them: the arrows move the focus
+// square, Enter and Space click it, Escape lets go, Backspace is "1 zet terug".
+const Toetsen = { ArrowLeft: 0, ArrowRight: 1, ArrowUp: 2, ArrowDown: 3, Enter: 4, ' ': 4, Escape: 5, Backspace: 6 };
+function toetsOpBord(e) {
+  const toets = Toetsen[e.key];
+  if (toets === undefined || e.altKey || e.ctrlKey || e.metaKey) return;
+  e.preventDefault();
+  if (bezig) {
+    if (toets === 4) klikVakje(focusVakje);
+    return;
+  }
+  stuur('roep', { naam: 'velvik_toets', args: [toets] });
+}
+
+// --- the menu ---
+// [caption, name, what it does, submenu]; null is a line.
+const Menu = [
+  ['Opnieuw spelen', 'mnuOpnieuw', () => stuur('roep', { naam: 'velvik_load' })],
+  ['Tip', 'mnuTip', () => stuur('roep', { naam: 'velvik_tip' })],
+  null,
+  ['Uitleg bij het spel', 'mnuHelp', () => toonHelp()],
+  ['Aantal spelers kiezen', 'mnuSpelers', null, [
+    ['1 (JIJ tegen de COMPUTER)', 'mnuSpeler1', () => stuur('roep', { naam: 'velvik_speler', args: [1] })],
+    ['2 ( JIJ tegen een VRIENDJE )', 'mnuSpeler2', () => stuur('roep', { naam: 'velvik_speler', args: [2] })],
+  ]],
+  ['Namen van de spelers', 'mnuNaam', () => stuur('roep', { naam: 'velvik_namen' })],
+  ['Instellingen aanpassen', 'mnuInstellen', null, [
+    ['Snelheid van de zetten', 'mnuSnelheid', null, ['Langzaam', 'Normaal', 'Snel'].map((tekst, n) =>
+      [tekst, 'mnuSnelheid' + (n + 1), () => stuur('roep', { naam: 'velvik_snelheid', args: [n + 1] })])],
+    ['Bedenktijd van computer', 'mnuDenktijd', null, [
+      ...['Heel makkelijk', 'Makkelijk', 'Gemiddeld', 'Moeilijk'].map((tekst, n) =>
+        [tekst, 'mnuMakkelijk' + (n + 1), () => stuur('roep', { naam: 'velvik_makkelijk', args: [n + 1] })]),
+      null,
+      ...['2 seconden', '4 seconden', '6 seconden', '10 seconden'].map((tekst, n) =>
+        [tekst, 'mnuDenktijd' + (n + 1), () => stuur('roep', { naam: 'velvik_denktijd', args: [n + 1] })]),
+    ]],
+  ]],
+  ['De spelregels nalezen', 'mnuSpelregels', () => toonRegels()],
+  ['Leer dammen', 'mnuLeerDammen', () => stuur('roep', { naam: 'velvik_leer_dammen' })],
+  null,
+  ['Een spel ... Opslaan', 'mnuOpslaan', () => kiesOpslaan()],
+  ['Een spel ... Openen', 'mnuOpenen', () => kiesOpenen()],
+  null,
+  ['Muziek aan / uit', 'mnuMuziek', () => stuur('roep', { naam: 'velvik_muziek' })],
+  ['Geluidjes aan / uit', 'mnuGeluidjes', () => stuur('roep', { naam: 'velvik_geluidjes' })],
+  null,
+  ['Over VORLAK', 'mnuInfo', () => toonGebruik()],
+  null,
+  ['Stoppen', 'mnuStoppen', () => stoppen()],
+];
+const menuItems = new Map();  // name -> element
+// The items that carry a check mark: the players, speeds, levels and think times, the sounds.
+const Aanvinkbaar = new Set(MenuNamen.filter((n) => /^mnu(Speler\d|Snelheid\d|Denktijd\d|Makkelijk\d|Geluidjes)$/.test(n)));
+
+function maakMenu(lijst, ouder) {
+  for (const item of lijst) {
+    if (item === null) {
+      const lijn = document.createElement('div');
+      lijn.setAttribute('role', 'separator');
+      ouder.appendChild(lijn);
+      continue;
+    }
+    const [tekst, naam, doe, sub] = item;
+    const knop = document.createElement('button');
+    knop.type = 'button';
+    knop.setAttribute('role', 'menuitem');
+    knop.id = naam;
+    knop.textContent = tekst;
+    menuItems.set(naam, knop);
+    ouder.appendChild(knop);
+    if (Aanvinkbaar.has(naam)) knop.setAttribute('aria-checked', 'false');
+    if (sub) {
+      knop.setAttribute('aria-haspopup', 'menu');
+      knop.setAttribute('aria-expanded', 'false');
+      const groep = document.createElement('div');
+      groep.setAttribute('role', 'menu');
+      groep.setAttribute('aria-label', tekst);
+      groep.className = 'submenu';
+      groep.hidden = true;
+      maakMenu(sub, groep);
+      ouder.appendChild(groep);
+      knop.addEventListener('click', () => {
+        const open = groep.hidden;
+        groep.hidden = !open;
+        knop.setAttribute('aria-expanded', String(open));
+      });
+    } else {
+      knop.addEventListener('click', () => {
+        if (knop.getAttribute('aria-disabled') === 'true' || bezig) return;
+        sluitMenu();
+        doe();
+      });
+    }
+  }
+}
+
+function openMenu() {
+  if (bezig) return;
+  $('menu').hidden = false;
+  $('menuknop').setAttribute('aria-expanded', 'true');
+  $('menu').querySelector('[role=menuitem]').focus();
+}
+function sluitMenu() {
+  $('menu').hidden = true;
+  $('menuknop').setAttribute('aria-expanded', 'false');
+}
+
+function toetsInMenu(e) {
+  if (e.key === 'Escape') { sluitMenu(); $('menuknop').focus(); e.preventDefault(); return; }
+  if (e.key !== 'ArrowDown' && e.key !== 'ArrowUp') return;
+  const items = [...$('menu').querySelectorAll('[role=menuitem]')].filter((el) => el.offsetParent !== null);
+  const nu = items.indexOf(document.activeElement);
+  const volgende = items[(nu + (e.key === 'ArrowDown' ? 1 : items.length - 1)) % items.length];
+  if (volgende) volgende.focus();
+  e.preventDefault();
+}
+
+// --- talking to the game ---
+let werker = null;
+let bezig = false;
+let volgnummer = 0;
+const wachtOpKlaar = new Map();
+
+function stuur(opdracht, velden = {}) {
+  if (bezig || !werker) return Promise.resolve(null);
+  bezig = true;
+  document.body.classList.add('bezig');
+  return verstuur(opdracht, velden, true);
+}
+function verstuur(opdracht, velden, echt) {
+  const id = ++volgnummer;
+  werker.postMessage(Object.assign({ t: 'opdracht', opdracht, id }, velden));
+  return new Promise((klaar) => wachtOpKlaar.set(id, { klaar, echt }));
+}
+
+// The mouse moving over the board or the panel: the information line's hover texts. Such a
+// move is no input that waits: it is dropped while the game is busy, and a click that comes
+// while it runs follows it in the worker's queue.
+let laatsteBeweging = '';
+let beweegt = false;
+function beweeg(naam, waarde) {
+  const sleutel = naam + waarde;
+  if (bezig || beweegt || !werker || sleutel === laatsteBeweging) return;
+  laatsteBeweging = sleutel;
+  beweegt = true;
+  verstuur('roep', { naam, args: [waarde], beweging: true }, false).then(() => { beweegt = false; });
+}
+
+function toonInfo(tekst) { $('info').textContent = tekst; }
+
+// The explanation line: why a click was refused, what the tip shows, a kind word. Its text is
+// also its accessible name; it clears itself after duur milliseconds when that is above 0.
+const UitlegDuurMs = 6000;  // as long as the game shows a refused click's reason
+let uitlegTimer = 0;
+function zetUitleg(tekst, duur) {
+  const el = $('uitleg');
+  el.textContent = tekst;
+  el.setAttribute('aria-label', tekst);
+  el.hidden = !tekst;
+  clearTimeout(uitlegTimer);
+  if (tekst && duur > 0) uitlegTimer = setTimeout(() => zetUitleg('', 0), duur);
+}
+
+// The party when a player has won: confetti over the board and stars on the winner's pieces.
+function vierFeest(laag, hoog, ms) {
+  const laagje = document.createElement('div');
+  laagje.className = 'feest';
+  laagje.setAttribute('aria-hidden', 'true');
+  const kleuren = ['#ff3b3b', '#ffd400', '#27c93f', '#2f8cff', '#ff7bd5', '#ff9f1c'];
+  for (let n = 0; n < 80; ++n) {
+    const snipper = document.createElement('i');
+    snipper.style.left = `${Math.random() * 100}%`;
+    snipper.style.background = kleuren[n % kleuren.length];
+    snipper.style.animationDelay = `${Math.random() * Math.min(ms, 1500)}ms`;
+    snipper.style.animationDuration = `${900 + Math.random() * 900}ms`;
+    laagje.appendChild(snipper);
+  }
+  $('bord').appendChild(laagje);
+  for (let i = 0; i < 64; ++i) {
+    if (i < 32 ? (laag >>> i) & 1 : (hoog >>> (i - 32)) & 1) vakjes[i].classList.add('ster');
+  }
+  return new Promise((klaar) => setTimeout(() => {
+    laagje.remove();
+    vakjes.forEach((v) => v.classList.remove('ster'));
+    klaar();
+  }, ms));
+}
+
+function zetMarkering(soort, laag, hoog) {
+  const klasse = MarkeringKlassen[soort];
+  for (let i = 0; i < 64; ++i) {
+    const aan = i < 32 ? (laag >>> i) & 1 : (hoog >>> (i - 32)) & 1;
+    vakjes[i].classList.toggle(klasse, aan === 1);
+  }
+}
+const markeringTimers = [];
+
+const Berichten = {
+  vakje({ v, b }) {
+    if (v < 0 || v >= 64) return;
+    beelden[v] = b;
+    vakjes[v].dataset.beeld = String(b);
+  },
+  namen({ namen }) {
+    // The game's own words for each square: "c3: witte schijf"; its coordinate is data-veld.
+    namen.forEach((naam, i) => {
+      vakjes[i].setAttribute('aria-label', naam);
+      vakjes[i].dataset.veld = naam.split(':')[0];
+    });
+  },
+  focus({ v }) {
+    if (v < 0 || v >= 64) return;
+    zetFocus(v, vakjes.includes(document.activeElement));
+  },
+  tekst({ label, tekst }) {
+    const el = $(LabelIds[label]);
+    if (el) el.textContent = tekst;
+  },
+  zichtbaar({ label, aan }) {
+    const el = $(LabelIds[label]);
+    if (el) el.style.visibility = aan ? '' : 'hidden';
+  },
+  knop({ knop, aan, zichtbaar }) {
+    const el = $(KnopIds[knop]);
+    el.disabled = !aan;
+    el.hidden = !zichtbaar;
+  },
+  menu({ item, aan, vinkje }) {
+    const el = menuItems.get(MenuNamen[item]);
+    if (!el) return;
+    el.setAttribute('aria-disabled', aan ? 'false' : 'true');
+    if (Aanvinkbaar.has(MenuNamen[item])) el.setAttribute('aria-checked', vinkje ? 'true' : 'false');
+  },
+  omdraaien({ aan, vinkje }) {
+    $('chkOmdraaien').disabled = !aan;
+    $('chkOmdraaien').checked = vinkje;
+  },
+  beurtbeeld({ bestand }) {
+    const naam = String(bestand).split('/').pop();
+    $('imgBeurt').src = naam ? 'Beeld/' + encodeURIComponent(naam) : '';
+    $('imgBeurt').alt = naam === 'Pwit.gif' ? 'wit' : naam === 'Pzwart.gif' ? 'zwart' : '';
+  },
+  velvikbeeld({ svg }) {
+    // Drawn by the game's own metafile reader as an SVG picture.
+    $('imgVelvik').replaceChildren();
+    if (svg) {
+      const img = document.createElement('img');
+      img.alt = '';
+      img.src = 'data:image/svg+xml;charset=utf-8,' + encodeURIComponent(svg);
+      $('imgVelvik').appendChild(img);
+    }
+  },
+  pijl({ zandloper }) { document.body.classList.toggle('zandloper', !!zandloper); },
+  markering({ soort, laag, hoog, duur }) {
+    zetMarkering(soort, laag, hoog);
+    clearTimeout(markeringTimers[soort]);
+    if (duur > 0) markeringTimers[soort] = setTimeout(() => zetMarkering(soort, 0, 0), duur);
+  },
+  muziek({ speelt }) { Geluid.zetMuziek(!!speelt); },
+  geluidje({ noten }) { Geluid.speelNoten(noten); },
+  uitleg({ tekst, duur }) { zetUitleg(tekst, duur); },
+  teksten({ computerDenkt }) { computerDenktZin = computerDenkt; },
+  async feest({ laag, hoog, ms }) { await vierFeest(laag, hoog, ms); return 1; },
+  async melding({ tekst, pictogram }) { return toonMelding(tekst, pictogram, [['OK', 1]]); },
+  async vraag({ tekst, pictogram }) { return toonMelding(tekst, pictogram, [['Ja', 1], ['Nee', 0]]); },
+  async invoer({ vraag, titel, standaard }) { return toonInvoer(vraag, titel, standaard); },
+  async kies({ vraag, regels, gekozen }) { return toonKeuze(vraag, regels, gekozen); },
+  lessen({ aan }) {
+    // The lessons' panel in the place of the status panel, or the status panel back.
+    for (const el of $('paneel').children) if (el.id !== 'lessen') el.classList.toggle('bijles', !!aan);
+    $('lessen').hidden = !aan;
+  },
+  opslag({ bestanden }) { bewaarOpslag(bestanden); },
+  download({ naam, data }) {
+    const url = URL.createObjectURL(new Blob([data], { type: 'application/octet-stream' }));
+    const a = document.createElement('a');
+    a.href = url;
+    a.download = naam;
+    document.body.appendChild(a);
+    a.click();
+    a.remove();
+    setTimeout(() => URL.revokeObjectURL(url), 10000);
+  },
+  fout({ tekst }) { console.error('Velvik:', tekst); },
+  klaar({ id, uitkomst }) {
+    const wacht = wachtOpKlaar.get(id);
+    if (!wacht) return;
+    wachtOpKlaar.delete(id);
+    if (wacht.echt) {
+      bezig = false;
+      document.body.classList.remove('bezig');
+    }
+    wacht.klaar(uitkomst);
+  },
+};
+
+async function opBericht(e) {
+  const bericht = e.data;
+  const doe = Berichten[bericht.t];
+  if (!doe) return;
+  const waarde = await doe(bericht);
+  if (bericht.wacht) werker.postMessage({ t: 'antwoord', waarde });
+}
+
+// --- dialogs ---
+const Pictogrammen = ['', '⚠', '?'];
+function toonMelding(tekst, pictogram, knoppen) {
+  const d = $('melding');
+  d.querySelector('.bericht').textContent = tekst;
+  d.querySelector('.pictogram').textContent = Pictogrammen[pictogram] || '';
+  d.querySelector('.pictogram').className = 'pictogram p' + pictogram;
+  const plaats = d.querySelector('.dialoogknoppen');
+  plaats.replaceChildren(...knoppen.map(([tekst, waarde]) => {
+    const k = document.createElement('button');
+    k.value = String(waarde);
+    k.textContent = tekst;
+    return k;
+  }));
+  return new Promise((klaar) => {
+    d.addEventListener('close', () => {
+      // Escape answers a question with Nee, as closing the desktop's box does.
+      klaar(Number(d.returnValue || knoppen[knoppen.length - 1][1]));
+    }, { once: true });
+    d.returnValue = '';
+    d.showModal();
+    plaats.firstChild.focus();
+  });
+}
+
+function toonInvoer(vraag, titel, standaard) {
+  const d = $('invoer');
+  d.querySelector('h2').textContent = titel;
+  d.querySelector('.vraag').textContent = vraag;
+  const veld = d.querySelector('input');
+  veld.value = standaard;
+  return new Promise((klaar) => {
+    d.addEventListener('close', () => klaar(d.returnValue === 'ok' ? veld.value : ''), { once: true });
+    d.returnValue = '';
+    d.showModal();
+    veld.select();
+  });
+}
+
+// A list to choose one line from: the index chosen, or -1 when it is cancelled.
+function toonKeuze(vraag, regels, gekozen) {
+  const d = $('kies');
+  d.querySelector('.vraag').textContent = vraag;
+  const lijst = d.querySelector('.keuzes');
+  lijst.replaceChildren(...regels.map((regel, i) => {
+    const label = document.createElement('label');
+    const keuze = document.createElement('input');
+    keuze.type = 'radio';
+    keuze.name = 'keuze';
+    keuze.value = String(i);
+    keuze.checked = i === gekozen;
+    keuze.addEventListener('dblclick', () => d.close('ok'));
+    label.append(keuze, ' ', regel);
+    return label;
+  }));
+  return new Promise((klaar) => {
+    d.addEventListener('close', () => {
+      const keuze = lijst.querySelector('input:checked');
+      klaar(d.returnValue === 'ok' && keuze ? Number(keuze.value) : -1);
+    }, { once: true });
+    d.returnValue = '';
+    d.showModal();
+    (lijst.querySelector('input:checked') || lijst.querySelector('input'))?.focus();
+  });
+}
+
+function kiesOpslaan() {
+  if (menuItems.get('mnuOpslaan').getAttribute('aria-disabled') === 'true') return;
+  // The name is used as typed, as the desktop's save dialog does: no ".dam" is added.
+  toonInvoer('Naam van het spel (Damspel, *.dam) :', 'Een spel opslaan.', '').then((naam) => {
+    if (naam.trim()) stuur('opslaan', { naam: naam.trim() });
+  });
+}
+
+async function kiesOpenen() {
+  if (menuItems.get('mnuOpenen').getAttribute('aria-disabled') === 'true') return;
+  const mag = await stuur('roep', { naam: 'velvik_mag_openen' });
+  if (!mag) return;
+  const d = $('openen');
+  const veld = d.querySelector('input');
+  veld.value = '';
+  const gekozen = new Promise((klaar) => {
+    veld.onchange = () => { d.close('gekozen'); klaar(veld.files[0] || null); };
+    d.addEventListener('close', () => klaar(null), { once: true });
+  });
+  d.showModal();
+  const bestand = await gekozen;
+  if (!bestand) return;
+  const data = await bestand.arrayBuffer();
+  stuur('openen', { naam: bestand.name, data });
+}
+
+// --- side screens ---
+function toonScherm(id) {
+  for (const s of ['intro', 'spel', 'zijscherm', 'einde']) $(s).hidden = s !== id;
+}
+
+function toonZijscherm(titel, kop, alineas, knoppen, klasse) {
+  $('zijtitel').textContent = titel;
+  const inhoud = $('zijinhoud');
+  inhoud.className = klasse;
+  inhoud.replaceChildren();
+  if (kop) inhoud.appendChild(kop);
+  const tekst = document.createElement('div');
+  tekst.className = 'tekstvak';
+  tekst.tabIndex = 0;
+  for (const a of alineas) {
+    const p = document.createElement('p');
+    p.textContent = a;
+    tekst.appendChild(p);
+  }
+  inhoud.appendChild(tekst);
+  $('zijknoppen').replaceChildren(...knoppen.map(([tekst, doe, kleur]) => {
+    const k = document.createElement('button');
+    k.type = 'button';
+    k.textContent = tekst;
+    if (kleur) k.className = kleur;
+    k.addEventListener('click', doe);
+    return k;
+  }));
+  toonScherm('zijscherm');
+  $('zijknoppen').firstChild.focus();
+}
+
+function terugNaarSpel() {
+  toonScherm('spel');
+  vakjes[focusVakje].focus();
+}
+
+function toonHelp() {
+  toonZijscherm('VELVIK  :  UITLEG BIJ HET SPEL', null, Schermteksten.help,
+    [['Sluiten', terugNaarSpel], ['Spelregels nalezen ?', toonRegels, 'groen']], 'help');
+}
+function toonRegels() {
+  const kop = document.createElement('p');
+  kop.className = 'regelskop';
+  kop.textContent = 'Deze spelregels tellen zowel zowel voor het spelen met een echt bord als met dit programma.   In het programma worden sommige regels automatisch toegepast.';
+  toonZijscherm('VELVIK  :  DE SPELREGELS', kop, Schermteksten.regels, [['Sluiten', terugNaarSpel]], 'regels');
+}
+function toonGebruik() {
+  const kop = document.createElement('div');
+  kop.className = 'gebruikkop';
+  kop.innerHTML = '<div class="logo" aria-hidden="true"><span>VORLAK</span></div>' +
+    '<p>E-mail : info@velvik.example</p><p>Website : www.velvik.example</p><p class="rood"><em>GEBRUIKSOVEREENKOMST</em></p>';
+  toonZijscherm('VORLAK - Uw partner in educatieve software', kop, Schermteksten.gebruik,
+    [['Ik heb de overeenkomst gelezen en ga akkoord', terugNaarSpel]], 'gebruik');
+}
+
+document.addEventListener('keydown', (e) => {
+  if (e.key === 'Escape' && !$('zijscherm').hidden && !$('zijinhoud').classList.contains('gebruik')) {
+    terugNaarSpel();
+    e.preventDefault();
+  }
+});
+
+// "Stoppen": the closing screen, then the game starts afresh with its intro, as a new run.
+function stoppen() {
+  Geluid.zetMuziek(false);
+  if (werker) werker.terminate();
+  werker = null;
+  bezig = false;
+  document.body.classList.remove('bezig', 'zandloper');
+  toonScherm('einde');
+  setTimeout(start, 3500);
+}
+
+// --- sound: the tune through an audio element, started only after the first click or key ---
+const Geluid = {
+  wil: false,
+  mag: false,
+  audio: null,
+  zetMuziek(aan) {
+    this.wil = aan;
+    this.pas();
+  },
+  toegestaan() {
+    if (this.mag) return;
+    this.mag = true;
+    this.pas();
+  },
+  pas() {
+    if (!this.mag) return;
+    if (this.wil && !this.audio) {
+      this.audio = new Audio('Geluid/daysof49.opus');
+      this.audio.loop = true;
+    }
+    if (!this.audio) return;
+    if (this.wil) this.audio.play().catch(() => {}); else this.audio.pause();
+  },
+};
+// The little sounds: the game's own notes (a marimba on the desktop), played here by a small
+// synthesizer of the browser's audio: a sine with a quick fall and a soft overtone.
+Geluid.speelNoten = function (noten) {
+  if (!this.mag) return;
+  if (!this.context) {
+    const Context = window.AudioContext || window.webkitAudioContext;
+    if (!Context) return;
+    this.context = new Context();
+  }
+  const ctx = this.context;
+  if (ctx.state === 'suspended') ctx.resume();
+  const nu = ctx.currentTime + 0.01;
+  for (const [naMs, toon, duurMs, sterkte] of noten) {
+    const begin = nu + naMs / 1000;
+    const duur = Math.max(0.08, duurMs / 1000);
+    const frequentie = 440 * Math.pow(2, (toon - 69) / 12);
+    const volume = ctx.createGain();
+    volume.gain.setValueAtTime(0.0001, begin);
+    volume.gain.exponentialRampToValueAtTime(0.25 * sterkte / 127, begin + 0.005);
+    volume.gain.exponentialRampToValueAtTime(0.0001, begin + duur);
+    volume.connect(ctx.destination);
+    for (const [maal, deel] of [[1, 1], [4, 0.25]]) {
+      const toonbron = ctx.createOscillator();
+      toonbron.type = 'sine';
+      toonbron.frequency.value = frequentie * maal;
+      const mengsel = ctx.createGain();
+      mengsel.gain.value = deel;
+      toonbron.connect(mengsel).connect(volume);
+      toonbron.start(begin);
+      toonbron.stop(begin + duur + 0.05);
+    }
+  }
+};
+for (const soort of ['pointerdown', 'keydown']) document.addEventListener(soort, () => Geluid.toegestaan(), { capture: true });
+
+// --- start ---
+// The window as a new run finds it: an empty board without marks, the panel's texts as the
+// page has them, no dialog open.
+function maakLeeg() {
+  for (let i = 0; i < 64; ++i) {
+    Berichten.vakje({ v: i, b: 0 });
+    vakjes[i].classList.remove(...MarkeringKlassen);
+  }
+  markeringTimers.forEach((t) => clearTimeout(t));
+  for (const id of LabelIds) if ($(id)) $(id).textContent = id === 'lblAantalBeurten' ? '000' : '';
+  Berichten.lessen({ aan: false });
+  $('imgBeurt').removeAttribute('src');
+  for (const id of KnopIds) if (id !== 'cmdStarten') $(id).hidden = true;
+  zetUitleg('', 0);
+  for (const d of document.querySelectorAll('dialog[open]')) d.close();
+}
+
+function start() {
+  maakLeeg();
+  toonScherm('intro');
+  werker = new Worker('spelwerker.js');
+  werker.onmessage = opBericht;
+  werker.onerror = (e) => console.error('Velvik:', e.message, e.filename + ':' + e.lineno);
+  bezig = false;
+  stuur('begin', { bestanden: leesOpslag() });
+  setTimeout(() => {
+    toonScherm('spel');
+    vakjes[focusVakje].focus();
+  }, 3000);
+}
+
+function verbind() {
+  maakBord();
+  maakMenu(Menu, $('menu'));
+  $('menuknop').addEventListener('click', () => ($('menu').hidden ? openMenu() : sluitMenu()));
+  $('menu').addEventListener('keydown', toetsInMenu);
+  document.addEventListener('click', (e) => {
+    if (!$('menubalk').contains(e.target)) sluitMenu();
+  });
+  $('cmdStarten').addEventListener('click', () => stuur('roep', { naam: 'velvik_starten' }).then(() => vakjes[focusVakje].focus()));
+  $('cmdOngedaan').addEventListener('click', () => stuur('roep', { naam: 'velvik_ongedaan' }));
+  $('cmdTip').addEventListener('click', () => stuur('roep', { naam: 'velvik_tip' }));
+  $('cmdLesTip').addEventListener('click', () => stuur('roep', { naam: 'velvik_tip' }));
+  $('cmdLesVolgende').addEventListener('click', () => stuur('roep', { naam: 'velvik_les_volgende' }));
+  $('cmdLesKiezen').addEventListener('click', () => stuur('roep', { naam: 'velvik_les_kiezen' }));
+  $('cmdLesStoppen').addEventListener('click', () => stuur('roep', { naam: 'velvik_les_stoppen' }));
+  $('cmdVerder').addEventListener('click', () => stuur('roep', { naam: 'velvik_verder' }).then(() => vakjes[focusVakje].focus()));
+  $('chkOmdraaien').addEventListener('click', (e) => {
+    const aan = e.target.checked;
+    e.preventDefault();  // the game sets the box
+    stuur('roep', { naam: 'velvik_omdraaien', args: [aan ? 1 : 0] });
+  });
+  const over = { cmdStarten: 'Starten', cmdOngedaan: 'Ongedaan', lblAantalBeurten: 'AantalBeurten', lblScoreSpeler1: 'ScoreSpeler1',
+    lblScoreSpeler2: 'ScoreSpeler2', lblSpelerBeurt: 'SpelerBeurt', lblScore1: 'Score1', lblScore2: 'Score2', chkOmdraaien: 'Omdraaien' };
+  for (const [id, element] of Object.entries(over)) {
+    $(id).addEventListener('pointerenter', (e) => { if (e.pointerType === 'mouse') beweeg('velvik_beweeg_over', Elementen[element]); });
+  }
+  $('paneel').addEventListener('pointermove', (e) => {
+    if (e.pointerType === 'mouse' && e.target === $('paneel')) beweeg('velvik_beweeg_over', Elementen.Achtergrond);
+  });
+  if ('serviceWorker' in navigator && location.protocol !== 'file:') navigator.serviceWorker.register('sw.js').catch(() => {});
+  start();
+}
+
+verbind();

@@ -1,0 +1,394 @@
+// The browser edition played in headless Chromium (Debian's /usr/bin/chromium, driven through
+// puppeteer-core, which downloads no browser): the site as built by scripts/web.sh, served by
+// our static server, played as a child would, by mouse, touch and keyboard.
+//   node browsertest.mjs SITE_DIR
+// VELVIK_ANALYSE (the native velvik-analyse) makes the saved game be checked by it and its
+// bench be run beside the browser's. Screenshots go to SITE_DIR/../schermen/.
+import { test, after, before } from 'node:test';
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, mkdirSync, readdirSync, readFileSync, rmSync, statSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join, resolve } from 'node:path';
+import puppeteer from 'puppeteer-core';
+import { serveer } from '../bouw/serveer.mjs';
+
+const site = resolve(process.argv[2] || join(import.meta.dirname, '../../build-web/site'));
+const schermen = join(site, '..', 'schermen');
+const analyse = process.env.VELVIK_ANALYSE;
+const MaxBytes = 3_000_000;
+
+let server, browser, page, adres, profiel, downloads;
+
+const wacht = (ms) => new Promise((klaar) => setTimeout(klaar, ms));
+
+async function nieuweBrowser() {
+  browser = await puppeteer.launch({
+    executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+    headless: true,
+    userDataDir: profiel,
+    args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+      '--disable-component-update', '--disable-sync', '--disable-dev-shm-usage'],
+  });
+  page = (await browser.pages())[0] || await browser.newPage();
+  await page.setViewport({ width: 1280, height: 900, hasTouch: true });
+  page.on('pageerror', (e) => console.error('pageerror:', e.message));
+  page.on('console', (m) => { if (m.type() === 'error') console.error('console:', m.text()); });
+  // Nothing may go to another origin: every request stays on our server (or is data/blob).
+  page.on('request', (r) => {
+    const url = r.url();
+    if (!url.startsWith(adres) && !/^(data|blob):/.test(url)) vreemdeVerzoeken.push(url);
+  });
+  const cdp = await browser.target().createCDPSession();
+  await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads, eventsEnabled: true });
+}
+const vreemdeVerzoeken = [];
+
+// The game is at rest: no command under way and no dialog open.
+async function rust(timeout = 60000) {
+  await page.waitForFunction(() => !document.body.classList.contains('bezig') && !document.querySelector('dialog[open]'), { timeout, polling: 50 });
+}
+const beeld = (veld) => page.$eval(`[data-veld="${veld}"]`, (el) => Number(el.dataset.beeld || 0));
+const stukken = () => page.$$eval('[data-veld]', (els) => Object.fromEntries(els.map((el) => [el.dataset.veld, Number(el.dataset.beeld || 0)]).filter(([, b]) => b)));
+const tel = (bord, b) => Object.values(bord).filter((x) => x === b).length;
+const info = () => page.$eval('#info', (el) => el.textContent);
+const klikVeld = (veld) => page.click(`[data-veld="${veld}"]`);
+
+// Opens the menu and chooses the item with this caption, opening the submenus named before it.
+async function kiesMenu(...pad) {
+  await rust();
+  await page.click('#menuknop');
+  for (const tekst of pad) {
+    const item = await page.waitForSelector(`::-p-xpath(//*[@role="menuitem"][normalize-space(.)="${tekst}"])`, { visible: true });
+    const open = await item.evaluate((el) => el.getAttribute('aria-expanded'));
+    if (open !== 'true') await item.click();
+  }
+}
+async function vinkje(tekst) {
+  return page.$eval(`::-p-xpath(//*[@role="menuitem"][normalize-space(.)="${tekst}"])`, (el) => el.getAttribute('aria-checked'));
+}
+
+// Answers the open message box or question with the button of this caption; returns its text.
+async function antwoord(knop) {
+  const d = await page.waitForSelector('dialog#melding[open]', { timeout: 30000 });
+  const tekst = await d.$eval('.bericht', (el) => el.textContent);
+  await (await d.waitForSelector(`::-p-xpath(.//button[normalize-space(.)="${knop}"])`)).click();
+  return tekst;
+}
+
+async function startSpel() {
+  await page.waitForSelector('#cmdStarten:not([disabled])', { visible: true, timeout: 30000 });
+  await rust();
+  await page.click('#cmdStarten');
+  await rust();
+  await page.waitForFunction(() => document.querySelectorAll('[data-beeld="1"]').length === 12);
+}
+
+async function foto(naam) {
+  mkdirSync(schermen, { recursive: true });
+  await page.screenshot({ path: join(schermen, naam + '.png') });
+}
+
+before(async () => {
+  server = await serveer(site, 0);
+  adres = `http://127.0.0.1:${server.address().port}/`;
+  profiel = mkdtempSync(join(tmpdir(), 'velvik-chromium-'));
+  downloads = mkdtempSync(join(tmpdir(), 'velvik-downloads-'));
+  await nieuweBrowser();
+});
+
+after(async () => {
+  if (browser) await browser.close();
+  if (server) server.close();
+  rmSync(profiel, { recursive: true, force: true });
+  rmSync(downloads, { recursive: true, force: true });
+});
+
+test('the game is playable after at most 3,000,000 bytes, without sound before a click and without other origins', async () => {
+  await page.goto(adres);
+  await page.waitForSelector('#cmdStarten:not([disabled])', { visible: true, timeout: 30000 });
+  const bytes = server.verzonden;
+  console.log(`# bytes sent before "Spel starten" could be clicked: ${bytes}`);
+  assert.ok(bytes <= MaxBytes, `${bytes} bytes`);
+  assert.equal(await page.$eval('#cmdStarten', (el) => el.tagName + ':' + el.textContent), 'BUTTON:Spel starten');
+  assert.ok(!server.gevraagd.some((p) => p.includes('/Geluid/')), 'the tune loaded before any click');
+  assert.deepEqual(vreemdeVerzoeken, []);
+  await foto('start-1280x900');
+});
+
+test('the board names its squares as side 1 sees them, and the menu and information line are where they belong', async () => {
+  assert.equal(await page.$$eval('[data-veld]', (els) => els.length), 64);
+  assert.equal(await page.$eval('#menuknop', (el) => el.tagName + ':' + el.textContent), 'BUTTON:Menu : dit spel gebruiken');
+  await startSpel();
+  assert.equal(await page.$eval('[data-veld="a1"]', (el) => el.getAttribute('aria-label')), 'a1: witte schijf');
+  assert.equal(await page.$eval('[data-veld="h8"]', (el) => el.getAttribute('aria-label')), 'h8: zwarte schijf');
+  assert.equal(await page.$eval('[data-veld="d4"]', (el) => el.getAttribute('aria-label')), 'd4: leeg');
+  // a1 is the dark square at the bottom left.
+  const hoek = await page.$eval('[data-veld="a1"]', (el) => { const r = el.getBoundingClientRect(); const b = document.getElementById('bord').getBoundingClientRect(); return [Math.round(r.left - b.left) < 5, Math.round(b.bottom - r.bottom) < 5, el.classList.contains('donker')]; });
+  assert.deepEqual(hoek, [true, true, true]);
+});
+
+test('a move by mouse, the marks, and the computer\'s reply while the page keeps painting', async () => {
+  const voor = await stukken();
+  await klikVeld('c3');
+  await rust();
+  assert.equal(await page.$eval('[data-veld="c3"]', (el) => el.getAttribute('aria-label')), 'c3: witte schijf, gekozen');
+  const doelen = await page.$$eval('.vak.bestemming', (els) => els.map((el) => el.dataset.veld).sort());
+  assert.deepEqual(doelen, ['b4', 'd4']);
+  // The page's frames are counted while the computer thinks: the longest gap stays short.
+  await page.evaluate(() => {
+    window.frameGaten = { max: 0, frames: 0, vorige: performance.now() };
+    const stap = (nu) => { const g = window.frameGaten; g.max = Math.max(g.max, nu - g.vorige); g.vorige = nu; g.frames++; if (!g.stop) requestAnimationFrame(stap); };
+    requestAnimationFrame(stap);
+  });
+  await klikVeld('d4');
+  await page.waitForFunction(() => document.body.classList.contains('zandloper') || !document.body.classList.contains('bezig'), { polling: 20 });
+  await rust();
+  const gaten = await page.evaluate(() => { window.frameGaten.stop = true; return window.frameGaten; });
+  console.log(`# frames while the computer played: ${gaten.frames}, longest gap ${Math.round(gaten.max)} ms`);
+  assert.ok(gaten.max < 400, `the page froze for ${gaten.max} ms`);
+  const na = await stukken();
+  assert.equal(na.c3, undefined);
+  assert.equal(na.d4, 1);
+  assert.equal(tel(na, 3) + tel(na, 4), 12);
+  const zwartVoor = Object.keys(voor).filter((v) => voor[v] === 3).sort();
+  const zwartNa = Object.keys(na).filter((v) => na[v] === 3).sort();
+  assert.notDeepEqual(zwartNa, zwartVoor, 'the computer did not move');
+  // The computer's move carries the golden frame on its two squares.
+  assert.equal(await page.$$eval('.vak.zetvannaar', (els) => els.length), 2);
+  assert.match(await page.$eval('#lblAantalBeurten', (el) => el.textContent), /^\s*[12]\s*$/);
+  await foto('zet-1280x900');
+});
+
+test('"1 zet terug" takes back the move and the answer', async () => {
+  await page.click('#cmdOngedaan');
+  await rust();
+  assert.equal(await beeld('c3'), 1);
+  assert.equal(await beeld('d4'), 0);
+  const bord = await stukken();
+  assert.equal(tel(bord, 1), 12);
+  assert.deepEqual(['b6', 'd6', 'f6', 'h6'].map((v) => bord[v]), [3, 3, 3, 3]);
+});
+
+test('a refused click is explained in the explanation line, and the information line says what it always said', async () => {
+  await klikVeld('a1');  // a blocked piece
+  await rust();
+  assert.match(await info(), /kan of mag nu niet/);
+  const uitleg = await page.$eval('#uitleg', (el) => [el.hidden, el.textContent, el.getAttribute('aria-label')]);
+  assert.equal(uitleg[0], false);
+  assert.ok(uitleg[1].length > 0);
+  assert.equal(uitleg[2], uitleg[1]);
+  await klikVeld('d4');  // an empty square
+  await rust();
+  assert.match(await page.$eval('#uitleg', (el) => el.textContent), /leeg/);
+});
+
+test('the tip marks a move with its own marks without playing it', async () => {
+  const voor = await stukken();
+  await page.click('#cmdTip');
+  await rust();
+  const van = await page.$$eval('.vak.tipvan', (els) => els.map((el) => el.dataset.veld));
+  const naar = await page.$$eval('.vak.tipnaar', (els) => els.map((el) => el.dataset.veld));
+  assert.equal(van.length, 1);
+  assert.ok(naar.length >= 1);
+  assert.equal(voor[van[0]], 1);
+  assert.deepEqual(await stukken(), voor);
+  await klikVeld(van[0]);
+  await rust();
+  assert.equal(await page.$$eval('.vak.tipvan, .vak.tipnaar', (els) => els.length), 0);
+  await klikVeld(van[0]);
+  await rust();
+});
+
+test('an easy level is chosen from the menu, ticked, and plays', async () => {
+  await kiesMenu('Instellingen aanpassen', 'Bedenktijd van computer', 'Heel makkelijk');
+  await rust();
+  assert.equal(await vinkje('Heel makkelijk'), 'true');
+  assert.equal(await vinkje('4 seconden'), 'false');
+  assert.equal(await page.$eval('#menu', (el) => el.hidden), true);
+  // Touch: a tap selects and lands like a click.
+  const tik = async (veld) => { const doos = await (await page.$(`[data-veld="${veld}"]`)).boundingBox(); await page.touchscreen.tap(doos.x + doos.width / 2, doos.y + doos.height / 2); };
+  await tik('e3');
+  await rust();
+  await tik('f4');
+  await rust();
+  assert.equal(await beeld('f4'), 1);
+  assert.equal(tel(await stukken(), 1), 12);
+});
+
+test('a move by keyboard: arrows move the focus, Enter selects and lands', async () => {
+  await page.click('#cmdOngedaan');
+  await rust();
+  await page.focus('[data-veld="a1"]');
+  await rust();
+  const druk = async (toets) => { await page.keyboard.press(toets); await rust(); };
+  await druk('ArrowUp');
+  await druk('ArrowUp');
+  assert.equal(await page.evaluate(() => document.activeElement.dataset.veld), 'a3');
+  await druk('Enter');
+  assert.equal(await page.$eval('[data-veld="a3"]', (el) => el.getAttribute('aria-label')), 'a3: witte schijf, gekozen');
+  await druk('ArrowUp');
+  await druk('ArrowRight');
+  await druk('Enter');
+  assert.equal(await beeld('b4'), 1);
+  assert.equal(await beeld('a3'), 0);
+});
+
+test('a saved game downloads as a .dam file that the desktop\'s reader opens, and opening it brings it back', async () => {
+  const voor = await stukken();
+  await kiesMenu('Een spel ... Opslaan');
+  const d = await page.waitForSelector('dialog#invoer[open]');
+  await d.$eval('input', (el) => { el.value = ''; });
+  await (await d.$('input')).type('mijnspel.dam');
+  await (await d.waitForSelector('::-p-xpath(.//button[normalize-space(.)="OK"])')).click();
+  await rust();
+  const bestand = join(downloads, 'mijnspel.dam');
+  for (let i = 0; i < 100 && !readdirSync(downloads).includes('mijnspel.dam'); ++i) await wacht(100);
+  assert.ok(statSync(bestand).size > 0);
+  if (analyse) {
+    const zetten = execFileSync(analyse, ['zetten', bestand], { encoding: 'utf8' });
+    assert.ok(zetten.trim().length > 0, 'velvik-analyse read no moves from the saved game');
+  }
+  // Play on, then open the saved game: the board is as it was saved.
+  await page.click('#cmdOngedaan');
+  await rust();
+  assert.notDeepEqual(await stukken(), voor);
+  await kiesMenu('Een spel ... Openen');
+  assert.match(await antwoord('Ja'), /Stoppen met het huidig spel/);
+  const kies = await page.waitForSelector('dialog#openen[open] input[type=file]');
+  await kies.uploadFile(bestand);
+  await rust();
+  assert.deepEqual(await stukken(), voor);
+  // A file that is no saved game is refused with a message and changes nothing.
+  await kiesMenu('Een spel ... Openen');
+  await antwoord('Ja');
+  const kapot = join(downloads, 'kapot.dam');
+  execFileSync('sh', ['-c', `printf 'geen spel' > '${kapot}'`]);
+  await (await page.waitForSelector('dialog#openen[open] input[type=file]')).uploadFile(kapot);
+  const melding = await antwoord('OK');
+  assert.ok(melding.length > 0);
+  await rust();
+  assert.deepEqual(await stukken(), voor);
+});
+
+test('the settings and the game in progress are kept over a reload', async () => {
+  await kiesMenu('Instellingen aanpassen', 'Snelheid van de zetten', 'Snel');
+  await rust();
+  assert.equal(await vinkje('Snel'), 'true');
+  await kiesMenu('Geluidjes aan / uit');
+  await rust();
+  assert.equal(await vinkje('Geluidjes aan / uit'), 'false');
+  const bord = await stukken();
+  await page.reload();
+  await page.waitForSelector('#cmdStarten:not([disabled])', { visible: true, timeout: 30000 });
+  await rust();
+  assert.equal(await vinkje('Snel'), 'true');
+  assert.equal(await vinkje('Normaal'), 'false');
+  assert.equal(await vinkje('Heel makkelijk'), 'true');
+  assert.equal(await vinkje('Geluidjes aan / uit'), 'false');
+  // "Verder spelen" brings the game back as it stood.
+  await page.waitForSelector('#cmdVerder:not([hidden])', { visible: true });
+  await page.click('#cmdVerder');
+  await rust();
+  assert.deepEqual(await stukken(), bord);
+});
+
+test('the lessons: a wrong move is explained and put back, a right one praised, the progress kept over a reload', async () => {
+  const bordVoor = await stukken();
+  await kiesMenu('Leer dammen');
+  await rust();
+  await page.waitForSelector('#lessen:not([hidden])');
+  assert.match(await page.$eval('#lblLesTitel', (el) => el.textContent), /Een schijf zetten/);
+  assert.equal(await page.$eval('#cmdStarten', (el) => el.offsetParent), null, 'the status panel stays shown');
+  // Lesson 1: the man on e3 goes one square forward. A click on an empty square is refused.
+  assert.deepEqual(await stukken(), { e3: 1, b8: 3 });
+  await klikVeld('d6');
+  await rust();
+  assert.ok((await page.$eval('#lblLesUitleg', (el) => el.textContent)).length > 0);
+  await klikVeld('e3');
+  await rust();
+  await klikVeld('d4');
+  await rust();
+  assert.match(await page.$eval('#lblLesUitleg', (el) => el.textContent), /Goed zo/);
+  await page.waitForSelector('#cmdLesVolgende:not([hidden])', { visible: true });
+  await page.click('#cmdLesStoppen');
+  await rust();
+  assert.equal(await page.$eval('#lessen', (el) => el.hidden), true);
+  assert.deepEqual(await stukken(), bordVoor, 'the game is not back as it was');
+  await page.reload();
+  await page.waitForSelector('#cmdStarten:not([disabled])', { visible: true, timeout: 30000 });
+  await kiesMenu('Leer dammen');
+  await rust();
+  assert.match(await page.$eval('#lblLesTitel', (el) => el.textContent), /Slaan/);
+  await page.click('#cmdLesStoppen');
+  await rust();
+});
+
+test('the music loads only after the first click', async () => {
+  await page.click('#menuknop');
+  await page.click('#menuknop');
+  for (let i = 0; i < 50 && !server.gevraagd.some((p) => p.includes('/Geluid/')); ++i) await wacht(100);
+  assert.ok(server.gevraagd.some((p) => p.includes('/Geluid/daysof49.opus')));
+});
+
+test('the site works offline after a visit', async () => {
+  await page.waitForFunction(() => navigator.serviceWorker && navigator.serviceWorker.controller, { timeout: 30000 });
+  // The server goes away: nothing answers on its port while the page reloads and plays.
+  const poort = server.address().port;
+  await new Promise((klaar) => { server.close(klaar); server.closeAllConnections(); });
+  await page.setOfflineMode(true);
+  await page.reload();
+  await startSpel();
+  await klikVeld('c3');
+  await rust();
+  await klikVeld('b4');
+  await rust();
+  assert.equal(await beeld('b4'), 1);
+  await page.setOfflineMode(false);
+  server = await serveer(site, poort);
+});
+
+test('the site fits a phone, a tablet and a desktop', async () => {
+  // With a game under way, the tip's marks and its explanation showing.
+  await page.click('#cmdTip');
+  await rust();
+  for (const [breed, hoog] of [[390, 844], [844, 390], [1024, 768], [768, 1024], [1920, 1080]]) {
+    await page.setViewport({ width: breed, height: hoog, hasTouch: true });
+    await wacht(200);
+    const maat = await page.evaluate(() => {
+      const doos = (id) => { const r = document.getElementById(id).getBoundingClientRect(); return { right: r.right, bottom: r.bottom, width: r.width }; };
+      const knop = [...document.querySelectorAll('#paneel .knoppen button')].find((k) => k.offsetParent !== null);
+      return { bord: doos('bord'), knop: doos(knop.id), breed: innerWidth, hoog: innerHeight };
+    });
+    await foto(`spel-${breed}x${hoog}`);
+    assert.ok(maat.bord.right <= maat.breed + 1 && maat.bord.bottom <= maat.hoog + 1, `the board leaves the screen at ${breed}x${hoog}: ${JSON.stringify(maat)}`);
+    assert.ok(maat.bord.width >= Math.min(breed, hoog) * 0.5, `the board is small at ${breed}x${hoog}`);
+    assert.ok(maat.knop.width > 0 && maat.knop.right <= maat.breed + 1, `the panel's buttons are out of reach at ${breed}x${hoog}`);
+  }
+  await page.setViewport({ width: 1280, height: 900, hasTouch: true });
+});
+
+test('the side screens show their texts and come back to the game', async () => {
+  await kiesMenu('Uitleg bij het spel');
+  await page.waitForSelector('#zijscherm:not([hidden])');
+  assert.match(await page.$eval('#zijinhoud', (el) => el.textContent), /Veel succes/);
+  await page.keyboard.press('Escape');
+  await page.waitForSelector('#spel:not([hidden])');
+  await kiesMenu('De spelregels nalezen');
+  assert.match(await page.$eval('#zijinhoud', (el) => el.textContent), /Slaan is verplicht/);
+  await page.click('::-p-xpath(//*[@id="zijknoppen"]/button[normalize-space(.)="Sluiten"])');
+  await kiesMenu('Stoppen');
+  await page.waitForSelector('#einde:not([hidden])');
+  await page.waitForSelector('#intro:not([hidden])', { timeout: 10000 });
+  await page.waitForSelector('#cmdStarten:not([disabled])', { visible: true, timeout: 30000 });
+});
+
+test('bench.html writes the bench line with the search\'s fingerprint', { timeout: 600000 }, async () => {
+  const vingerafdruk = readFileSync(join(import.meta.dirname, '../../tests/tools/bench-vingerafdruk.txt'), 'utf8').trim();
+  await page.goto(adres + 'bench.html');
+  await page.waitForFunction(() => /^(bench|fout):/.test(document.getElementById('bench').textContent), { timeout: 600000, polling: 500 });
+  const regel = await page.$eval('#bench', (el) => el.textContent);
+  console.log(`# browser ${regel}`);
+  assert.match(regel, new RegExp(`^bench: ${vingerafdruk} knopen, \\d+ ms, \\d+ knopen/s$`));
+  if (analyse) console.log(`# native  ${execFileSync(analyse, ['bench'], { encoding: 'utf8' }).trim().split('\n').pop()}`);
+});

@@ -1,0 +1,443 @@
+// The game window of the browser edition, on the game's side: the game flow (game/) runs in a
+// web worker and shows everything through this Venster, which posts each call to the page
+// (web/site/venster.js) as a message. The calls that wait for the player (a message box, a
+// question, an input box, a pause) wait for the page's answer through Asyncify, so the worker
+// goes on receiving messages meanwhile; the long search runs right here in the worker while
+// the page keeps painting. The page sends the player's clicks and menu choices to the exported
+// functions at the bottom, one at a time: while one runs, the page holds input back.
+
+#include <emscripten.h>
+#include <sys/stat.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "game/spel.h"
+#include "game/uitleg.h"
+#include "game/venster.h"
+#include "lessen/lessen.h"
+#include "sound/geluidjes.h"
+#include "sound/muziek.h"
+#include "wmf/wmflezer.h"
+
+// --- the page's side of each call (web/site/spelwerker.js defines Velvik) ---
+// clang-format off
+
+EM_JS(void, PostBericht, (const char* json), { Velvik.post(JSON.parse(UTF8ToString(json))); });
+EM_ASYNC_JS(int, WachtOpAntwoord, (const char* json),
+            { return await Velvik.wacht(JSON.parse(UTF8ToString(json))); });
+EM_ASYNC_JS(char*, WachtOpTekst, (const char* json), {
+  const tekst = await Velvik.wacht(JSON.parse(UTF8ToString(json)));
+  return allocateUTF8(String(tekst));
+});
+EM_ASYNC_JS(void, WachtMs, (int ms), { await new Promise(function(klaar) { setTimeout(klaar, ms); }); });
+EM_JS(double, KlokNu, (), {
+  const nu = new Date();
+  return nu.getHours() * 3600 + nu.getMinutes() * 60 + nu.getSeconds() +
+         nu.getMilliseconds() / 1000;
+});
+
+// clang-format on
+
+namespace velvik {
+namespace {
+
+// A JSON string literal of UTF-8 text.
+std::string Json(const std::string& tekst) {
+  std::string uit = "\"";
+  for (const char c : tekst) {
+    const auto u = static_cast<unsigned char>(c);
+    if (c == '"' || c == '\\') {
+      uit += '\\';
+      uit += c;
+    } else if (u < 0x20) {
+      static const char hex[] = "0123456789abcdef";
+      uit += "\\u00";
+      uit += hex[u >> 4];
+      uit += hex[u & 15];
+    } else {
+      uit += c;
+    }
+  }
+  return uit + '"';
+}
+
+// A message of kind `soort` with more fields already written as JSON ("\"v\":1,...").
+std::string Bericht(const char* soort, const std::string& velden = {}) {
+  return std::string("{\"t\":\"") + soort + "\"" + (velden.empty() ? "" : "," + velden) + "}";
+}
+
+void Post(const char* soort, const std::string& velden = {}) {
+  PostBericht(Bericht(soort, velden).c_str());
+}
+
+std::string Veld(const char* naam, int waarde) {
+  return "\"" + std::string(naam) + "\":" + std::to_string(waarde);
+}
+std::string Veld(const char* naam, const std::string& tekst) {
+  return "\"" + std::string(naam) + "\":" + Json(tekst);
+}
+
+// The metafile as SVG: the game's own reader gives the commands, drawn here with the same
+// meaning as the desktop's player for what the logo uses (pens, brushes, fonts, the shapes
+// and text). An unreadable file gives "".
+std::string WmfAlsSvg(const std::string& pad) {
+  const std::optional<wmf::Metabestand> bestand = wmf::LeesWmfBestand(pad);
+  if (!bestand) return {};
+  int x0 = bestand->links, y0 = bestand->boven;
+  int breed = bestand->rechts - bestand->links, hoog = bestand->onder - bestand->boven;
+  for (const wmf::Opdracht& o : bestand->opdrachten) {
+    if (o.soort == wmf::Soort::VensterOorsprong) x0 = o.punten[0].x, y0 = o.punten[0].y;
+    if (o.soort == wmf::Soort::VensterGrootte) breed = o.punten[0].x, hoog = o.punten[0].y;
+  }
+  if (breed == 0 || hoog == 0) {
+    x0 = bestand->kleinste.x;
+    y0 = bestand->kleinste.y;
+    breed = bestand->grootste.x - x0;
+    hoog = bestand->grootste.y - y0;
+  }
+  if (breed == 0 || hoog == 0) return {};
+  std::ostringstream svg;
+  svg << "<svg xmlns='http://www.w3.org/2000/svg' viewBox='" << x0 << ' ' << y0 << ' ' << breed
+      << ' ' << hoog << "' preserveAspectRatio='xMidYMid meet'>";
+  std::vector<wmf::Opdracht> objecten(
+      static_cast<std::size_t>(std::max(bestand->aantalObjecten, 1)));
+  wmf::Pen pen;
+  wmf::Penseel penseel;
+  wmf::Lettertype letter;
+  wmf::Kleur tekstkleur;
+  int uitlijning = 0;
+  wmf::Punt huidig;
+  const auto kleur = [](const wmf::Kleur& k) {
+    return "rgb(" + std::to_string(k.r) + "," + std::to_string(k.g) + "," + std::to_string(k.b) +
+           ")";
+  };
+  const auto stijl = [&](bool vullen) {
+    std::string s = " fill='" + (vullen && penseel.stijl != 1 ? kleur(penseel.kleur) : "none") +
+                    "' stroke='" + (pen.stijl == 5 ? "none" : kleur(pen.kleur)) +
+                    "' stroke-width='" + std::to_string(std::max(pen.breedte, 1)) + "'";
+    if (pen.breedte == 0) s += " vector-effect='non-scaling-stroke'";
+    return s;
+  };
+  const auto punten = [](const std::vector<wmf::Punt>& p, std::size_t van, std::size_t tot) {
+    std::string s;
+    for (std::size_t i = van; i < tot && i < p.size(); ++i)
+      s += std::to_string(p[i].x) + "," + std::to_string(p[i].y) + " ";
+    return s;
+  };
+  for (const wmf::Opdracht& o : bestand->opdrachten) {
+    const auto doos = [&] {
+      const int l = std::min(o.punten[0].x, o.punten[1].x),
+                b = std::min(o.punten[0].y, o.punten[1].y);
+      return std::array<int, 4>{l, b, std::abs(o.punten[1].x - o.punten[0].x),
+                                std::abs(o.punten[1].y - o.punten[0].y)};
+    };
+    switch (o.soort) {
+      case wmf::Soort::MaakPen:
+      case wmf::Soort::MaakPenseel:
+      case wmf::Soort::MaakLettertype:
+      case wmf::Soort::MaakAnder:
+        if (o.waarde >= 0 && static_cast<std::size_t>(o.waarde) < objecten.size())
+          objecten[static_cast<std::size_t>(o.waarde)] = o;
+        break;
+      case wmf::Soort::KiesObject:
+        if (o.waarde >= 0 && static_cast<std::size_t>(o.waarde) < objecten.size()) {
+          const wmf::Opdracht& obj = objecten[static_cast<std::size_t>(o.waarde)];
+          if (obj.soort == wmf::Soort::MaakPen) pen = obj.pen;
+          if (obj.soort == wmf::Soort::MaakPenseel) penseel = obj.penseel;
+          if (obj.soort == wmf::Soort::MaakLettertype) letter = obj.letter;
+        }
+        break;
+      case wmf::Soort::Rechthoek:
+      case wmf::Soort::AfgerondeRechthoek: {
+        const auto [l, b, w, h] = doos();
+        svg << "<rect x='" << l << "' y='" << b << "' width='" << w << "' height='" << h << "'";
+        if (o.soort == wmf::Soort::AfgerondeRechthoek && o.punten.size() > 2)
+          svg << " rx='" << o.punten[2].x / 2 << "' ry='" << o.punten[2].y / 2 << "'";
+        svg << stijl(true) << "/>";
+        break;
+      }
+      case wmf::Soort::Ellips: {
+        const auto [l, b, w, h] = doos();
+        svg << "<ellipse cx='" << l + w / 2.0 << "' cy='" << b + h / 2.0 << "' rx='" << w / 2.0
+            << "' ry='" << h / 2.0 << "'" << stijl(true) << "/>";
+        break;
+      }
+      case wmf::Soort::Veelhoek:
+        svg << "<polygon points='" << punten(o.punten, 0, o.punten.size()) << "'" << stijl(true)
+            << "/>";
+        break;
+      case wmf::Soort::Lijnenreeks:
+        svg << "<polyline points='" << punten(o.punten, 0, o.punten.size()) << "'" << stijl(false)
+            << "/>";
+        break;
+      case wmf::Soort::MeerVeelhoek: {
+        std::size_t van = 0;
+        svg << "<path d='";
+        for (const int n : o.aantallen) {
+          svg << "M" << punten(o.punten, van, van + static_cast<std::size_t>(n)) << "Z ";
+          van += static_cast<std::size_t>(n);
+        }
+        svg << "'" << stijl(true) << " fill-rule='evenodd'/>";
+        break;
+      }
+      case wmf::Soort::NaarPunt:
+        huidig = o.punten[0];
+        break;
+      case wmf::Soort::LijnNaar:
+        svg << "<line x1='" << huidig.x << "' y1='" << huidig.y << "' x2='" << o.punten[0].x
+            << "' y2='" << o.punten[0].y << "'" << stijl(false) << "/>";
+        huidig = o.punten[0];
+        break;
+      case wmf::Soort::Tekstkleur:
+        tekstkleur = o.kleur;
+        break;
+      case wmf::Soort::Tekstuitlijning:
+        uitlijning = o.waarde;
+        break;
+      case wmf::Soort::Tekst: {
+        std::string tekst;
+        for (const char c : o.tekst) {
+          if (c == '<')
+            tekst += "&lt;";
+          else if (c == '&')
+            tekst += "&amp;";
+          else if (c == '\'')
+            tekst += "&#39;";
+          else
+            tekst += c;
+        }
+        const int grootte = std::abs(letter.hoogte);
+        const char* anker = (uitlijning & 6) == 6 ? "middle" : (uitlijning & 2) ? "end" : "start";
+        const char* basis = (uitlijning & 24) == 24 ? "alphabetic"
+                            : (uitlijning & 8)      ? "text-after-edge"
+                                                    : "text-before-edge";
+        svg << "<text x='" << o.punten[0].x << "' y='" << o.punten[0].y
+            << "' font-family='Arial, Liberation Sans, sans-serif' font-size='" << grootte
+            << "' font-weight='" << (letter.gewicht >= 600 ? "bold" : "normal") << "'"
+            << (letter.cursief ? " font-style='italic'" : "") << " text-anchor='" << anker
+            << "' dominant-baseline='" << basis << "' fill='" << kleur(tekstkleur) << "'>" << tekst
+            << "</text>";
+        break;
+      }
+      default:
+        break;
+    }
+  }
+  svg << "</svg>";
+  return svg.str();
+}
+
+// The tune is played by the page; this player keeps the state the game asks for.
+class WebSpeler : public MuziekSpeler {
+ public:
+  void ZetBestand(const std::string&) override { stand_ = MuziekStand::Gestopt; }
+  void Speel() override {
+    stand_ = MuziekStand::Speelt;
+    Post("muziek", Veld("speelt", 1));
+  }
+  void Stop() override {
+    stand_ = MuziekStand::Gestopt;
+    Post("muziek", Veld("speelt", 0));
+  }
+  MuziekStand Stand() const override { return stand_; }
+
+ private:
+  MuziekStand stand_ = MuziekStand::Gestopt;
+};
+
+// The little sounds: their notes go to the page, which plays them through the browser's audio.
+class WebGeluidjes : public GeluidjesSpeler {
+ public:
+  void Speel(Geluidje geluidje) override {
+    std::string noten;
+    for (const Noot& n : Noten(geluidje)) {
+      if (!noten.empty()) noten += ',';
+      noten += "[" + std::to_string(n.NaMs) + "," + std::to_string(n.Toon) + "," +
+               std::to_string(n.DuurMs) + "," + std::to_string(n.Sterkte) + "]";
+    }
+    Post("geluidje", Veld("soort", static_cast<int>(geluidje)) + ",\"noten\":[" + noten + "]");
+  }
+};
+
+class WebVenster : public Venster {
+ public:
+  void Melding(const std::string& tekst, Pictogram pictogram) override {
+    Wacht();
+    WachtOpAntwoord(Bericht("melding", Veld("tekst", tekst) + "," +
+                                           Veld("pictogram", static_cast<int>(pictogram)))
+                        .c_str());
+  }
+  bool Vraag(const std::string& tekst, Pictogram pictogram) override {
+    Wacht();
+    return WachtOpAntwoord(Bericht("vraag", Veld("tekst", tekst) + "," +
+                                                Veld("pictogram", static_cast<int>(pictogram)))
+                               .c_str()) != 0;
+  }
+  std::string Invoer(const std::string& vraag, const std::string& titel,
+                     const std::string& standaard) override {
+    Wacht();
+    char* antwoord =
+        WachtOpTekst(Bericht("invoer", Veld("vraag", vraag) + "," + Veld("titel", titel) + "," +
+                                           Veld("standaard", standaard))
+                         .c_str());
+    std::string tekst = antwoord;
+    std::free(antwoord);
+    return tekst;
+  }
+  int Kies(const std::string& vraag, const std::vector<std::string>& regels, int gekozen) override {
+    Wacht();
+    std::string lijst;
+    for (const std::string& regel : regels) lijst += (lijst.empty() ? "" : ",") + Json(regel);
+    return WachtOpAntwoord(Bericht("kies", Veld("vraag", vraag) + ",\"regels\":[" + lijst + "]," +
+                                               Veld("gekozen", gekozen))
+                               .c_str());
+  }
+  void ToonLessen(bool aan) override { Post("lessen", Veld("aan", aan)); }
+  void ZetVakje(int vakje, int beeld) override {
+    Post("vakje", Veld("v", vakje) + "," + Veld("b", beeld));
+  }
+  void ZetTekst(Label label, const std::string& tekst) override {
+    Post("tekst", Veld("label", static_cast<int>(label)) + "," + Veld("tekst", tekst));
+  }
+  void ZetZichtbaar(Label label, bool zichtbaar) override {
+    Post("zichtbaar", Veld("label", static_cast<int>(label)) + "," + Veld("aan", zichtbaar));
+  }
+  void ZetKnop(Knop knop, bool ingeschakeld, bool zichtbaar) override {
+    Post("knop", Veld("knop", static_cast<int>(knop)) + "," + Veld("aan", ingeschakeld) + "," +
+                     Veld("zichtbaar", zichtbaar));
+  }
+  void ZetMenu(Menu item, bool ingeschakeld, bool vinkje) override {
+    Post("menu", Veld("item", static_cast<int>(item)) + "," + Veld("aan", ingeschakeld) + "," +
+                     Veld("vinkje", vinkje));
+  }
+  void ZetOmdraaienVak(bool ingeschakeld, bool aangevinkt) override {
+    Post("omdraaien", Veld("aan", ingeschakeld) + "," + Veld("vinkje", aangevinkt));
+  }
+  void ZetBeurtBeeld(const std::string& bestand) override {
+    Post("beurtbeeld", Veld("bestand", bestand));
+  }
+  void ZetVelvikBeeld(const std::string& bestand) override {
+    Post("velvikbeeld", Veld("svg", WmfAlsSvg("/Beeld/" + bestand)));
+  }
+  void ZetPijl(Pijl pijl) override { Post("pijl", Veld("zandloper", pijl == Pijl::Zandloper)); }
+  void ZetMarkering(Markering soort, std::uint64_t vakjes, int duurMs) override {
+    // Two halves: JSON numbers hold 53 bits.
+    Post("markering", Veld("soort", static_cast<int>(soort)) + "," +
+                          Veld("laag", static_cast<int>(vakjes & 0xffffffffu)) + "," +
+                          Veld("hoog", static_cast<int>(vakjes >> 32)) + "," +
+                          Veld("duur", duurMs));
+  }
+  void ZetUitleg(const std::string& tekst, int duurMs) override {
+    Post("uitleg", Veld("tekst", tekst) + "," + Veld("duur", duurMs));
+  }
+  void Feest(std::uint64_t vakjes, int ms) override {
+    Wacht();
+    WachtOpAntwoord(Bericht("feest", Veld("laag", static_cast<int>(vakjes & 0xffffffffu)) + "," +
+                                         Veld("hoog", static_cast<int>(vakjes >> 32)) + "," +
+                                         Veld("ms", ms))
+                        .c_str());
+  }
+  void LaatGebeurtenissenLopen() override {}
+  void Slaap(int ms) override {
+    Wacht();
+    if (ms > 0) WachtMs(ms);
+  }
+  void Reken(const std::function<void()>& werk) override { werk(); }
+  double Klok() override { return KlokNu(); }
+  void Wacht() {
+    if (VoorWachten) VoorWachten();
+  }
+  void ZetFocus(int vakje) override { Post("focus", Veld("v", vakje)); }
+
+  // Before every wait: the squares' names as they stand, so that they follow a move played
+  // step by step and are right while a dialog is open.
+  std::function<void()> VoorWachten;
+};
+
+struct Spelwereld {
+  WebSpeler speler;
+  Muziek muziek{speler, std::filesystem::path()};
+  WebGeluidjes geluidjes;
+  WebVenster venster;
+  Spel spel{venster, muziek, &geluidjes};
+  Spelwereld() {
+    venster.VoorWachten = [this] { PostNamen(); };
+  }
+  // Every square's name for screen readers, in the game's own words: "c3: witte schijf".
+  void PostNamen() {
+    std::string lijst;
+    for (int i = 0; i < 64; ++i) lijst += (i ? "," : "") + Json(spel.VakjeNaam(i));
+    Post("namen", "\"namen\":[" + lijst + "]");
+  }
+};
+std::unique_ptr<Spelwereld> wereld;
+
+Spel& S() { return wereld->spel; }
+
+}  // namespace
+}  // namespace velvik
+
+using velvik::S;
+
+// --- what the page asks for ---
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void velvik_maak() {
+  // Emscripten starts with a umask that takes every right away (0777): the game's own files
+  // would come out unreadable. The usual one instead.
+  umask(022);
+  if (velvik::wereld) return;
+  velvik::wereld = std::make_unique<velvik::Spelwereld>();
+  // The lessons come with the module, in the folder the desktop game has beside it.
+  S().LaadLessen(std::filesystem::path("/") / velvik::LessenMap / velvik::LessenBestand);
+  // What the page says by itself when the board is clicked while the computer thinks: the
+  // worker is busy with the search then and cannot be asked.
+  velvik::Post("teksten", velvik::Veld("computerDenkt", velvik::ComputerDenktZin));
+}
+EMSCRIPTEN_KEEPALIVE void velvik_load() { S().Load(); }
+EMSCRIPTEN_KEEPALIVE void velvik_starten() { S().Starten(); }
+EMSCRIPTEN_KEEPALIVE void velvik_ongedaan() { S().Ongedaan(); }
+EMSCRIPTEN_KEEPALIVE void velvik_klik(int vakje) { S().KlikVakje(vakje); }
+EMSCRIPTEN_KEEPALIVE void velvik_beweeg(int vakje) { S().BeweegVakje(vakje); }
+EMSCRIPTEN_KEEPALIVE void velvik_beweeg_over(int element) {
+  S().BeweegOver(static_cast<velvik::Spel::Element>(element));
+}
+EMSCRIPTEN_KEEPALIVE void velvik_speler(int aantal) {
+  aantal == 1 ? S().KiesSpeler1() : S().KiesSpeler2();
+}
+EMSCRIPTEN_KEEPALIVE void velvik_namen() { S().KiesNamen(); }
+EMSCRIPTEN_KEEPALIVE void velvik_snelheid(int item) { S().KiesSnelheid(item); }
+EMSCRIPTEN_KEEPALIVE void velvik_denktijd(int item) { S().KiesDenktijd(item); }
+EMSCRIPTEN_KEEPALIVE void velvik_makkelijk(int item) { S().KiesMakkelijk(item); }
+EMSCRIPTEN_KEEPALIVE void velvik_omdraaien(int aan) { S().KlikOmdraaien(aan != 0); }
+EMSCRIPTEN_KEEPALIVE void velvik_muziek() { S().WisselMuziek(); }
+EMSCRIPTEN_KEEPALIVE void velvik_opslaan(const char* pad) { S().Opslaan(pad); }
+EMSCRIPTEN_KEEPALIVE int velvik_mag_openen() { return S().MagOpenen() ? 1 : 0; }
+EMSCRIPTEN_KEEPALIVE void velvik_openen(const char* pad) { S().Openen(pad); }
+EMSCRIPTEN_KEEPALIVE void velvik_tip() { S().Tip(); }
+EMSCRIPTEN_KEEPALIVE void velvik_leer_dammen() { S().LeerDammen(); }
+EMSCRIPTEN_KEEPALIVE void velvik_les_volgende() { S().VolgendeLes(); }
+EMSCRIPTEN_KEEPALIVE void velvik_les_kiezen() { S().KiesLes(); }
+EMSCRIPTEN_KEEPALIVE void velvik_les_stoppen() { S().StopLessen(); }
+EMSCRIPTEN_KEEPALIVE void velvik_geluidjes() { S().WisselGeluidjes(); }
+EMSCRIPTEN_KEEPALIVE void velvik_verder() { S().VerderSpelen(); }
+// After every command: a page can be closed at any moment, so the game is kept as the desktop
+// keeps it when its window closes. During the lessons the game waits unchanged, as it was kept
+// when they began (keeping it now would end them).
+EMSCRIPTEN_KEEPALIVE void velvik_na_opdracht() {
+  if (!S().LesBezig()) S().BewaarVoorLater();
+  velvik::wereld->PostNamen();
+}
+// A key on the board (Spel's Toets, by number); 1 when it had something to do.
+EMSCRIPTEN_KEEPALIVE int velvik_toets(int toets) {
+  return S().DrukToets(static_cast<velvik::Toets>(toets)) ? 1 : 0;
+}
+EMSCRIPTEN_KEEPALIVE void velvik_kies_focus(int vakje) { S().KiesFocus(vakje); }
+}
