@@ -30,7 +30,7 @@ bouw() {
   rm -rf "$site.nieuw"
   mkdir -p "$site.nieuw/Beeld" "$site.nieuw/Geluid"
   cp "$here"/web/site/*.html "$here"/web/site/*.js "$here"/web/site/*.css "$here"/web/site/*.webmanifest "$site.nieuw/"
-  cp "$uit"/cmake/velvik-spel.{js,wasm} "$uit"/cmake/velvik-analyse.{js,wasm} "$site.nieuw/"
+  cp "$uit"/cmake/velvik-spel.{js,wasm} "$uit"/cmake/tools/velvik-analyse.{js,wasm} "$site.nieuw/"
   cp "$here"/Beeld/*.gif "$site.nieuw/Beeld/"
   cp "$here/packaging/velvik.svg" "$site.nieuw/velvik.svg"
   for maat in 192 512; do
