@@ -9,9 +9,9 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <charconv>
 #include <cstdlib>
 #include <ctime>
-#include <string>
 #include <string_view>
 #include <utility>
 
@@ -22,8 +22,6 @@ namespace fs = std::filesystem;
 int BestandsToegang::Open(const char* pad, int vlaggen, mode_t rechten) {
   return ::open(pad, vlaggen | O_CLOEXEC, rechten);
 }
-
-int BestandsToegang::MaakTijdelijk(char* sjabloon) { return ::mkostemp(sjabloon, O_CLOEXEC); }
 
 ssize_t BestandsToegang::Lees(int fd, void* buffer, std::size_t n, off_t plek) {
   return ::pread(fd, buffer, n, plek);
@@ -42,13 +40,18 @@ namespace {
 BestandsToegang Systeem;
 BestandsToegang* InGebruik = &Systeem;
 
-// Whether a process with this id still runs (one of another user counts as running).
-bool Leeft(long pid) {
-  return pid > 0 && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH);
-}
-
-bool AlleenCijfers(std::string_view s) {
-  return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+// Repeats stap (a read or write of the bytes from klaar on) until n bytes are done or it
+// returns 0; returns 0 or an errno.
+template <class Stap>
+int Herhaal(std::size_t n, std::size_t& klaar, Stap stap) {
+  while (klaar < n) {
+    const ssize_t k = stap();
+    if (k < 0 && errno == EINTR) continue;
+    if (k < 0) return errno;
+    if (k == 0) break;
+    klaar += static_cast<std::size_t>(k);
+  }
+  return 0;
 }
 
 // The six letters or digits that mkostemp puts in place of XXXXXX.
@@ -58,33 +61,45 @@ bool IsSjabloonStaart(std::string_view s) {
          });
 }
 
-}  // namespace
+// A file descriptor that closes itself.
+struct Bestand {
+  int fd;
+  ~Bestand() {
+    if (fd >= 0) ::close(fd);
+  }
+};
 
-// ".<name>.": the start of the temporary files that replace doel. Appended piece by piece, as
-// GCC 12 warns falsely (-Wrestrict) on a chain of + over a temporary string.
-static std::string VerborgenVoorvoegsel(const fs::path& doel) {
-  std::string voorvoegsel = ".";
-  voorvoegsel += doel.filename().string();
-  voorvoegsel += '.';
-  return voorvoegsel;
+fs::path MapVan(const fs::path& doel) {
+  return doel.parent_path().empty() ? fs::path(".") : doel.parent_path();
 }
 
-void RuimRestenOp(const fs::path& doel, bool ookZonderProces) {
-  const fs::path map = doel.parent_path().empty() ? fs::path(".") : doel.parent_path();
-  const std::string voorvoegsel = VerborgenVoorvoegsel(doel);
-  DIR* d = ::opendir(map.c_str());
+// ".<name>.": the start of the temporary files that replace doel.
+std::string Voorvoegsel(const fs::path& doel) {
+  std::string voorvoegsel = ".";
+  voorvoegsel += doel.filename().string();  // piece by piece: GCC 12 warns falsely on a + chain
+  return voorvoegsel += '.';
+}
+
+// Removes the temporary files of earlier replacements of doel that nobody is writing any more.
+void RuimRestenOp(const fs::path& doel, bool ookOudeVorm) {
+  const std::string voorvoegsel = Voorvoegsel(doel);
+  DIR* d = ::opendir(MapVan(doel).c_str());
   if (d == nullptr) return;
   const std::time_t nu = std::time(nullptr);
   while (const dirent* e = ::readdir(d)) {
     const std::string_view naam = e->d_name;
     if (!naam.starts_with(voorvoegsel)) continue;
+    // "<process id>.XXXXXX", or "XXXXXX" alone.
     const std::string_view rest = naam.substr(voorvoegsel.size());
+    long pid = 0;
+    const auto [eind, fout] = std::from_chars(rest.data(), rest.data() + rest.size(), pid);
+    const std::string_view staart(eind, static_cast<std::size_t>(rest.data() + rest.size() - eind));
     bool weg = false;
-    const std::string_view proces = rest.substr(0, rest.size() > 7 ? rest.size() - 7 : 0);
-    if (rest.size() > 7 && rest[rest.size() - 7] == '.' &&
-        IsSjabloonStaart(rest.substr(rest.size() - 6)) && AlleenCijfers(proces)) {
-      weg = !Leeft(std::strtol(std::string(proces).c_str(), nullptr, 10));
-    } else if (ookZonderProces && IsSjabloonStaart(rest)) {
+    if (fout == std::errc{} && pid > 0 && staart.size() == 7 && staart[0] == '.' &&
+        IsSjabloonStaart(staart.substr(1))) {
+      // Gone unless that process still runs (one of another user counts as running).
+      weg = ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+    } else if (ookOudeVorm && IsSjabloonStaart(rest)) {
       struct stat st {};
       weg = ::fstatat(::dirfd(d), e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 &&
             S_ISREG(st.st_mode) && nu - st.st_mtime > 60;
@@ -94,49 +109,7 @@ void RuimRestenOp(const fs::path& doel, bool ookZonderProces) {
   ::closedir(d);
 }
 
-std::string FoutTekst(int fout, bool schrijven) {
-  if (fout == ENOENT) return schrijven ? "de map bestaat niet" : "het bestand bestaat niet";
-  if (fout == EACCES || fout == EPERM)
-    return schrijven ? "geen toegang: het bestand of de map is alleen-lezen of beveiligd"
-                     : "geen toegang: het bestand is beveiligd";
-  if (fout == EFBIG && !schrijven) return "het bestand is te groot";
-  constexpr std::pair<int, const char*> Teksten[] = {
-      {ENOTDIR, "een deel van het pad is geen map"},
-      {EROFS, "de schijf is alleen-lezen"},
-      {ENOSPC, "er is niet genoeg ruimte op de schijf"},
-      {EDQUOT, "er is niet genoeg ruimte op de schijf"},
-      {EFBIG, "er is niet genoeg ruimte op de schijf"},
-      {EISDIR, "dit is een map, geen bestand"},
-      {ENODEV, "dit is geen gewoon bestand"},
-      {EBUSY, "het bestand is in gebruik"},
-      {ETXTBSY, "het bestand is in gebruik"},
-      {ENAMETOOLONG, "de naam is te lang"},
-      {ELOOP, "het pad verwijst naar zichzelf"},
-      {EIO, "de schijf gaf een lees- of schrijffout"},
-      {ENOMEM, "er is te weinig geheugen"},
-      {EMFILE, "er zijn te veel bestanden open"},
-      {ENFILE, "er zijn te veel bestanden open"},
-      {ENXIO, "het apparaat is er niet"}};
-  for (const auto& [nummer, tekst] : Teksten)
-    if (nummer == fout) return tekst;
-  return "onverwachte fout (nummer " + std::to_string(fout) + ")";
-}
-
-int LeesBestand(const fs::path& pad, std::size_t max, std::vector<std::uint8_t>& uit, bool heel) {
-  uit.clear();
-  const int fd = Bestanden().Open(pad.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY, 0);
-  if (fd < 0) return errno;
-  struct stat st {};
-  int fout = ::fstat(fd, &st) != 0 ? errno : 0;
-  if (fout == 0 && !S_ISREG(st.st_mode)) fout = S_ISDIR(st.st_mode) ? EISDIR : ENODEV;
-  if (fout == 0 && heel && st.st_size > static_cast<off_t>(max)) fout = EFBIG;
-  // One byte more than allowed shows a file that grew too big after the look at its size.
-  if (fout == 0) fout = LeesAlles(fd, uit, heel ? max + 1 : max);
-  if (fout == 0 && uit.size() > max) fout = EFBIG;
-  ::close(fd);
-  if (fout != 0) uit.clear();
-  return fout;
-}
+}  // namespace
 
 BestandsToegang& Bestanden() { return *InGebruik; }
 
@@ -146,39 +119,75 @@ AndereBestandsToegang::AndereBestandsToegang(BestandsToegang& toegang) : vorige_
 
 AndereBestandsToegang::~AndereBestandsToegang() { InGebruik = vorige_; }
 
+std::string FoutTekst(int fout, bool schrijven) {
+  if (fout == ENOENT) return schrijven ? "de map bestaat niet" : "het bestand bestaat niet";
+  if (fout == EACCES || fout == EPERM)
+    return schrijven ? "geen toegang: het bestand of de map is alleen-lezen of beveiligd"
+                     : "geen toegang: het bestand is beveiligd";
+  if (fout == EFBIG && !schrijven) return "het bestand is te groot";
+  if (fout == ENOSPC || fout == EDQUOT || fout == EFBIG)
+    return "er is niet genoeg ruimte op de schijf";
+  if (fout == EBUSY || fout == ETXTBSY) return "het bestand is in gebruik";
+  if (fout == EMFILE || fout == ENFILE) return "er zijn te veel bestanden open";
+  constexpr std::pair<int, const char*> Teksten[] = {
+      {ENOTDIR, "een deel van het pad is geen map"},
+      {EROFS, "de schijf is alleen-lezen"},
+      {EISDIR, "dit is een map, geen bestand"},
+      {ENODEV, "dit is geen gewoon bestand"},
+      {ENAMETOOLONG, "de naam is te lang"},
+      {ELOOP, "het pad verwijst naar zichzelf"},
+      {EIO, "de schijf gaf een lees- of schrijffout"},
+      {ENOMEM, "er is te weinig geheugen"},
+      {ENXIO, "het apparaat is er niet"}};
+  for (const auto& [nummer, tekst] : Teksten)
+    if (nummer == fout) return tekst;
+  return "onverwachte fout (nummer " + std::to_string(fout) + ")";
+}
+
+fs::path GebruikersPad(const char* variabele, const char* standaard, const char* naam) {
+  fs::path basis;
+  if (const char* xdg = std::getenv(variabele); xdg != nullptr && xdg[0] == '/') {
+    basis = xdg;
+  } else if (const char* thuis = std::getenv("HOME"); thuis != nullptr && thuis[0] == '/') {
+    basis = fs::path(thuis) / standaard;
+  } else {
+    return {};
+  }
+  return basis / "VORLAK" / naam;
+}
+
 int LeesAlles(int fd, std::vector<std::uint8_t>& uit, std::size_t max, off_t plek) {
   uit.assign(max, 0);
-  std::size_t gelezen = 0;
-  while (gelezen < max) {
-    const ssize_t n = Bestanden().Lees(fd, uit.data() + gelezen, max - gelezen,
-                                       plek + static_cast<off_t>(gelezen));
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      const int fout = errno;
-      uit.clear();
-      return fout;
-    }
-    if (n == 0) break;
-    gelezen += static_cast<std::size_t>(n);
-  }
-  uit.resize(gelezen);
-  return 0;
+  std::size_t n = 0;
+  const int fout = Herhaal(max, n, [&] {
+    return Bestanden().Lees(fd, uit.data() + n, max - n, plek + static_cast<off_t>(n));
+  });
+  uit.resize(fout == 0 ? n : 0);
+  return fout;
 }
 
 int SchrijfAlles(int fd, const void* bytes, std::size_t n, off_t plek) {
   const auto* b = static_cast<const std::uint8_t*>(bytes);
-  std::size_t geschreven = 0;
-  while (geschreven < n) {
-    const ssize_t k = Bestanden().Schrijf(fd, b + geschreven, n - geschreven,
-                                          plek + static_cast<off_t>(geschreven));
-    if (k < 0) {
-      if (errno == EINTR) continue;
-      return errno;
-    }
-    if (k == 0) return EIO;
-    geschreven += static_cast<std::size_t>(k);
-  }
-  return 0;
+  std::size_t klaar = 0;
+  const int fout = Herhaal(n, klaar, [&] {
+    return Bestanden().Schrijf(fd, b + klaar, n - klaar, plek + static_cast<off_t>(klaar));
+  });
+  return fout != 0 ? fout : klaar < n ? EIO : 0;
+}
+
+int LeesBestand(const fs::path& pad, std::size_t max, std::vector<std::uint8_t>& uit, bool heel) {
+  uit.clear();
+  const Bestand b{Bestanden().Open(pad.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY, 0)};
+  if (b.fd < 0) return errno;
+  struct stat st {};
+  if (::fstat(b.fd, &st) != 0) return errno;
+  if (!S_ISREG(st.st_mode)) return S_ISDIR(st.st_mode) ? EISDIR : ENODEV;
+  if (heel && st.st_size > static_cast<off_t>(max)) return EFBIG;
+  // One byte more than allowed shows a file that grew too big after the look at its size.
+  const int fout = LeesAlles(b.fd, uit, heel ? max + 1 : max);
+  if (fout != 0 || uit.size() <= max) return fout;
+  uit.clear();
+  return EFBIG;
 }
 
 std::optional<fs::path> SchrijfDoel(const fs::path& pad) {
@@ -198,37 +207,33 @@ std::optional<fs::path> SchrijfDoel(const fs::path& pad) {
   return std::nullopt;
 }
 
-int VervangBestand(const fs::path& doel, const std::function<int(int fd)>& vul, mode_t rechten) {
-  struct stat oud {};
-  const bool bestaat = ::lstat(doel.c_str(), &oud) == 0;
-  if (!bestaat && errno != ENOENT) return errno;
-  if (bestaat && !S_ISREG(oud.st_mode)) return S_ISDIR(oud.st_mode) ? EISDIR : EINVAL;
-  if (!bestaat) {
-    const mode_t masker = ::umask(0);
-    ::umask(masker);
-    rechten &= ~masker;
+int VervangBestand(const fs::path& doel, const std::function<int(int fd, int oud)>& vul,
+                   mode_t rechten, bool ookOudeVorm) {
+  // The old file, opened without waiting (a pipe would stop the program here).
+  const Bestand oud{::open(doel.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC)};
+  if (oud.fd < 0 && errno != ENOENT) return errno == ELOOP ? ENODEV : errno;
+  struct stat st {};
+  if (oud.fd >= 0) {
+    if (::fstat(oud.fd, &st) != 0) return errno;
+    if (!S_ISREG(st.st_mode)) return S_ISDIR(st.st_mode) ? EISDIR : ENODEV;
+    if (::faccessat(AT_FDCWD, doel.c_str(), W_OK, AT_EACCESS) != 0) return errno;
   }
+  const mode_t masker = ::umask(0);
+  ::umask(masker);
 
-  RuimRestenOp(doel, false);
-  std::string naam = VerborgenVoorvoegsel(doel);
-  naam += std::to_string(::getpid());
-  naam += ".XXXXXX";
-  std::string tijdelijk = (doel.parent_path() / naam).string();
-  const int fd = Bestanden().MaakTijdelijk(tijdelijk.data());
+  RuimRestenOp(doel, ookOudeVorm);
+  std::string tijdelijk = (MapVan(doel) / Voorvoegsel(doel)).string();
+  tijdelijk += std::to_string(::getpid()) + ".XXXXXX";
+  const int fd = ::mkostemp(tijdelijk.data(), O_CLOEXEC);
   if (fd < 0) return errno;
 
-  int fout = 0;
-  if (bestaat) {
-    // The old file's owner where the system lets us (root always can), and its rights.
-    if (::fchown(fd, oud.st_uid, oud.st_gid) != 0 &&
-        ::fchown(fd, static_cast<uid_t>(-1), oud.st_gid) != 0) {
-      // Not allowed: the file becomes ours, with the same rights.
-    }
-    if (::fchmod(fd, oud.st_mode & 07777) != 0) fout = errno;
-  } else if (::fchmod(fd, rechten & 07777) != 0) {
-    fout = errno;
+  // The old file's owner where the system lets us (root always can), and its rights.
+  if (oud.fd >= 0 && ::fchown(fd, st.st_uid, st.st_gid) != 0 &&
+      ::fchown(fd, static_cast<uid_t>(-1), st.st_gid) != 0) {
+    // Not allowed: the file becomes ours, with the same rights.
   }
-  if (fout == 0) fout = vul(fd);
+  int fout = ::fchmod(fd, oud.fd >= 0 ? st.st_mode & 07777 : rechten & ~masker) != 0 ? errno : 0;
+  if (fout == 0) fout = vul(fd, oud.fd);
   if (fout == 0 && Bestanden().Synchroniseer(fd) != 0) fout = errno;
   if (::close(fd) != 0 && fout == 0) fout = errno;
   if (fout == 0 && Bestanden().Hernoem(tijdelijk.c_str(), doel.c_str()) != 0) fout = errno;
@@ -237,11 +242,9 @@ int VervangBestand(const fs::path& doel, const std::function<int(int fd)>& vul, 
     return fout;
   }
   // The rename itself reaches the disk with the folder.
-  const fs::path map = doel.parent_path().empty() ? fs::path(".") : doel.parent_path();
-  if (const int mapFd = ::open(map.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); mapFd >= 0) {
-    ::fsync(mapFd);
-    ::close(mapFd);
-  }
+  if (const Bestand map{::open(MapVan(doel).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+      map.fd >= 0)
+    ::fsync(map.fd);
   return 0;
 }
 

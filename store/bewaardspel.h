@@ -1,14 +1,11 @@
 #pragma once
 // The game kept when the window closes in the middle of a game, for "Verder spelen" at the
-// next start. It is a saved-game file (spelbestand.h) in the user's data folder,
-// $XDG_DATA_HOME/VORLAK/ (by default ~/.local/share/VORLAK/), followed by a short tail that
-// says how the board was turned; "Een spel ... Openen" reads it like any other saved game,
-// since bytes after the fields are ignored there. It is written beside the old one and renamed
-// over it, so a kept game is never half-written.
+// next start: a saved-game file in $XDG_DATA_HOME/VORLAK/ (by default ~/.local/share/VORLAK/),
+// followed by a short tail that says how the board was turned, which "Een spel ... Openen"
+// ignores like any bytes after the fields. It is replaced whole, never half-written.
 
 #include <filesystem>
 #include <optional>
-#include <string>
 
 #include "store/spelbestand.h"
 
@@ -24,8 +21,8 @@ struct BewaardSpel {
 // The kept game's file; empty when neither XDG_DATA_HOME nor HOME names an absolute folder.
 std::filesystem::path BewaardSpelPad();
 
-// Keeps the game, making the folder when it is missing. Returns "" or what went wrong.
-std::string BewaarSpel(const BewaardSpel& spel);
+// Keeps the game, making the folder when it is missing. Returns 0 or an errno.
+int BewaarSpel(const BewaardSpel& spel);
 
 // The kept game, or nullopt when there is none. A kept file that cannot be read, or does not
 // hold a game, is removed: it can never be continued.

@@ -2,7 +2,6 @@
 
 #include <locale.h>
 
-#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -22,35 +21,16 @@ constexpr std::size_t LeesBufferGrootte = 1024;
 // integer with ties to the even one; 0 when the text does not start with a numeral. Numbers
 // beyond the 32-bit range are held at its ends.
 std::int32_t GetalUitTekst(std::string_view t) {
-  while (!t.empty() && (t.front() == ' ' || t.front() == '\t')) t.remove_prefix(1);
-  const bool negatief = t.starts_with('-');
-  if (t.starts_with('-') || t.starts_with('+')) t.remove_prefix(1);
-  const auto cijfer = [&](std::size_t i) { return i < t.size() && t[i] >= '0' && t[i] <= '9'; };
-  if (!cijfer(0) && !(t.starts_with('.') && cijfer(1))) return 0;
-  // The numeral's end: digits, a fraction, and an exponent only when digits follow it ("1e"
-  // is 1). It is read in the "C" locale whatever the program's own is (the window sets a Dutch
-  // one, where the decimal sign is a comma).
-  std::size_t eind = 0;
-  while (cijfer(eind)) ++eind;
-  if (eind < t.size() && t[eind] == '.')
-    for (++eind; cijfer(eind);) ++eind;
-  if (eind < t.size() && (t[eind] == 'e' || t[eind] == 'E')) {
-    std::size_t j = eind + 1;
-    if (j < t.size() && (t[j] == '+' || t[j] == '-')) ++j;
-    if (cijfer(j)) {
-      while (cijfer(j)) ++j;
-      eind = j;
-    }
-  }
-  const std::string numeraal(t.substr(0, eind));
+  const std::string s(t.substr(std::min(t.size(), t.find_first_not_of(" \t"))));
+  const std::size_t i = s.starts_with('-') || s.starts_with('+') ? 1 : 0;
+  const auto cijfer = [&](std::size_t k) { return k < s.size() && s[k] >= '0' && s[k] <= '9'; };
+  // strtod would also take "inf", "nan" and "0x1A", of which only the "0" is a numeral.
+  if (!cijfer(i) && !(s[i] == '.' && cijfer(i + 1))) return 0;
+  if (s[i] == '0' && (s[i + 1] == 'x' || s[i + 1] == 'X')) return 0;
+  // In the "C" locale whatever the program's own is (the window sets a Dutch one, where the
+  // decimal sign is a comma).
   static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t{});
-  errno = 0;
-  double waarde = strtod_l(numeraal.c_str(), nullptr, c);
-  if (errno == ERANGE) {
-    const std::size_t e = numeraal.find_first_of("eE");
-    waarde = e != numeraal.npos && numeraal[e + 1] == '-' ? 0.0 : HUGE_VAL;
-  }
-  waarde = std::nearbyint(negatief ? -waarde : waarde);  // to nearest, ties to even
+  const double waarde = std::nearbyint(strtod_l(s.c_str(), nullptr, c));  // ties to even
   if (waarde >= 2147483647.0) return std::numeric_limits<std::int32_t>::max();
   if (waarde <= -2147483648.0) return std::numeric_limits<std::int32_t>::min();
   return static_cast<std::int32_t>(waarde);
@@ -82,8 +62,8 @@ std::string SleutelPad(RegGreep Root, const std::string& SubSleutel) {
   return Root == HKEY_LOCAL_MACHINE ? "HKEY_LOCAL_MACHINE\\" + SubSleutel : "";
 }
 
-// The primitives on a store read once for several calls (the two procedures): each value is
-// still read or set on its own, and the writes reach the file with store.Bewaar().
+// The primitives on a store read once for several calls (the procedures): each value is still
+// read or set on its own, and the writes reach the file with store.Bewaar().
 std::int16_t SchrijfRegWaarde(RegBestand& store, RegGreep Root, const std::string& SubSleutel,
                               const std::string& Naam, std::int32_t& Getal, std::string& Tekst) {
   // A store that cannot be used is not written; else an empty text stands for the number.
@@ -120,30 +100,35 @@ std::int16_t LeesRegWaarde(const RegBestand& store, RegGreep Root, const std::st
   return -1;
 }
 
-// One of the six through a primitive: a number with a scratch text, a name with a scratch
-// number.
-void SchrijfGetal(RegBestand& store, const char* naam, std::int32_t& getal) {
-  std::string kladTekst;
-  SchrijfRegWaarde(store, HKEY_LOCAL_MACHINE, InstellingenSleutel(), naam, getal, kladTekst);
-}
-
-void SchrijfNaam(RegBestand& store, const char* naam, std::string& tekst) {
+// One value through a primitive as the procedures pass it: a number with a scratch text, or a
+// text with a scratch number.
+void Schrijf(RegBestand& store, const char* naam, std::int32_t* getal, std::string* tekst) {
   std::int32_t kladGetal = 0;
-  SchrijfRegWaarde(store, HKEY_LOCAL_MACHINE, InstellingenSleutel(), naam, kladGetal, tekst);
-}
-
-void LeesGetal(const RegBestand& store, const char* naam, std::int32_t& getal) {
   std::string kladTekst;
-  LeesRegWaarde(store, HKEY_LOCAL_MACHINE, InstellingenSleutel(), naam, getal, kladTekst);
+  SchrijfRegWaarde(store, HKEY_LOCAL_MACHINE, InstellingenSleutel(), naam,
+                   getal ? *getal : kladGetal, tekst ? *tekst : kladTekst);
 }
 
+bool Lees(const RegBestand& store, const char* naam, std::int32_t* getal, std::string* tekst) {
+  std::int32_t kladGetal = 0;
+  std::string kladTekst;
+  return LeesRegWaarde(store, HKEY_LOCAL_MACHINE, InstellingenSleutel(), naam,
+                       getal ? *getal : kladGetal, tekst ? *tekst : kladTekst) != 0;
+}
+
+// A name stored but too long to read gets its first-use name for this run, with nothing
+// written, so that the first-use defaults never overwrite a store that holds settings.
 void LeesNaam(const RegBestand& store, const char* naam, std::string& tekst) {
-  std::int32_t kladGetal = 0;
-  // Stored but too long to read: the first-use name for this run, with nothing written.
-  if (LeesRegWaarde(store, HKEY_LOCAL_MACHINE, InstellingenSleutel(), naam, kladGetal, tekst) ==
-          0 &&
+  if (!Lees(store, naam, nullptr, &tekst) &&
       store.Zoek(SleutelPad(HKEY_LOCAL_MACHINE, InstellingenSleutel()), naam))
     tekst = naam == std::string_view(NaamNaam1) ? StandaardNaam1 : StandaardNaam2;
+}
+
+// Writes one value alone.
+void BewaarEen(const char* naam, std::int32_t* getal, std::string* tekst) {
+  RegBestand store = RegBestand::Lees();
+  Schrijf(store, naam, getal, tekst);
+  store.Bewaar();
 }
 
 }  // namespace
@@ -173,15 +158,14 @@ std::int16_t LeesRegWaarde(RegGreep Root, const std::string& SubSleutel, const s
 void BewaarInstellingen(Instellingen& instellingen) {
   // The six values go to the store in one write.
   RegBestand store = RegBestand::Lees();
-  for (const Waarde& w : ZesWaarden) {
-    if (w.Getal != nullptr) SchrijfGetal(store, w.Naam, instellingen.*w.Getal);
-    if (w.Getal == nullptr) SchrijfNaam(store, w.Naam, instellingen.Namen[w.Speler]);
-  }
+  for (const Waarde& w : ZesWaarden)
+    Schrijf(store, w.Naam, w.Getal ? &(instellingen.*w.Getal) : nullptr,
+            w.Getal ? nullptr : &instellingen.Namen[w.Speler]);
   store.Bewaar();
 }
 
 void LeesInstellingen(Instellingen& instellingen) {
-  // One reading of the store for all six. What stands at the store's place cannot be used
+  // One reading of the store for all values. What stands at the store's place cannot be used
   // (and will not be written over): this run plays with the first-use settings.
   const RegBestand store = RegBestand::Lees();
   if (store.Probleem() != instellingen.Probleem && !store.Probleem().empty())
@@ -197,10 +181,9 @@ void LeesInstellingen(Instellingen& instellingen) {
     return;
   }
   for (const Waarde& w : ZesWaarden) {
-    if (w.Getal != nullptr) LeesGetal(store, w.Naam, instellingen.*w.Getal);
+    if (w.Getal != nullptr) Lees(store, w.Naam, &(instellingen.*w.Getal), nullptr);
     if (w.Getal == nullptr) LeesNaam(store, w.Naam, instellingen.Namen[w.Speler]);
   }
-
   // A hand-edited or missing number would stall the animation or leave the computer without
   // a think time; such a number gets its first-use value.
   instellingen.Vertraging = Bruikbaar(instellingen.Vertraging, {400, 200, 50}, StandaardVertraging);
@@ -210,36 +193,27 @@ void LeesInstellingen(Instellingen& instellingen) {
   instellingen.BordOmdraaien =
       Bruikbaar(instellingen.BordOmdraaien, {0, 1}, StandaardBordOmdraaien);
 
-  LeesGetal(store, NaamNiveau, instellingen.Niveau);
+  Lees(store, NaamNiveau, &instellingen.Niveau, nullptr);
   if (instellingen.Niveau < 0 || instellingen.Niveau > AantalMakkelijkeNiveaus)
     instellingen.Niveau = 0;
-
   // Only a stored "0" switches the little sounds off; missing or anything else is on.
-  std::int32_t kladGetal = 0;
   std::string geluidjes;
-  const bool gelezen = LeesRegWaarde(store, HKEY_LOCAL_MACHINE, InstellingenSleutel(),
-                                     NaamGeluidjes, kladGetal, geluidjes) != 0;
-  instellingen.Geluidjes = gelezen && geluidjes == "0" ? 0 : 1;
+  instellingen.Geluidjes =
+      Lees(store, NaamGeluidjes, nullptr, &geluidjes) && geluidjes == "0" ? 0 : 1;
   LeesNaam(store, NaamLessenGehaald, instellingen.LessenGehaald);
 }
 
-void BewaarGeluidjes(Instellingen& instellingen) {
-  RegBestand store = RegBestand::Lees();
-  SchrijfGetal(store, NaamGeluidjes, instellingen.Geluidjes);
-  store.Bewaar();
+void BewaarNiveau(Instellingen& instellingen) {
+  BewaarEen(NaamNiveau, &instellingen.Niveau, nullptr);
 }
 
-void BewaarNiveau(Instellingen& instellingen) {
-  RegBestand store = RegBestand::Lees();
-  SchrijfGetal(store, NaamNiveau, instellingen.Niveau);
-  store.Bewaar();
+void BewaarGeluidjes(Instellingen& instellingen) {
+  BewaarEen(NaamGeluidjes, &instellingen.Geluidjes, nullptr);
 }
 
 void BewaarLessen(Instellingen& instellingen) {
-  if (instellingen.LessenGehaald.empty()) return;
-  RegBestand store = RegBestand::Lees();
-  SchrijfNaam(store, NaamLessenGehaald, instellingen.LessenGehaald);
-  store.Bewaar();
+  if (!instellingen.LessenGehaald.empty())
+    BewaarEen(NaamLessenGehaald, nullptr, &instellingen.LessenGehaald);
 }
 
 bool IsEersteGebruik(const Instellingen& instellingen) { return instellingen.Namen[1].empty(); }

@@ -1,7 +1,7 @@
 #pragma once
 // The settings file: the registry's model (keys, named values, a type number and raw bytes per
-// value) kept in one text file in the Windows .reg export format, which a user can read and
-// edit and a registry editor can export:
+// value) in one text file in the Windows .reg export format, which a user can read and edit and
+// a registry editor can export:
 //
 //   Windows Registry Editor Version 5.00
 //
@@ -16,15 +16,15 @@
 // encoding (UTF-8, or UTF-16LE with a byte-order mark as a registry editor writes it) stay byte
 // for byte. A line that cannot be understood is skipped when reading and kept when writing.
 //
-// Only a regular file of at most MaxRegisterGrootte bytes is read. Anything else standing at
-// the file's place (a folder, a pipe, a device, a file too big or unreadable) makes the store
-// unusable: it reads nothing and is never written over. Opening never waits.
+// Only a regular file of at most MaxRegisterGrootte bytes is read. Anything else at the file's
+// place (a folder, a pipe, a device, a file too big or unreadable) makes the store unusable: it
+// reads nothing and is never written over. Opening never waits.
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace velvik {
@@ -32,10 +32,9 @@ namespace velvik {
 inline constexpr std::uint32_t REG_SZ = 1;
 inline constexpr std::uint32_t REG_DWORD = 4;
 
-// The largest settings file that is read or written. The game's own file is a few hundred
-// bytes, but a registry editor's export of a long binary value (a megabyte of continued hex
-// lines parses in a few hundredths of a second) is still read; a stray large or endless file
-// never is.
+// The largest settings file read or written. The game's own is a few hundred bytes, but a
+// registry editor's export of a long binary value (a megabyte of continued hex lines parses in a
+// few hundredths of a second) is still read; a stray large or endless file never is.
 inline constexpr std::size_t MaxRegisterGrootte = 4 * 1024 * 1024;
 
 // $XDG_CONFIG_HOME/VORLAK/Velvik.reg (~/.config when XDG_CONFIG_HOME is unset or not
@@ -60,31 +59,27 @@ class RegBestand {
   // Sets a value in memory. False (nothing changed) when the store cannot be used, the name
   // or path cannot be written, or the file would grow past MaxRegisterGrootte.
   bool Zet(std::string_view sleutel, std::string_view naam, const RegWaarde& waarde);
-  // Writes the changes: a temporary file beside the file, then a rename over it. Returns 0
-  // or an errno; on failure the file is as it was.
+  // Writes the file whole beside the old one and renames it over it. Returns 0 or an errno; on
+  // failure the file is as it was.
   int Bewaar() const;
 
  private:
-  // A section header or a value line: its text in tekst_ is [Begin, Eind), its line end
-  // runs on to Volgende.
+  // A key's header or a value's line(s): [Begin, Eind) in tekst_, its line end up to Volgende.
   struct Regel {
     std::size_t Begin = 0, Eind = 0, Volgende = 0;
-    int Sectie = -1;   // its section's number
-    bool Kop = false;  // the section's header
-    std::string Naam;  // the value's name in lower case
+    std::string Sleutel;  // the key it belongs to, in lower case
+    bool Kop = false;     // the key's header
+    std::string Naam;     // the value's name in lower case
     RegWaarde Waarde;
   };
   void Ontleed();
-  std::string Codeer(std::string_view utf8) const;  // in the file's encoding
-  int SectieVan(std::string_view sleutel) const;
+  std::optional<std::string> Bytes(const std::string& tekst) const;  // in the file's encoding
 
   std::filesystem::path pad_;
   std::string probleem_;
-  std::string tekst_;        // the file as UTF-8, its byte-order mark (if any) included
-  bool utf16_ = false;       // the file is UTF-16LE (its mark not in tekst_)
-  std::size_t grootte_ = 0;  // the file's size in bytes
+  std::string tekst_;   // the file as UTF-8, a UTF-8 byte-order mark (if any) included
+  bool utf16_ = false;  // the file is UTF-16LE with a byte-order mark
   std::string einde_ = "\n";
-  std::unordered_map<std::string, int> secties_;  // section paths in lower case, numbered
   std::vector<Regel> regels_;
 };
 

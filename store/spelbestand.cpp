@@ -1,13 +1,10 @@
 #include "store/spelbestand.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <limits>
-#include <utility>
 
 #include "basis/bytes.h"
 #include "store/bestandstoegang.h"
@@ -16,19 +13,6 @@ namespace velvik {
 
 namespace {
 
-// Offsets of the fields after the position.
-constexpr std::size_t PlekSpelers = BestandsGrootte;  // 135
-constexpr std::size_t PlekBeurten = 139;
-constexpr std::size_t PlekTijd1 = 143;
-constexpr std::size_t PlekTijd2 = 147;
-constexpr std::size_t PlekType1 = 151;
-constexpr std::size_t PlekGewonnen1 = 153;
-
-std::string TeKort(std::size_t lengte, std::size_t nodig) {
-  return "het bestand is te kort (" + std::to_string(lengte) +
-         " bytes, een opgeslagen spel telt er " + std::to_string(nodig) + ")";
-}
-
 std::string Bericht(const std::filesystem::path& pad, const char* handeling,
                     const std::string& reden) {
   std::string naam = pad.filename().string();
@@ -36,15 +20,31 @@ std::string Bericht(const std::filesystem::path& pad, const char* handeling,
   return "\"" + naam + "\" kan niet " + handeling + " worden: " + reden + ".";
 }
 
-// A file descriptor that closes itself.
-struct Bestand {
-  int fd;
-  ~Bestand() {
-    if (fd >= 0) ::close(fd);
-  }
-};
-
 }  // namespace
+
+std::array<std::uint8_t, BestandsGrootte> NaarBestand(const Stelling& s) {
+  std::array<std::uint8_t, BestandsGrootte> b{};
+  SchrijfLE<std::int16_t>(b, 0, s.Materiaal);
+  for (int i = 1; i <= 12; ++i)
+    for (int k = 1; k <= 2; ++k) b[2 + (k - 1) + 2 * (i - 1)] = s.Stukken[k][i];
+  for (int n = 1; n <= 100; ++n) b[25 + n] = s.Bord[n];
+  SchrijfLE<std::int32_t>(b, 126, s.EersteZet);
+  SchrijfLE<std::int32_t>(b, 130, s.LaatsteZet);
+  b[134] = s.AanZet;
+  return b;
+}
+
+Stelling UitBestand(std::span<const std::uint8_t, BestandsGrootte> b) {
+  Stelling s{};
+  s.Materiaal = LeesLE<std::int16_t>(b, 0);
+  for (int i = 1; i <= 12; ++i)
+    for (int k = 1; k <= 2; ++k) s.Stukken[k][i] = b[2 + (k - 1) + 2 * (i - 1)];
+  for (int n = 1; n <= 100; ++n) s.Bord[n] = b[25 + n];
+  s.EersteZet = LeesLE<std::int32_t>(b, 126);
+  s.LaatsteZet = LeesLE<std::int32_t>(b, 130);
+  s.AanZet = b[134];
+  return s;
+}
 
 void GetagdAantal::TelEenBij() {
   if (Type == TypeGeheel16 && Waarde >= std::numeric_limits<std::int16_t>::max())
@@ -71,11 +71,8 @@ std::string ControleerSpel(const OpgeslagenSpel& spel) {
 std::vector<std::uint8_t> SpelNaarBytes(const OpgeslagenSpel& spel) {
   const auto positie = NaarBestand(spel.Positie);
   std::vector<std::uint8_t> b(positie.begin(), positie.end());
-  b.reserve(SpelGrootte32);
-  VoegToeLE<std::int32_t>(b, spel.EenSpeler);
-  VoegToeLE<std::int32_t>(b, spel.AantalBeurten);
-  VoegToeLE<std::int32_t>(b, spel.Tijd1);
-  VoegToeLE<std::int32_t>(b, spel.Tijd2);
+  for (const std::int32_t veld : {spel.EenSpeler, spel.AantalBeurten, spel.Tijd1, spel.Tijd2})
+    VoegToeLE<std::int32_t>(b, veld);
   VoegToeLE<std::int16_t>(b, spel.Gewonnen1.Type);
   if (spel.Gewonnen1.Type == TypeGeheel32)
     VoegToeLE<std::int32_t>(b, spel.Gewonnen1.Waarde);
@@ -86,30 +83,22 @@ std::vector<std::uint8_t> SpelNaarBytes(const OpgeslagenSpel& spel) {
 }
 
 std::optional<OpgeslagenSpel> SpelUitBytes(std::span<const std::uint8_t> b, std::string& fout) {
-  // Every field is read only after the length has been checked for it.
-  if (b.size() < SpelGrootte16) {
-    fout = TeKort(b.size(), SpelGrootte16);
+  // The length the record needs is known from its type code before any field is read.
+  const bool breed = b.size() >= SpelGrootte16 && LeesLE<std::int16_t>(b, 151) == TypeGeheel32;
+  if (const std::size_t nodig = breed ? SpelGrootte32 : SpelGrootte16; b.size() < nodig) {
+    fout = "het bestand is te kort (" + std::to_string(b.size()) +
+           " bytes, een opgeslagen spel telt er " + std::to_string(nodig) + ")";
     return std::nullopt;
   }
   OpgeslagenSpel spel;
   spel.Positie = UitBestand(b.first<BestandsGrootte>());
-  spel.EenSpeler = LeesLE<std::int32_t>(b, PlekSpelers);
-  spel.AantalBeurten = LeesLE<std::int32_t>(b, PlekBeurten);
-  spel.Tijd1 = LeesLE<std::int32_t>(b, PlekTijd1);
-  spel.Tijd2 = LeesLE<std::int32_t>(b, PlekTijd2);
-  spel.Gewonnen1.Type = LeesLE<std::int16_t>(b, PlekType1);
-  std::size_t plekGewonnen2 = PlekGewonnen1 + 2;
-  if (spel.Gewonnen1.Type == TypeGeheel32) {
-    if (b.size() < SpelGrootte32) {
-      fout = TeKort(b.size(), SpelGrootte32);
-      return std::nullopt;
-    }
-    spel.Gewonnen1.Waarde = LeesLE<std::int32_t>(b, PlekGewonnen1);
-    plekGewonnen2 = PlekGewonnen1 + 4;
-  } else {
-    spel.Gewonnen1.Waarde = LeesLE<std::int16_t>(b, PlekGewonnen1);
-  }
-  spel.Gewonnen2 = LeesLE<std::int32_t>(b, plekGewonnen2);
+  spel.EenSpeler = LeesLE<std::int32_t>(b, 135);
+  spel.AantalBeurten = LeesLE<std::int32_t>(b, 139);
+  spel.Tijd1 = LeesLE<std::int32_t>(b, 143);
+  spel.Tijd2 = LeesLE<std::int32_t>(b, 147);
+  spel.Gewonnen1.Type = LeesLE<std::int16_t>(b, 151);
+  spel.Gewonnen1.Waarde = breed ? LeesLE<std::int32_t>(b, 153) : LeesLE<std::int16_t>(b, 153);
+  spel.Gewonnen2 = LeesLE<std::int32_t>(b, breed ? 157 : 155);
   fout = ControleerSpel(spel);
   if (!fout.empty()) return std::nullopt;
   return spel;
@@ -119,65 +108,35 @@ std::string SchrijfSpel(const std::filesystem::path& pad, const OpgeslagenSpel& 
   const char* opslaan = "opgeslagen";
   if (const std::string reden = ControleerSpel(spel); !reden.empty())
     return Bericht(pad, opslaan, reden);
-  const std::vector<std::uint8_t> bytes = SpelNaarBytes(spel);
-
   // A link stays a link: the file it points to is the one replaced.
   const auto doel = SchrijfDoel(pad);
   if (!doel) return Bericht(pad, opslaan, FoutTekst(errno, true));
-
-  // 1. The file that is there already: it must be a file the player may change, and its bytes
-  //    after the new fields are kept.
-  bool bestaat = false;
-  const Bestand oud{Bestanden().Open(doel->c_str(), O_RDONLY | O_NONBLOCK, 0)};
-  if (oud.fd < 0 && errno != ENOENT) return Bericht(pad, opslaan, FoutTekst(errno, true));
   struct stat st {};
-  if (oud.fd >= 0) {
-    if (::fstat(oud.fd, &st) != 0) return Bericht(pad, opslaan, FoutTekst(errno, true));
-    if (S_ISDIR(st.st_mode)) return Bericht(pad, opslaan, FoutTekst(EISDIR, true));
-    if (!S_ISREG(st.st_mode)) return Bericht(pad, opslaan, FoutTekst(ENODEV, true));
-    bestaat = true;
-  }
-  const auto Mislukt = [&](const std::string& reden) {
-    std::string bericht = Bericht(pad, opslaan, reden);
-    if (bestaat) bericht += " Het oude spel in dit bestand is niet veranderd.";
-    return bericht;
-  };
-  if (bestaat && ::faccessat(AT_FDCWD, doel->c_str(), W_OK, AT_EACCESS) != 0)
-    return Mislukt(FoutTekst(errno, true));
+  const bool bestaat = ::stat(doel->c_str(), &st) == 0 && S_ISREG(st.st_mode);
 
-  // 2. The new file: the fields, then the old file's bytes beyond them; it takes the old
-  //    file's place only once it is whole on the disk.
-  const off_t oudeLengte = bestaat ? st.st_size : 0;
-  const int r = VervangBestand(*doel, [&](int fd) {
-    if (const int f = SchrijfAlles(fd, bytes.data(), bytes.size(), 0); f != 0) return f;
+  // The fields, then the old file's bytes beyond them.
+  const std::vector<std::uint8_t> bytes = SpelNaarBytes(spel);
+  const int r = VervangBestand(*doel, [&](int fd, int oud) {
+    if (const int f = SchrijfAlles(fd, bytes.data(), bytes.size(), 0); f != 0 || oud < 0) return f;
     std::vector<std::uint8_t> stuk;
-    for (off_t plek = static_cast<off_t>(bytes.size()); plek < oudeLengte;) {
-      const auto n = static_cast<std::size_t>(std::min<off_t>(oudeLengte - plek, 1 << 16));
-      if (const int f = LeesAlles(oud.fd, stuk, n, plek); f != 0) return f;
-      if (stuk.empty()) break;  // the old file has become shorter meanwhile
+    for (auto plek = static_cast<off_t>(bytes.size());; plek += static_cast<off_t>(stuk.size())) {
+      if (const int f = LeesAlles(oud, stuk, 1 << 16, plek); f != 0) return f;
+      if (stuk.empty()) return 0;
       if (const int f = SchrijfAlles(fd, stuk.data(), stuk.size(), plek); f != 0) return f;
-      plek += static_cast<off_t>(stuk.size());
     }
-    return 0;
   });
-  if (r != 0) return Mislukt(FoutTekst(r, true));
-  return "";
+  if (r == 0) return "";
+  std::string bericht = Bericht(pad, opslaan, FoutTekst(r, true));
+  return bestaat ? bericht + " Het oude spel in dit bestand is niet veranderd." : bericht;
 }
 
 std::optional<OpgeslagenSpel> LeesSpel(const std::filesystem::path& pad, std::string& fout) {
-  const char* openen = "geopend";
   // The longest form is all that is needed; anything after it is ignored.
   std::vector<std::uint8_t> bytes;
-  if (const int r = LeesBestand(pad, SpelGrootte32, bytes, false); r != 0) {
-    fout = Bericht(pad, openen, FoutTekst(r, false));
-    return std::nullopt;
-  }
   std::string reden;
-  auto spel = SpelUitBytes(bytes, reden);
-  if (!spel) {
-    fout = Bericht(pad, openen, reden);
-    return std::nullopt;
-  }
+  const int r = LeesBestand(pad, SpelGrootte32, bytes, false);
+  auto spel = r == 0 ? SpelUitBytes(bytes, reden) : std::nullopt;
+  if (!spel) fout = Bericht(pad, "geopend", r != 0 ? FoutTekst(r, false) : reden);
   return spel;
 }
 

@@ -14,12 +14,10 @@
 //
 // so a file is 159 bytes, or 161 once player 1's wins have passed 32767. Saving over an
 // existing file replaces its first bytes and keeps the bytes of a longer file after them; bytes
-// after the last field are ignored when reading.
-//
-// The reader and the writer are a mirrored pair and both check the record the same way: a
-// file is taken only when it is long enough, its position passes IsBruikbaar and every counter
-// is in range, and the writer refuses a record that the reader would refuse.
+// after the last field are ignored when reading. Reader and writer check a record the same way:
+// its position passes IsBruikbaar and every counter is in range.
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -28,16 +26,22 @@
 #include <vector>
 
 #include "rules/stelling.h"
-#include "store/stellingvorm.h"
 
 namespace velvik {
+
+// The position record's 135-byte file form: material, the piece lists interleaved by side, the
+// board's 100 cells, the move-list window and the side to move, with no gaps. UitBestand reads
+// any 135 bytes; nothing is validated there.
+inline constexpr std::size_t BestandsGrootte = 135;
+std::array<std::uint8_t, BestandsGrootte> NaarBestand(const Stelling& s);
+Stelling UitBestand(std::span<const std::uint8_t, BestandsGrootte> bytes);
 
 // Type codes of the tagged games-won count of player 1.
 inline constexpr std::int16_t TypeGeheel16 = 2;
 inline constexpr std::int16_t TypeGeheel32 = 3;
 
 // Player 1's games-won count as the window keeps it: a 16-bit integer until a win takes it
-// past 32767, from then on a 32-bit integer. The file stores the type code before the value.
+// past 32767, from then on a 32-bit integer.
 struct GetagdAantal {
   std::int16_t Type = TypeGeheel16;
   std::int32_t Waarde = 0;
@@ -73,8 +77,8 @@ std::string ControleerSpel(const OpgeslagenSpel& spel);
 std::vector<std::uint8_t> SpelNaarBytes(const OpgeslagenSpel& spel);
 
 // Reads a record from the start of bytes, which may run on past the last field. Returns
-// nullopt and sets fout (a Dutch phrase, as ControleerSpel gives) when the bytes are too few
-// or the record fails the checks.
+// nullopt and sets fout (as ControleerSpel gives it) when the bytes are too few or the record
+// fails the checks.
 std::optional<OpgeslagenSpel> SpelUitBytes(std::span<const std::uint8_t> bytes, std::string& fout);
 
 // Saves a game over the file at pad, created when missing; a longer file keeps its bytes after

@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Numeraal{".", 0}, Numeraal{"2147483647", 2147483647},
                       Numeraal{"99999999999", 2147483647},
                       Numeraal{"-99999999999", -2147483647 - 1}, Numeraal{"1e400", 2147483647},
-                      Numeraal{"1e-400", 0}));
+                      Numeraal{"1e-400", 0}, Numeraal{"0x1A", 0}, Numeraal{"inf", 0}));
 
 // A REG_DWORD value reads as its number; a value of another type leaves both outputs as they
 // were; an empty REG_SZ reads as 0 and "".

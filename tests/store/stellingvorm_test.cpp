@@ -3,7 +3,7 @@
 #include <random>
 
 #include "rules/stellingtekst.h"
-#include "store/stellingvorm.h"
+#include "store/spelbestand.h"
 #include "tests/hulp/testhulp.h"
 
 namespace velvik {
