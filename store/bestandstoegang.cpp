@@ -19,26 +19,7 @@ namespace velvik {
 
 namespace fs = std::filesystem;
 
-int BestandsToegang::Open(const char* pad, int vlaggen, mode_t rechten) {
-  return ::open(pad, vlaggen | O_CLOEXEC, rechten);
-}
-
-ssize_t BestandsToegang::Lees(int fd, void* buffer, std::size_t n, off_t plek) {
-  return ::pread(fd, buffer, n, plek);
-}
-
-ssize_t BestandsToegang::Schrijf(int fd, const void* buffer, std::size_t n, off_t plek) {
-  return ::pwrite(fd, buffer, n, plek);
-}
-
-int BestandsToegang::Synchroniseer(int fd) { return ::fsync(fd); }
-
-int BestandsToegang::Hernoem(const char* van, const char* naar) { return ::rename(van, naar); }
-
 namespace {
-
-BestandsToegang Systeem;
-BestandsToegang* InGebruik = &Systeem;
 
 // Repeats stap (a read or write of the bytes from klaar on) until n bytes are done or it
 // returns 0; returns 0 or an errno.
@@ -59,6 +40,25 @@ bool IsSjabloonStaart(std::string_view s) {
   return s.size() == 6 && std::all_of(s.begin(), s.end(), [](char c) {
            return std::isalnum(static_cast<unsigned char>(c)) != 0;
          });
+}
+
+// Read up to max bytes from offset plek, or write all n; return 0 or an errno.
+int LeesAlles(int fd, std::vector<std::uint8_t>& uit, std::size_t max, off_t plek) {
+  uit.assign(max, 0);
+  std::size_t n = 0;
+  const int fout = Herhaal(max, n, [&] {
+    return Bestanden().Lees(fd, uit.data() + n, max - n, plek + static_cast<off_t>(n));
+  });
+  uit.resize(fout == 0 ? n : 0);
+  return fout;
+}
+
+int SchrijfAlles(int fd, const std::uint8_t* b, std::size_t n, off_t plek) {
+  std::size_t klaar = 0;
+  const int fout = Herhaal(n, klaar, [&] {
+    return Bestanden().Schrijf(fd, b + klaar, n - klaar, plek + static_cast<off_t>(klaar));
+  });
+  return fout != 0 ? fout : klaar < n ? EIO : 0;
 }
 
 // A file descriptor that closes itself.
@@ -111,13 +111,11 @@ void RuimRestenOp(const fs::path& doel, bool ookOudeVorm) {
 
 }  // namespace
 
-BestandsToegang& Bestanden() { return *InGebruik; }
-
-AndereBestandsToegang::AndereBestandsToegang(BestandsToegang& toegang) : vorige_(InGebruik) {
-  InGebruik = &toegang;
+BestandsToegang*& BestandenInGebruik() {
+  static BestandsToegang systeem;
+  static BestandsToegang* inGebruik = &systeem;
+  return inGebruik;
 }
-
-AndereBestandsToegang::~AndereBestandsToegang() { InGebruik = vorige_; }
 
 std::string FoutTekst(int fout, bool schrijven) {
   if (fout == ENOENT) return schrijven ? "de map bestaat niet" : "het bestand bestaat niet";
@@ -156,25 +154,6 @@ fs::path GebruikersPad(const char* variabele, const char* standaard, const char*
   return basis / "VORLAK" / naam;
 }
 
-int LeesAlles(int fd, std::vector<std::uint8_t>& uit, std::size_t max, off_t plek) {
-  uit.assign(max, 0);
-  std::size_t n = 0;
-  const int fout = Herhaal(max, n, [&] {
-    return Bestanden().Lees(fd, uit.data() + n, max - n, plek + static_cast<off_t>(n));
-  });
-  uit.resize(fout == 0 ? n : 0);
-  return fout;
-}
-
-int SchrijfAlles(int fd, const void* bytes, std::size_t n, off_t plek) {
-  const auto* b = static_cast<const std::uint8_t*>(bytes);
-  std::size_t klaar = 0;
-  const int fout = Herhaal(n, klaar, [&] {
-    return Bestanden().Schrijf(fd, b + klaar, n - klaar, plek + static_cast<off_t>(klaar));
-  });
-  return fout != 0 ? fout : klaar < n ? EIO : 0;
-}
-
 int LeesBestand(const fs::path& pad, std::size_t max, std::vector<std::uint8_t>& uit, bool heel) {
   uit.clear();
   const Bestand b{Bestanden().Open(pad.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY, 0)};
@@ -184,34 +163,24 @@ int LeesBestand(const fs::path& pad, std::size_t max, std::vector<std::uint8_t>&
   if (!S_ISREG(st.st_mode)) return S_ISDIR(st.st_mode) ? EISDIR : ENODEV;
   if (heel && st.st_size > static_cast<off_t>(max)) return EFBIG;
   // One byte more than allowed shows a file that grew too big after the look at its size.
-  const int fout = LeesAlles(b.fd, uit, heel ? max + 1 : max);
+  const int fout = LeesAlles(b.fd, uit, heel ? max + 1 : max, 0);
   if (fout != 0 || uit.size() <= max) return fout;
   uit.clear();
   return EFBIG;
 }
 
-std::optional<fs::path> SchrijfDoel(const fs::path& pad) {
+int VervangBestand(const fs::path& pad, std::span<const std::uint8_t> bytes, Vervanging hoe) {
+  // The file a link stands for, followed as far as the system itself would.
   fs::path doel = pad;
-  // As many links as the system itself follows before it gives up.
-  for (int stap = 0; stap < 40; ++stap) {
-    std::error_code fout;
-    if (!fs::is_symlink(fs::symlink_status(doel, fout))) return doel;
+  std::error_code fout;
+  for (int stap = 0; fs::is_symlink(fs::symlink_status(doel, fout)); ++stap) {
     const fs::path verwijzing = fs::read_symlink(doel, fout);
-    if (fout) {
-      errno = fout.value();
-      return std::nullopt;
-    }
+    if (fout || stap == 40) return fout ? fout.value() : ELOOP;
     doel = verwijzing.is_absolute() ? verwijzing : doel.parent_path() / verwijzing;
   }
-  errno = ELOOP;
-  return std::nullopt;
-}
-
-int VervangBestand(const fs::path& doel, const std::function<int(int fd, int oud)>& vul,
-                   mode_t rechten, bool ookOudeVorm) {
   // The old file, opened without waiting (a pipe would stop the program here).
   const Bestand oud{::open(doel.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC)};
-  if (oud.fd < 0 && errno != ENOENT) return errno == ELOOP ? ENODEV : errno;
+  if (oud.fd < 0 && errno != ENOENT) return errno;
   struct stat st {};
   if (oud.fd >= 0) {
     if (::fstat(oud.fd, &st) != 0) return errno;
@@ -221,7 +190,7 @@ int VervangBestand(const fs::path& doel, const std::function<int(int fd, int oud
   const mode_t masker = ::umask(0);
   ::umask(masker);
 
-  RuimRestenOp(doel, ookOudeVorm);
+  RuimRestenOp(doel, hoe.OudeResten);
   std::string tijdelijk = (MapVan(doel) / Voorvoegsel(doel)).string();
   tijdelijk += std::to_string(::getpid()) + ".XXXXXX";
   const int fd = ::mkostemp(tijdelijk.data(), O_CLOEXEC);
@@ -232,14 +201,21 @@ int VervangBestand(const fs::path& doel, const std::function<int(int fd, int oud
       ::fchown(fd, static_cast<uid_t>(-1), st.st_gid) != 0) {
     // Not allowed: the file becomes ours, with the same rights.
   }
-  int fout = ::fchmod(fd, oud.fd >= 0 ? st.st_mode & 07777 : rechten & ~masker) != 0 ? errno : 0;
-  if (fout == 0) fout = vul(fd, oud.fd);
-  if (fout == 0 && Bestanden().Synchroniseer(fd) != 0) fout = errno;
-  if (::close(fd) != 0 && fout == 0) fout = errno;
-  if (fout == 0 && Bestanden().Hernoem(tijdelijk.c_str(), doel.c_str()) != 0) fout = errno;
-  if (fout != 0) {
+  int r = ::fchmod(fd, oud.fd >= 0 ? st.st_mode & 07777 : hoe.Rechten & ~masker) != 0 ? errno : 0;
+  if (r == 0) r = SchrijfAlles(fd, bytes.data(), bytes.size(), 0);
+  // The old file's tail, piece by piece from where the new bytes end.
+  std::vector<std::uint8_t> stuk;
+  for (auto plek = static_cast<off_t>(bytes.size()); r == 0 && hoe.StaartHouden && oud.fd >= 0;
+       plek += static_cast<off_t>(stuk.size())) {
+    if ((r = LeesAlles(oud.fd, stuk, 1 << 16, plek)) != 0 || stuk.empty()) break;
+    r = SchrijfAlles(fd, stuk.data(), stuk.size(), plek);
+  }
+  if (r == 0 && Bestanden().Synchroniseer(fd) != 0) r = errno;
+  if (::close(fd) != 0 && r == 0) r = errno;
+  if (r == 0 && Bestanden().Hernoem(tijdelijk.c_str(), doel.c_str()) != 0) r = errno;
+  if (r != 0) {
     ::unlink(tijdelijk.c_str());
-    return fout;
+    return r;
   }
   // The rename itself reaches the disk with the folder.
   if (const Bestand map{::open(MapVan(doel).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};

@@ -35,8 +35,7 @@ int BewaarSpel(const BewaardSpel& spel) {
   std::vector<std::uint8_t> bytes = SpelNaarBytes(spel.Spel);
   bytes.insert(bytes.end(), std::begin(StaartTeken), std::end(StaartTeken));
   bytes.push_back(spel.Omgedraaid ? 1 : 0);
-  return VervangBestand(
-      pad, [&bytes](int fd, int) { return SchrijfAlles(fd, bytes.data(), bytes.size(), 0); }, 0600);
+  return VervangBestand(pad, bytes, {.Rechten = 0600});
 }
 
 std::optional<BewaardSpel> LeesBewaardSpel() {

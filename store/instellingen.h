@@ -1,9 +1,8 @@
 #pragma once
-// The six settings that survive from one run to the next, and how they move between memory and
-// the settings store (regbestand.h): six text values under
-// HKEY_LOCAL_MACHINE\Software\VORLAK\Velvik, and a seventh for the computer's easy level. Nothing
-// here reports a failure: a value that cannot be written is skipped, one that cannot be read
-// gives 0 and "".
+// The settings kept from one run to the next, and how they move between memory and the settings
+// store (regbestand.h): six text values under HKEY_LOCAL_MACHINE\Software\VORLAK\Velvik, and
+// beside them the easy level, the little sounds and the lessons solved. Nothing here reports a
+// failure: a value that cannot be written is skipped, one that cannot be read gives 0 and "".
 
 #include <array>
 #include <cstdint>
@@ -21,14 +20,12 @@ struct Instellingen {
   std::int32_t Bedenktijd = 0;       // the computer's think-time setting: 1, 2, 3 or 5
   std::array<std::string, 3> Namen;  // Namen[1] and Namen[2], UTF-8; Namen[0] is not used
   std::int32_t BordOmdraaien = 0;    // 0 or 1: turn the board for the side to move (2 players)
-  // The computer's easy level 1..AantalMakkelijkeNiveaus, or 0 when it plays with Bedenktijd.
-  // Bedenktijd keeps its own value meanwhile, so the six values stay as they always are.
+  // The computer's easy level 1..AantalMakkelijkeNiveaus, or 0 when it plays with Bedenktijd
+  // (which keeps its own value meanwhile).
   std::int32_t Niveau = 0;
-  // The little sounds: 1 on (as at the first start), 0 off. Kept beside the six like Niveau.
-  std::int32_t Geluidjes = 1;
-  // The lessons of "Leer dammen" solved: their numbers joined by commas ("1,2,5"), "" for none.
-  std::string LessenGehaald;
-  std::string Probleem;  // why the store could not be used at the last read; not compared
+  std::int32_t Geluidjes = 1;  // the little sounds: 1 on (as at the first start), 0 off
+  std::string LessenGehaald;   // the lessons solved, their numbers joined by commas ("1,2,5")
+  std::string Probleem;        // why the store could not be used at the last read; not compared
 
   bool operator==(const Instellingen& b) const {
     return std::tie(Vertraging, AantalSpelers, Bedenktijd, Namen, BordOmdraaien, Niveau, Geluidjes,
@@ -38,20 +35,17 @@ struct Instellingen {
   }
 };
 
-// The value names, in the order in which both procedures handle them.
+// The six value names, in the order in which both procedures handle them, and those beside them.
 inline constexpr const char* NaamVertraging = "Snelheid der zetten";
 inline constexpr const char* NaamAantalSpelers = "Soort spelers (1 - pc -2)";
 inline constexpr const char* NaamBedenktijd = "Bedenktijd computer";
 inline constexpr const char* NaamNaam1 = "Naam 1";
 inline constexpr const char* NaamNaam2 = "Naam 2";
 inline constexpr const char* NaamBordOmdraaien = "Bord omdraaien (2 spelers)";
-// The seventh value: "0", or the easy level "1" to "4".
-inline constexpr const char* NaamNiveau = "Makkelijk niveau";
+inline constexpr const char* NaamNiveau = "Makkelijk niveau";  // "0", or the level "1" to "4"
 inline constexpr std::int32_t AantalMakkelijkeNiveaus = 4;
-// Beside it: "1" when the little sounds are on, "0" when they are off.
-inline constexpr const char* NaamGeluidjes = "Geluidjes";
-// And the lessons solved, as LessenGehaald holds them; missing until one is.
-inline constexpr const char* NaamLessenGehaald = "Lessen gehaald";
+inline constexpr const char* NaamGeluidjes = "Geluidjes";           // "1" on, "0" off
+inline constexpr const char* NaamLessenGehaald = "Lessen gehaald";  // missing until one is
 
 // The first-use settings.
 inline constexpr std::int32_t StandaardVertraging = 200;
@@ -65,9 +59,9 @@ inline constexpr const char* StandaardNaam2 = "Computer";
 std::string InstellingenSleutel();
 
 // The names box takes at most this many characters, what its title "maximum 8 tekens" promises:
-// a name that fits the panel, far below what the store can read back.
+// a name that fits the panel, far below what the store can read back. KortNaam cuts a UTF-8 name
+// to that many characters.
 inline constexpr std::size_t MaxNaamTekens = 8;
-// The name cut to its first MaxNaamTekens characters (UTF-8).
 std::string KortNaam(std::string_view naam);
 
 // The store's root as the primitives take it; another number writes and reads nothing.
@@ -88,29 +82,23 @@ std::int16_t SchrijfRegWaarde(RegGreep Root, const std::string& SubSleutel, cons
 std::int16_t LeesRegWaarde(RegGreep Root, const std::string& SubSleutel, const std::string& Naam,
                            std::int32_t& Getal, std::string& Tekst);
 
-// Writes all six values in their order, in one write of the store. An empty name is stored as "0"
+// Writes the six values in their order, in one write of the store. An empty name is stored as "0"
 // and becomes "0" in memory as well.
 void BewaarInstellingen(Instellingen& instellingen);
 
-// Reads all six values in their order, then the easy level, the little sounds and the lessons
-// solved, reading the store once. A store that cannot be used gives the first-use values, and
-// one line on stderr (once per reason) tells why. A number the game cannot use (a delay other than
-// 400, 200 or 50, a think time other than 1, 2, 3 or 5, players other than 1 or 2, board turning
-// other than 0 or 1) gets its first-use value; an easy level that is missing or out of range reads
-// as 0, and the little sounds are off only when their value is "0". Names are left as read, but one
-// too long to read gets its first-use name for this run, so that the first-use defaults are never
-// written over a store that holds settings.
+// Reads the six values in their order, then the values beside them, reading the store once. A
+// store that cannot be used gives the first-use values, and one line on stderr (once per reason)
+// tells why. A number the game cannot use gets its first-use value, an easy level out of range
+// reads as 0, and the little sounds are off only when their value is "0". A name too long to read
+// gets its first-use name for this run, so that the first-use defaults are never written over a
+// store that holds settings.
 void LeesInstellingen(Instellingen& instellingen);
 
-// Writes the easy level alone, as its decimal text. The think-time menu writes it beside the
-// six; nothing else does, so a store that never saw an easy level holds the six values only.
+// Each writes one value beside the six alone: the think-time menu the easy level, "Geluidjes aan
+// / uit" the little sounds, a solved lesson the lessons (an empty list is not written: the store
+// would keep it as "0").
 void BewaarNiveau(Instellingen& instellingen);
-
-// Writes the little sounds' switch alone ("Geluidjes aan / uit" writes it; nothing else does).
 void BewaarGeluidjes(Instellingen& instellingen);
-
-// Writes the lessons solved alone. Only the lessons write it, once one is solved; an empty
-// list is not written (the store would keep it as "0").
 void BewaarLessen(Instellingen& instellingen);
 
 // The store holds no settings yet when the first name reads empty.

@@ -287,16 +287,14 @@ int RegBestand::Bewaar() const {
   // A file kept elsewhere through a link stays a link: its target is written, but only in a
   // folder that exists. Without a link, the settings folder (and the configuration folder
   // above it) are made when missing, nothing further up.
-  const auto doel = SchrijfDoel(pad_);
-  if (!doel) return errno;
-  if (*doel == pad_) {
+  std::error_code fout;
+  if (!fs::is_symlink(fs::symlink_status(pad_, fout))) {
     ::mkdir(pad_.parent_path().parent_path().c_str(), 0700);
     ::mkdir(pad_.parent_path().c_str(), 0777);
   }
-  const auto bytes = Bytes(tekst_).value_or("");
-  return VervangBestand(
-      *doel, [&](int fd, int) { return SchrijfAlles(fd, bytes.data(), bytes.size(), 0); }, 0666,
-      true);
+  const std::string bytes = Bytes(tekst_).value_or("");
+  return VervangBestand(pad_, {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()},
+                        {.OudeResten = true});
 }
 
 }  // namespace velvik

@@ -108,23 +108,10 @@ std::string SchrijfSpel(const std::filesystem::path& pad, const OpgeslagenSpel& 
   const char* opslaan = "opgeslagen";
   if (const std::string reden = ControleerSpel(spel); !reden.empty())
     return Bericht(pad, opslaan, reden);
-  // A link stays a link: the file it points to is the one replaced.
-  const auto doel = SchrijfDoel(pad);
-  if (!doel) return Bericht(pad, opslaan, FoutTekst(errno, true));
   struct stat st {};
-  const bool bestaat = ::stat(doel->c_str(), &st) == 0 && S_ISREG(st.st_mode);
-
-  // The fields, then the old file's bytes beyond them.
-  const std::vector<std::uint8_t> bytes = SpelNaarBytes(spel);
-  const int r = VervangBestand(*doel, [&](int fd, int oud) {
-    if (const int f = SchrijfAlles(fd, bytes.data(), bytes.size(), 0); f != 0 || oud < 0) return f;
-    std::vector<std::uint8_t> stuk;
-    for (auto plek = static_cast<off_t>(bytes.size());; plek += static_cast<off_t>(stuk.size())) {
-      if (const int f = LeesAlles(oud, stuk, 1 << 16, plek); f != 0) return f;
-      if (stuk.empty()) return 0;
-      if (const int f = SchrijfAlles(fd, stuk.data(), stuk.size(), plek); f != 0) return f;
-    }
-  });
+  const bool bestaat = ::stat(pad.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+  // The fields, then the old file's bytes beyond them; a link stays a link.
+  const int r = VervangBestand(pad, SpelNaarBytes(spel), {.StaartHouden = true});
   if (r == 0) return "";
   std::string bericht = Bericht(pad, opslaan, FoutTekst(r, true));
   return bestaat ? bericht + " Het oude spel in dit bestand is niet veranderd." : bericht;
