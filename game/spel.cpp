@@ -6,7 +6,7 @@
 #include "game/uitleg.h"
 #include "game/vaknamen.h"
 #include "sound/muziek.h"
-#include "store/bewaardspel.h"
+#include "store/spelbestand.h"
 
 namespace velvik {
 

@@ -2,8 +2,8 @@
 
 #include <sys/stat.h>
 
-#include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <limits>
 
 #include "basis/bytes.h"
@@ -11,10 +11,15 @@
 
 namespace velvik {
 
+namespace fs = std::filesystem;
+
 namespace {
 
-std::string Bericht(const std::filesystem::path& pad, const char* handeling,
-                    const std::string& reden) {
+// The kept game's tail after the saved game's fields: this tag, then 1 when side 1 was drawn at
+// the bottom.
+constexpr char StaartTeken[] = "BORD";
+
+std::string Bericht(const fs::path& pad, const char* handeling, const std::string& reden) {
   std::string naam = pad.filename().string();
   if (naam.empty()) naam = pad.string();
   return "\"" + naam + "\" kan niet " + handeling + " worden: " + reden + ".";
@@ -104,7 +109,7 @@ std::optional<OpgeslagenSpel> SpelUitBytes(std::span<const std::uint8_t> b, std:
   return spel;
 }
 
-std::string SchrijfSpel(const std::filesystem::path& pad, const OpgeslagenSpel& spel) {
+std::string SchrijfSpel(const fs::path& pad, const OpgeslagenSpel& spel) {
   const char* opslaan = "opgeslagen";
   if (const std::string reden = ControleerSpel(spel); !reden.empty())
     return Bericht(pad, opslaan, reden);
@@ -117,7 +122,7 @@ std::string SchrijfSpel(const std::filesystem::path& pad, const OpgeslagenSpel& 
   return bestaat ? bericht + " Het oude spel in dit bestand is niet veranderd." : bericht;
 }
 
-std::optional<OpgeslagenSpel> LeesSpel(const std::filesystem::path& pad, std::string& fout) {
+std::optional<OpgeslagenSpel> LeesSpel(const fs::path& pad, std::string& fout) {
   // The longest form is all that is needed; anything after it is ignored.
   std::vector<std::uint8_t> bytes;
   std::string reden;
@@ -125,6 +130,51 @@ std::optional<OpgeslagenSpel> LeesSpel(const std::filesystem::path& pad, std::st
   auto spel = r == 0 ? SpelUitBytes(bytes, reden) : std::nullopt;
   if (!spel) fout = Bericht(pad, "geopend", r != 0 ? FoutTekst(r, false) : reden);
   return spel;
+}
+
+fs::path BewaardSpelPad() {
+  return GebruikersPad("XDG_DATA_HOME", ".local/share", "Velvik-bewaard.dam");
+}
+
+int BewaarSpel(const BewaardSpel& spel) {
+  const fs::path pad = BewaardSpelPad();
+  if (pad.empty()) return ENOENT;
+  if (!ControleerSpel(spel.Spel).empty()) return EINVAL;
+  std::error_code fout;
+  fs::create_directories(pad.parent_path(), fout);
+  // A kept game of an earlier run may be a link or odd file; it is replaced, never followed.
+  if (!fs::is_regular_file(fs::symlink_status(pad, fout))) fs::remove(pad, fout);
+  std::vector<std::uint8_t> bytes = SpelNaarBytes(spel.Spel);
+  bytes.insert(bytes.end(), std::begin(StaartTeken), std::end(StaartTeken) - 1);
+  bytes.push_back(spel.Omgedraaid ? 1 : 0);
+  return VervangBestand(pad, bytes, {.Rechten = 0600});
+}
+
+std::optional<BewaardSpel> LeesBewaardSpel() {
+  const fs::path pad = BewaardSpelPad();
+  std::error_code fout;
+  const fs::file_status soort = fs::symlink_status(pad, fout);
+  if (pad.empty() || !fs::exists(soort)) return std::nullopt;
+  // Only a regular file is read, and never more than a kept game can be long.
+  std::vector<std::uint8_t> bytes;
+  std::string reden;
+  const bool gelezen = fs::is_regular_file(soort) && LeesBestand(pad, 4096, bytes, true) == 0;
+  const auto spel = gelezen ? SpelUitBytes(bytes, reden) : std::nullopt;
+  if (!spel) {
+    WisBewaardSpel();
+    return std::nullopt;
+  }
+  const std::size_t staart = SpelNaarBytes(*spel).size();
+  const bool metStaart =
+      bytes.size() > staart + 4 && std::memcmp(&bytes[staart], StaartTeken, 4) == 0;
+  return BewaardSpel{*spel, !metStaart || bytes[staart + 4] != 0};
+}
+
+bool BewaardSpelBestaat() { return LeesBewaardSpel().has_value(); }
+
+void WisBewaardSpel() {
+  std::error_code fout;
+  if (const fs::path pad = BewaardSpelPad(); !pad.empty()) fs::remove(pad, fout);
 }
 
 }  // namespace velvik

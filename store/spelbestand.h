@@ -92,4 +92,27 @@ std::string SchrijfSpel(const std::filesystem::path& pad, const OpgeslagenSpel& 
 // in fout; nothing else changes.
 std::optional<OpgeslagenSpel> LeesSpel(const std::filesystem::path& pad, std::string& fout);
 
+// The game kept when the window closes in the middle of a game, for "Verder spelen" at the next
+// start: a saved game in $XDG_DATA_HOME/VORLAK/ (by default ~/.local/share/VORLAK/) followed by
+// a tail that tells how the board was turned, which "Een spel ... Openen" ignores like any bytes
+// after the fields.
+struct BewaardSpel {
+  OpgeslagenSpel Spel;
+  bool Omgedraaid = true;  // true with side 1 at the bottom, as the board was drawn
+
+  bool operator==(const BewaardSpel&) const = default;
+};
+
+// The kept game's file; empty when neither XDG_DATA_HOME nor HOME names an absolute folder.
+std::filesystem::path BewaardSpelPad();
+// Keeps the game, making the folder when it is missing. Returns 0 or an errno.
+int BewaarSpel(const BewaardSpel& spel);
+// The kept game, or nullopt when there is none. A kept file that cannot be read, or does not
+// hold a game, is removed: it can never be continued.
+std::optional<BewaardSpel> LeesBewaardSpel();
+// True when there is a kept game that can be continued (an unusable one is removed).
+bool BewaardSpelBestaat();
+// Removes the kept game, if there is one.
+void WisBewaardSpel();
+
 }  // namespace velvik

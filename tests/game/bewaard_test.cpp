@@ -4,7 +4,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "store/bewaardspel.h"
+#include "store/spelbestand.h"
 #include "tests/hulp/spelhulp.h"
 
 namespace velvik::test {
