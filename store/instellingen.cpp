@@ -2,11 +2,11 @@
 
 #include <locale.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
-#include <string>
 
 namespace velvik {
 
@@ -36,26 +36,23 @@ std::int32_t GetalUitTekst(std::string_view t) {
   return static_cast<std::int32_t>(waarde);
 }
 
-// A number kept as it is when the game can use it, else its first-use value.
-std::int32_t Bruikbaar(std::int32_t waarde, std::initializer_list<std::int32_t> geldig,
-                       std::int32_t standaard) {
-  for (std::int32_t g : geldig)
-    if (waarde == g) return waarde;
-  return standaard;
-}
-
-// The six values in the order both procedures handle them: a number, or player Speler's name.
+// The six values in the order both procedures handle them: a number, with the values the game
+// can use (a hand-edited or missing one would stall the animation or leave the computer without
+// a think time) and the first-use value that replaces any other; or player Speler's name.
 struct Waarde {
   const char* Naam;
   std::int32_t Instellingen::*Getal;
   int Speler;
+  std::array<std::int32_t, 4> Geldig;
+  std::int32_t Standaard;
 };
-constexpr Waarde ZesWaarden[] = {{NaamVertraging, &Instellingen::Vertraging, 0},
-                                 {NaamAantalSpelers, &Instellingen::AantalSpelers, 0},
-                                 {NaamBedenktijd, &Instellingen::Bedenktijd, 0},
-                                 {NaamNaam1, nullptr, 1},
-                                 {NaamNaam2, nullptr, 2},
-                                 {NaamBordOmdraaien, &Instellingen::BordOmdraaien, 0}};
+constexpr Waarde ZesWaarden[] = {
+    {NaamVertraging, &Instellingen::Vertraging, 0, {400, 200, 50, 50}, StandaardVertraging},
+    {NaamAantalSpelers, &Instellingen::AantalSpelers, 0, {1, 2, 2, 2}, StandaardAantalSpelers},
+    {NaamBedenktijd, &Instellingen::Bedenktijd, 0, {1, 2, 3, 5}, StandaardBedenktijd},
+    {NaamNaam1, nullptr, 1, {}, 0},
+    {NaamNaam2, nullptr, 2, {}, 0},
+    {NaamBordOmdraaien, &Instellingen::BordOmdraaien, 0, {0, 1, 1, 1}, StandaardBordOmdraaien}};
 
 // The key's full path below the root, or "" for a number that is no root.
 std::string SleutelPad(RegGreep Root, const std::string& SubSleutel) {
@@ -145,9 +142,8 @@ std::string KortNaam(std::string_view naam) {
 std::int16_t SchrijfRegWaarde(RegGreep Root, const std::string& SubSleutel, const std::string& Naam,
                               std::int32_t& Getal, std::string& Tekst) {
   RegBestand store = RegBestand::Lees();
-  return SchrijfRegWaarde(store, Root, SubSleutel, Naam, Getal, Tekst) != 0 && store.Bewaar() == 0
-             ? -1
-             : 0;
+  const bool gezet = SchrijfRegWaarde(store, Root, SubSleutel, Naam, Getal, Tekst) != 0;
+  return gezet && store.Bewaar() == 0 ? -1 : 0;
 }
 
 std::int16_t LeesRegWaarde(RegGreep Root, const std::string& SubSleutel, const std::string& Naam,
@@ -156,7 +152,6 @@ std::int16_t LeesRegWaarde(RegGreep Root, const std::string& SubSleutel, const s
 }
 
 void BewaarInstellingen(Instellingen& instellingen) {
-  // The six values go to the store in one write.
   RegBestand store = RegBestand::Lees();
   for (const Waarde& w : ZesWaarden)
     Schrijf(store, w.Naam, w.Getal ? &(instellingen.*w.Getal) : nullptr,
@@ -165,8 +160,8 @@ void BewaarInstellingen(Instellingen& instellingen) {
 }
 
 void LeesInstellingen(Instellingen& instellingen) {
-  // One reading of the store for all values. What stands at the store's place cannot be used
-  // (and will not be written over): this run plays with the first-use settings.
+  // What stands at the store's place cannot be used (and will not be written over): this run
+  // plays with the first-use settings.
   const RegBestand store = RegBestand::Lees();
   if (store.Probleem() != instellingen.Probleem && !store.Probleem().empty())
     std::fprintf(stderr,
@@ -181,25 +176,20 @@ void LeesInstellingen(Instellingen& instellingen) {
     return;
   }
   for (const Waarde& w : ZesWaarden) {
-    if (w.Getal != nullptr) Lees(store, w.Naam, &(instellingen.*w.Getal), nullptr);
-    if (w.Getal == nullptr) LeesNaam(store, w.Naam, instellingen.Namen[w.Speler]);
+    if (w.Getal == nullptr) {
+      LeesNaam(store, w.Naam, instellingen.Namen[w.Speler]);
+      continue;
+    }
+    std::int32_t& getal = instellingen.*w.Getal;
+    Lees(store, w.Naam, &getal, nullptr);
+    if (std::find(w.Geldig.begin(), w.Geldig.end(), getal) == w.Geldig.end()) getal = w.Standaard;
   }
-  // A hand-edited or missing number would stall the animation or leave the computer without
-  // a think time; such a number gets its first-use value.
-  instellingen.Vertraging = Bruikbaar(instellingen.Vertraging, {400, 200, 50}, StandaardVertraging);
-  instellingen.AantalSpelers =
-      Bruikbaar(instellingen.AantalSpelers, {1, 2}, StandaardAantalSpelers);
-  instellingen.Bedenktijd = Bruikbaar(instellingen.Bedenktijd, {1, 2, 3, 5}, StandaardBedenktijd);
-  instellingen.BordOmdraaien =
-      Bruikbaar(instellingen.BordOmdraaien, {0, 1}, StandaardBordOmdraaien);
-
   Lees(store, NaamNiveau, &instellingen.Niveau, nullptr);
   if (instellingen.Niveau < 0 || instellingen.Niveau > AantalMakkelijkeNiveaus)
     instellingen.Niveau = 0;
   // Only a stored "0" switches the little sounds off; missing or anything else is on.
-  std::string geluidjes;
-  instellingen.Geluidjes =
-      Lees(store, NaamGeluidjes, nullptr, &geluidjes) && geluidjes == "0" ? 0 : 1;
+  std::string aan;
+  instellingen.Geluidjes = Lees(store, NaamGeluidjes, nullptr, &aan) && aan == "0" ? 0 : 1;
   LeesNaam(store, NaamLessenGehaald, instellingen.LessenGehaald);
 }
 

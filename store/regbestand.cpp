@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
+#include <optional>
 
 #include "store/bestandstoegang.h"
 
@@ -72,8 +73,9 @@ std::optional<std::string> LeesAanhalingstekst(std::string_view& s) {
 
 // The name (in lower case) and the value of a value line; nullopt for any other line.
 std::optional<std::pair<std::string, RegWaarde>> LeesWaardeRegel(std::string_view r) {
-  std::optional<std::string> naam = r.starts_with('@') ? "" : LeesAanhalingstekst(r);
-  if (r.starts_with('@')) r.remove_prefix(1);
+  const bool standaard = r.starts_with('@');  // the key's default value, named ""
+  if (standaard) r.remove_prefix(1);
+  const auto naam = standaard ? std::optional<std::string>("") : LeesAanhalingstekst(r);
   r = Trim(r);
   if (!naam || !r.starts_with('=')) return std::nullopt;
   r = Trim(r.substr(1));
@@ -83,33 +85,32 @@ std::optional<std::pair<std::string, RegWaarde>> LeesWaardeRegel(std::string_vie
     if (!tekst || !Trim(r).empty()) return std::nullopt;
     w.Gegevens.assign(tekst->begin(), tekst->end());
     w.Gegevens.push_back(0);
-  } else if (r.starts_with("dword:")) {
+    return std::pair(Klein(*naam), std::move(w));
+  }
+  if (r.starts_with("dword:")) {
     const auto n = LeesHex(r.substr(6));
     if (!n) return std::nullopt;
     w.Type = REG_DWORD;
     for (int i = 0; i < 4; ++i) w.Gegevens.push_back(static_cast<std::uint8_t>(*n >> (8 * i)));
-  } else {
-    // hex: is REG_BINARY (3), hex(n): type n; "-" (delete on import) is nothing to read.
-    std::optional<std::uint32_t> type;
-    if (const std::size_t sluit = r.find("):"); r.starts_with("hex:")) {
-      type = 3;
-      r.remove_prefix(4);
-    } else if (r.starts_with("hex(") && sluit != r.npos) {
-      type = LeesHex(r.substr(4, sluit - 4));
-      r.remove_prefix(sluit + 2);
-    }
-    if (!type) return std::nullopt;
-    w.Type = *type;
-    r = Trim(r);
-    while (!r.empty()) {
-      const std::size_t komma = r.find(',');
-      const auto byte = LeesHex(r.substr(0, komma), 2);
-      // A registry editor now and then leaves a comma after the last byte.
-      if (!byte && (komma != r.npos || !Trim(r).empty() || w.Gegevens.empty())) return std::nullopt;
-      if (!byte) break;
-      w.Gegevens.push_back(static_cast<std::uint8_t>(*byte));
-      r = komma == r.npos ? std::string_view{} : r.substr(komma + 1);
-    }
+    return std::pair(Klein(*naam), std::move(w));
+  }
+  // hex: is REG_BINARY (3), hex(n): type n, then the bytes; "-" (delete on import) is nothing.
+  const std::string_view soort = r.substr(0, r.find(':'));
+  const auto type = soort == "hex" ? std::optional<std::uint32_t>(3)
+                    : soort.starts_with("hex(") && soort.ends_with(')')
+                        ? LeesHex(soort.substr(4, soort.size() - 5))
+                        : std::nullopt;
+  if (!type || soort.size() == r.size()) return std::nullopt;
+  w.Type = *type;
+  r = Trim(r.substr(soort.size() + 1));
+  // A registry editor now and then leaves a comma after the last byte.
+  if (r.size() > 1 && r.ends_with(',')) r.remove_suffix(1);
+  while (!r.empty()) {
+    const std::size_t komma = std::min(r.find(','), r.size());
+    const auto byte = LeesHex(r.substr(0, komma), 2);
+    if (!byte) return std::nullopt;
+    w.Gegevens.push_back(static_cast<std::uint8_t>(*byte));
+    r.remove_prefix(std::min(komma + 1, r.size()));
   }
   return std::pair(Klein(*naam), std::move(w));
 }
@@ -188,11 +189,9 @@ RegBestand RegBestand::Lees(const fs::path& pad) {
   return r;
 }
 
-std::optional<std::string> RegBestand::Bytes(const std::string& tekst) const {
-  if (!utf16_) return tekst;
-  auto bytes = Omgezet(tekst, "UTF-8", "UTF-16LE");
-  if (bytes) bytes->insert(0, "\xFF\xFE");
-  return bytes;
+std::string RegBestand::Bytes(const std::string& tekst) const {
+  // The text is UTF-8 throughout: read so from the file, and only such texts are added to it.
+  return utf16_ ? "\xFF\xFE" + Omgezet(tekst, "UTF-8", "UTF-16LE").value_or("") : tekst;
 }
 
 void RegBestand::Ontleed() {
@@ -274,8 +273,7 @@ bool RegBestand::Zet(std::string_view sleutel, std::string_view naam, const RegW
   }
   std::string nieuw = tekst_;
   nieuw.replace(van, tot - van, tekst);
-  const auto bytes = Bytes(nieuw);
-  if (!bytes || bytes->size() > MaxRegisterGrootte) return false;
+  if (Bytes(nieuw).size() > MaxRegisterGrootte) return false;
   tekst_ = std::move(nieuw);
   Ontleed();
   return true;
@@ -292,7 +290,7 @@ int RegBestand::Bewaar() const {
     ::mkdir(pad_.parent_path().parent_path().c_str(), 0700);
     ::mkdir(pad_.parent_path().c_str(), 0777);
   }
-  const std::string bytes = Bytes(tekst_).value_or("");
+  const std::string bytes = Bytes(tekst_);
   return VervangBestand(pad_, {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()},
                         {.OudeResten = true});
 }

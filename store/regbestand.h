@@ -22,7 +22,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -73,7 +72,7 @@ class RegBestand {
     RegWaarde Waarde;
   };
   void Ontleed();
-  std::optional<std::string> Bytes(const std::string& tekst) const;  // in the file's encoding
+  std::string Bytes(const std::string& tekst) const;  // in the file's encoding
 
   std::filesystem::path pad_;
   std::string probleem_;
