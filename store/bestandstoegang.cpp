@@ -1,10 +1,8 @@
 #include "store/bestandstoegang.h"
 
 #include <dirent.h>
-#include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -13,27 +11,12 @@
 #include <cstdlib>
 #include <ctime>
 #include <string_view>
-#include <utility>
 
 namespace velvik {
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// Repeats stap (a read or write of the bytes from klaar on) until n bytes are done or it
-// returns 0; returns 0 or an errno.
-template <class Stap>
-int Herhaal(std::size_t n, std::size_t& klaar, Stap stap) {
-  while (klaar < n) {
-    const ssize_t k = stap();
-    if (k < 0 && errno == EINTR) continue;
-    if (k < 0) return errno;
-    if (k == 0) break;
-    klaar += static_cast<std::size_t>(k);
-  }
-  return 0;
-}
 
 // The six letters or digits that mkostemp puts in place of XXXXXX.
 bool IsSjabloonStaart(std::string_view s) {
@@ -42,23 +25,26 @@ bool IsSjabloonStaart(std::string_view s) {
          });
 }
 
-// Read up to max bytes from offset plek, or write all n; return 0 or an errno.
+// Reads up to max bytes from offset plek on, or writes all n; returns 0 or an errno.
 int LeesAlles(int fd, std::vector<std::uint8_t>& uit, std::size_t max, off_t plek) {
-  uit.assign(max, 0);
+  uit.resize(max);
   std::size_t n = 0;
-  const int fout = Herhaal(max, n, [&] {
-    return Bestanden().Lees(fd, uit.data() + n, max - n, plek + static_cast<off_t>(n));
-  });
-  uit.resize(fout == 0 ? n : 0);
-  return fout;
+  for (ssize_t k = 1; n < max && k != 0; n += k > 0 ? static_cast<std::size_t>(k) : 0) {
+    k = Bestanden().Lees(fd, uit.data() + n, max - n, plek + static_cast<off_t>(n));
+    if (k < 0 && errno != EINTR) return errno;
+  }
+  uit.resize(n);
+  return 0;
 }
 
 int SchrijfAlles(int fd, const std::uint8_t* b, std::size_t n, off_t plek) {
-  std::size_t klaar = 0;
-  const int fout = Herhaal(n, klaar, [&] {
-    return Bestanden().Schrijf(fd, b + klaar, n - klaar, plek + static_cast<off_t>(klaar));
-  });
-  return fout != 0 ? fout : klaar < n ? EIO : 0;
+  for (std::size_t klaar = 0; klaar < n;) {
+    const ssize_t k =
+        Bestanden().Schrijf(fd, b + klaar, n - klaar, plek + static_cast<off_t>(klaar));
+    if (k == 0 || (k < 0 && errno != EINTR)) return k == 0 ? EIO : errno;
+    klaar += k > 0 ? static_cast<std::size_t>(k) : 0;
+  }
+  return 0;
 }
 
 // A file descriptor that closes itself.
@@ -164,9 +150,9 @@ int LeesBestand(const fs::path& pad, std::size_t max, std::vector<std::uint8_t>&
   if (heel && st.st_size > static_cast<off_t>(max)) return EFBIG;
   // One byte more than allowed shows a file that grew too big after the look at its size.
   const int fout = LeesAlles(b.fd, uit, heel ? max + 1 : max, 0);
-  if (fout != 0 || uit.size() <= max) return fout;
+  if (fout == 0 && uit.size() <= max) return 0;
   uit.clear();
-  return EFBIG;
+  return fout != 0 ? fout : EFBIG;
 }
 
 int VervangBestand(const fs::path& pad, std::span<const std::uint8_t> bytes, Vervanging hoe) {

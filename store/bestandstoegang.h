@@ -1,9 +1,5 @@
 #pragma once
 // How the stores reach the disk, and the one way they replace a file.
-//
-// BestandsToegang holds the few system calls through which the stores read and write their
-// files; a test puts its own in place to make a write, a flush or a rename fail as on a full
-// or broken disk.
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -17,6 +13,8 @@
 
 namespace velvik {
 
+// The few system calls through which the stores read and write their files; a test puts its own
+// in place to make a write, a flush or a rename fail as on a full or broken disk.
 class BestandsToegang {
  public:
   virtual ~BestandsToegang() = default;
@@ -50,10 +48,9 @@ std::string FoutTekst(int fout, bool schrijven = false);
 // not absolute; empty when neither names an absolute folder.
 std::filesystem::path GebruikersPad(const char* variabele, const char* standaard, const char* naam);
 
-// Reads the file at pad, opened without waiting (a named pipe is found out by its type instead
-// of stopping the program): up to max bytes, or with heel the whole file, EFBIG when it holds
-// more. Returns 0 or an errno: EISDIR for a folder, ENODEV for any other file that is not a
-// regular one.
+// Reads the file at pad without waiting (a named pipe is found out by its type instead of
+// stopping the program): up to max bytes, or with heel the whole file, EFBIG when it holds more.
+// Returns 0 or an errno: EISDIR for a folder, ENODEV for anything else but a regular file.
 int LeesBestand(const std::filesystem::path& pad, std::size_t max, std::vector<std::uint8_t>& uit,
                 bool heel);
 
@@ -64,15 +61,13 @@ struct Vervanging {
 };
 
 // Replaces the file at pad by bytes without ever leaving it half-written: they go into a
-// temporary file ".<name>.<process id>.XXXXXX" in the same folder, which is forced to the disk
-// and then renamed over the file. A link (or a chain of them) stays a link: the file it points to
-// is replaced. The new file gets the permission bits and, as far as allowed, the owner of the old
-// one. Returns 0 or an errno (EISDIR, ENODEV for anything but a regular file, EACCES for one the
-// user may not change); on failure the file is as it was.
-//
-// Temporary files of processes that no longer run (killed in the middle of a save) are removed
-// first; with OudeResten also ".<name>.XXXXXX", the form older versions of the settings store
-// left, once it is a minute old, far longer than any save takes.
+// temporary file ".<name>.<process id>.XXXXXX" beside it, which is forced to the disk and renamed
+// over it. A link stays a link: the file it points to is replaced. The new file gets the old
+// one's permission bits and, as far as allowed, its owner. Returns 0 or an errno (EISDIR, ENODEV
+// for anything else but a regular file, EACCES for one the user may not change); on failure the
+// file is as it was. Temporary files of processes that no longer run (killed in the middle of a
+// save) are removed first; with OudeResten also ".<name>.XXXXXX", the form older versions of the
+// settings store left, once a minute old, far longer than any save takes.
 int VervangBestand(const std::filesystem::path& pad, std::span<const std::uint8_t> bytes,
                    Vervanging hoe = {});
 
