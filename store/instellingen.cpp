@@ -1,16 +1,169 @@
 #include "store/instellingen.h"
 
+#include <iconv.h>
 #include <locale.h>
+#include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <optional>
+
+#include "store/bestandstoegang.h"
 
 namespace velvik {
 
+namespace fs = std::filesystem;
+
 namespace {
+
+// Key paths and value names compare without regard to ASCII case, as in the registry.
+std::string Klein(std::string_view s) {
+  std::string uit(s);
+  for (char& c : uit) c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+  return uit;
+}
+
+std::string_view Trim(std::string_view s) {
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+  return s;
+}
+
+// The text in another encoding; nullopt when it is not valid in its own.
+std::optional<std::string> Omgezet(std::string_view tekst, const char* van, const char* naar) {
+  const iconv_t omzetter = ::iconv_open(naar, van);
+  if (omzetter == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
+  std::string uit(2 * tekst.size(), '\0');  // UTF-8 <-> UTF-16 at most doubles the bytes
+  char* in = const_cast<char*>(tekst.data());
+  char* op = uit.data();
+  std::size_t inOver = tekst.size(), uitOver = uit.size();
+  const bool goed = ::iconv(omzetter, &in, &inOver, &op, &uitOver) != static_cast<std::size_t>(-1);
+  ::iconv_close(omzetter);
+  if (!goed) return std::nullopt;
+  uit.resize(uit.size() - uitOver);
+  return uit;
+}
+
+bool IsUtf8(std::string_view s) { return Omgezet(s, "UTF-8", "UTF-16LE").has_value(); }
+
+// A hex number of 1 to max digits, the whole text.
+std::optional<std::uint32_t> LeesHex(std::string_view s, std::size_t max = 8) {
+  s = Trim(s);
+  std::uint32_t n = 0;
+  const auto [eind, fout] = std::from_chars(s.data(), s.data() + s.size(), n, 16);
+  if (s.empty() || s.size() > max || fout != std::errc{} || eind != s.data() + s.size())
+    return std::nullopt;
+  return n;
+}
+
+// A quoted text with the escapes \\ and \" at the start of s; s is moved past it.
+std::optional<std::string> LeesAanhalingstekst(std::string_view& s) {
+  std::string tekst;
+  for (std::size_t i = 1; s.starts_with('"') && i < s.size(); ++i) {
+    if (s[i] == '"') {
+      s.remove_prefix(i + 1);
+      return tekst;
+    }
+    if (s[i] == '\\' && i + 1 < s.size() && (s[i + 1] == '\\' || s[i + 1] == '"')) ++i;
+    tekst += s[i];
+  }
+  return std::nullopt;
+}
+
+// The name (in lower case) and the value of a value line; nullopt for any other line.
+std::optional<std::pair<std::string, RegWaarde>> LeesWaardeRegel(std::string_view r) {
+  const bool standaard = r.starts_with('@');  // the key's default value, named ""
+  if (standaard) r.remove_prefix(1);
+  const auto naam = standaard ? std::optional<std::string>("") : LeesAanhalingstekst(r);
+  r = Trim(r);
+  if (!naam || !r.starts_with('=')) return std::nullopt;
+  r = Trim(r.substr(1));
+  RegWaarde w;
+  if (r.starts_with('"')) {
+    const auto tekst = LeesAanhalingstekst(r);
+    if (!tekst || !Trim(r).empty()) return std::nullopt;
+    w.Gegevens.assign(tekst->begin(), tekst->end());
+    w.Gegevens.push_back(0);
+    return std::pair(Klein(*naam), std::move(w));
+  }
+  if (r.starts_with("dword:")) {
+    const auto n = LeesHex(r.substr(6));
+    if (!n) return std::nullopt;
+    w.Type = REG_DWORD;
+    for (int i = 0; i < 4; ++i) w.Gegevens.push_back(static_cast<std::uint8_t>(*n >> (8 * i)));
+    return std::pair(Klein(*naam), std::move(w));
+  }
+  // hex: is REG_BINARY (3), hex(n): type n, then the bytes; "-" (delete on import) is nothing.
+  const std::string_view soort = r.substr(0, r.find(':'));
+  const auto type = soort == "hex" ? std::optional<std::uint32_t>(3)
+                    : soort.starts_with("hex(") && soort.ends_with(')')
+                        ? LeesHex(soort.substr(4, soort.size() - 5))
+                        : std::nullopt;
+  if (!type || soort.size() == r.size()) return std::nullopt;
+  w.Type = *type;
+  r = Trim(r.substr(soort.size() + 1));
+  // A registry editor now and then leaves a comma after the last byte.
+  if (r.size() > 1 && r.ends_with(',')) r.remove_suffix(1);
+  while (!r.empty()) {
+    const std::size_t komma = std::min(r.find(','), r.size());
+    const auto byte = LeesHex(r.substr(0, komma), 2);
+    if (!byte) return std::nullopt;
+    w.Gegevens.push_back(static_cast<std::uint8_t>(*byte));
+    r.remove_prefix(std::min(komma + 1, r.size()));
+  }
+  return std::pair(Klein(*naam), std::move(w));
+}
+
+void SchrijfAanhalingstekst(std::string& uit, std::string_view tekst) {
+  uit += '"';
+  for (char c : tekst) {
+    if (c == '\\' || c == '"') uit += '\\';
+    uit += c;
+  }
+  uit += '"';
+}
+
+// A value line as a registry editor writes it: "text" for a REG_SZ that is one line of UTF-8
+// followed by one zero byte, else hex(type): with the bytes continued after about 76 columns.
+std::string WaardeRegel(std::string_view naam, const RegWaarde& w, std::string_view einde) {
+  std::string uit = naam.empty() ? "@" : "";
+  if (!naam.empty()) SchrijfAanhalingstekst(uit, naam);
+  uit += '=';
+  const std::string_view tekst(reinterpret_cast<const char*>(w.Gegevens.data()),
+                               w.Gegevens.empty() ? 0 : w.Gegevens.size() - 1);
+  if (w.Type == REG_SZ && !w.Gegevens.empty() && w.Gegevens.back() == 0 &&
+      std::none_of(tekst.begin(), tekst.end(),
+                   [](char c) { return static_cast<unsigned char>(c) < 0x20 && c != '\t'; }) &&
+      IsUtf8(tekst)) {
+    SchrijfAanhalingstekst(uit, tekst);
+    return uit;
+  }
+  char hex[20];
+  std::snprintf(hex, sizeof hex, "hex(%x):", static_cast<unsigned>(w.Type));
+  uit += hex;
+  std::size_t kolom = uit.size();
+  for (std::size_t i = 0; i < w.Gegevens.size(); ++i) {
+    std::snprintf(hex, sizeof hex, i + 1 < w.Gegevens.size() ? "%02x," : "%02x", w.Gegevens[i]);
+    uit += hex;
+    kolom += 3;
+    if (kolom > 76 && i + 1 < w.Gegevens.size()) {
+      uit += "\\" + std::string(einde) + "  ";
+      kolom = 2;
+    }
+  }
+  return uit;
+}
+
+// A path the text form can hold: a root, then names separated by single backslashes.
+bool IsGeldigPad(std::string_view pad) {
+  return !pad.empty() && pad.find_first_of(std::string_view("\r\n\0[]", 5)) == pad.npos &&
+         pad.front() != '\\' && pad.back() != '\\' && pad.find("\\\\") == pad.npos;
+}
 
 constexpr std::string_view ApplicatieTitel = "Velvik";
 
@@ -129,6 +282,138 @@ void BewaarEen(const char* naam, std::int32_t* getal, std::string* tekst) {
 }
 
 }  // namespace
+
+fs::path RegisterBestandPad() { return GebruikersPad("XDG_CONFIG_HOME", ".config", "Velvik.reg"); }
+
+RegBestand RegBestand::Lees(const fs::path& pad) {
+  RegBestand r;
+  r.pad_ = pad;
+  std::vector<std::uint8_t> bytes;
+  const int fout = pad.empty() ? ENOENT : LeesBestand(pad, MaxRegisterGrootte, bytes, true);
+  if (pad.empty()) r.probleem_ = "er is geen map voor de instellingen (HOME is niet gezet)";
+  if (fout != 0 && fout != ENOENT)
+    r.probleem_ = pad.string() + " kan niet gelezen worden (" + FoutTekst(fout) + ")";
+  r.tekst_.assign(bytes.begin(), bytes.end());
+  // A registry editor writes UTF-16LE with a byte-order mark; its text is kept as UTF-8 and
+  // written back as UTF-16LE, which gives every valid file back byte for byte.
+  r.utf16_ = r.tekst_.starts_with("\xFF\xFE");
+  if (r.utf16_) {
+    const auto tekst = Omgezet(std::string_view(r.tekst_).substr(2), "UTF-16LE", "UTF-8");
+    if (!tekst) r.probleem_ = pad.string() + " bevat tekens die niet bewaard kunnen worden";
+    r.tekst_ = tekst.value_or("");
+  }
+  if (!r.probleem_.empty()) r.tekst_.clear();
+  if (const std::size_t n = r.tekst_.find('\n'); n != std::string::npos && n > 0)
+    r.einde_ = r.tekst_[n - 1] == '\r' ? "\r\n" : "\n";
+  r.Ontleed();
+  return r;
+}
+
+std::string RegBestand::Bytes(const std::string& tekst) const {
+  // The text is UTF-8 throughout: read so from the file, and only such texts are added to it.
+  return utf16_ ? "\xFF\xFE" + Omgezet(tekst, "UTF-8", "UTF-16LE").value_or("") : tekst;
+}
+
+void RegBestand::Ontleed() {
+  regels_.clear();
+  std::string sleutel;  // the key of the value lines; none before the first usable header
+  const std::string_view alles = tekst_;
+  for (std::size_t pos = alles.starts_with("\xEF\xBB\xBF") ? 3 : 0; pos < alles.size();) {
+    // One logical line: a line of a byte list ending in a backslash goes on in the next.
+    Regel regel;
+    regel.Begin = pos;
+    std::string tekst;
+    for (bool hex = false, verder = true; verder && pos < alles.size();) {
+      const std::size_t eind = std::min(alles.find('\n', pos), alles.size());
+      regel.Volgende = std::min(eind + 1, alles.size());
+      regel.Eind = eind > pos && alles[eind - 1] == '\r' ? eind - 1 : eind;
+      const std::string_view stuk = Trim(alles.substr(pos, regel.Eind - pos));
+      pos = regel.Volgende;
+      hex = hex || stuk.find("hex") != stuk.npos;
+      verder = hex && stuk.ends_with('\\') && !stuk.starts_with('[');
+      tekst += verder ? stuk.substr(0, stuk.size() - 1) : stuk;
+    }
+    if (tekst.starts_with('[')) {
+      const std::size_t sluit = tekst.rfind(']');
+      sleutel = sluit == tekst.npos ? "" : Klein(tekst.substr(1, sluit - 1));
+      if (!IsGeldigPad(sleutel) || sleutel.starts_with('-')) sleutel.clear();
+      regel.Kop = true;
+    } else if (auto w = sleutel.empty() ? std::nullopt : LeesWaardeRegel(tekst)) {
+      regel.Naam = std::move(w->first);
+      regel.Waarde = std::move(w->second);
+    } else {
+      continue;
+    }
+    regel.Sleutel = sleutel;
+    if (!sleutel.empty()) regels_.push_back(std::move(regel));
+  }
+}
+
+const RegWaarde* RegBestand::Zoek(std::string_view sleutel, std::string_view naam) const {
+  const std::string pad = Klein(sleutel), klein = Klein(naam);
+  // A value named twice reads as its last line.
+  for (auto r = regels_.rbegin(); r != regels_.rend(); ++r)
+    if (r->Sleutel == pad && !r->Kop && r->Naam == klein) return &r->Waarde;
+  return nullptr;
+}
+
+bool RegBestand::Zet(std::string_view sleutel, std::string_view naam, const RegWaarde& waarde) {
+  if (!probleem_.empty() || !IsGeldigPad(sleutel) || !IsUtf8(naam) ||
+      naam.find_first_of(std::string_view("\r\n\0", 3)) != naam.npos)
+    return false;
+  const std::string pad = Klein(sleutel), klein = Klein(naam);
+  const std::string regel = WaardeRegel(naam, waarde, einde_);
+  // The value's own line is replaced; a new value follows the last line of its key.
+  std::size_t van = tekst_.size(), tot = van;
+  std::string tekst;
+  const Regel* laatste = nullptr;
+  for (const Regel& r : regels_) {
+    if (r.Sleutel != pad) continue;
+    laatste = &r;
+    if (!r.Kop && r.Naam == klein) {
+      van = r.Begin;
+      tot = r.Eind;
+      tekst = regel;
+    }
+  }
+  if (tekst.empty() && laatste != nullptr) {
+    van = tot = laatste->Volgende;
+    tekst = (laatste->Volgende == laatste->Eind ? einde_ : "") + regel + einde_;
+  } else if (tekst.empty()) {
+    // A new key: a section of its own at the end, after a blank line.
+    const std::string_view t = tekst_;
+    if (t.empty() || t == "\xEF\xBB\xBF") {
+      tekst = "Windows Registry Editor Version 5.00" + einde_ + einde_;
+    } else if (!t.ends_with('\n')) {
+      tekst = einde_ + einde_;
+    } else if (!t.ends_with("\n\n") && !t.ends_with("\n\r\n")) {
+      tekst = einde_;
+    }
+    tekst += "[" + std::string(sleutel) + "]" + einde_ + regel + einde_ + einde_;
+  }
+  std::string nieuw = tekst_;
+  nieuw.replace(van, tot - van, tekst);
+  if (Bytes(nieuw).size() > MaxRegisterGrootte) return false;
+  tekst_ = std::move(nieuw);
+  Ontleed();
+  return true;
+}
+
+int RegBestand::Bewaar() const {
+  if (!probleem_.empty()) return EPERM;
+  if (pad_.empty()) return ENOENT;
+  // A file kept elsewhere through a link stays a link: its target is written, but only in a
+  // folder that exists. Without a link, the settings folder (and the configuration folder
+  // above it) are made when missing, nothing further up.
+  std::error_code fout;
+  if (!fs::is_symlink(fs::symlink_status(pad_, fout))) {
+    ::mkdir(pad_.parent_path().parent_path().c_str(), 0700);
+    ::mkdir(pad_.parent_path().c_str(), 0777);
+  }
+  const std::string bytes = Bytes(tekst_);
+  return VervangBestand(pad_, {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()},
+                        {.OudeResten = true});
+}
 
 std::string InstellingenSleutel() { return "Software\\VORLAK\\" + std::string(ApplicatieTitel); }
 

@@ -9,7 +9,6 @@
 
 #include "store/bestandstoegang.h"
 #include "store/instellingen.h"
-#include "store/regbestand.h"
 #include "tests/hulp/tijdelijkestore.h"
 
 namespace velvik {
