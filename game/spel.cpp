@@ -66,7 +66,7 @@ void Spel::Load() {
   venster_.ZetKnop(Knop::Starten, true, true);
   // A game kept from the last run can be continued; a kept file that cannot be read is
   // dropped without a word.
-  verderZichtbaar_ = BewaardSpelBestaat();
+  verderZichtbaar_ = LeesBewaardSpel().has_value();
   venster_.ZetKnop(Knop::Verder, verderZichtbaar_, verderZichtbaar_);
   ToonTipKnop();
   // 7. The menus. The play mode follows the stored number of players, and the speed and

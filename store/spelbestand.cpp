@@ -170,8 +170,6 @@ std::optional<BewaardSpel> LeesBewaardSpel() {
   return BewaardSpel{*spel, !metStaart || bytes[staart + 4] != 0};
 }
 
-bool BewaardSpelBestaat() { return LeesBewaardSpel().has_value(); }
-
 void WisBewaardSpel() {
   std::error_code fout;
   if (const fs::path pad = BewaardSpelPad(); !pad.empty()) fs::remove(pad, fout);

@@ -41,13 +41,11 @@ inline constexpr std::int16_t TypeGeheel16 = 2;
 inline constexpr std::int16_t TypeGeheel32 = 3;
 
 // Player 1's games-won count as the window keeps it: a 16-bit integer until a win takes it
-// past 32767, from then on a 32-bit integer.
+// past 32767, from then on a 32-bit integer (which stops at its largest value).
 struct GetagdAantal {
   std::int16_t Type = TypeGeheel16;
   std::int32_t Waarde = 0;
 
-  // One more win; the count widens to 32 bits instead of overflowing (and stops at the
-  // largest 32-bit value).
   void TelEenBij();
   bool operator==(const GetagdAantal&) const = default;
 };
@@ -69,33 +67,28 @@ struct OpgeslagenSpel {
 inline constexpr std::size_t SpelGrootte16 = 159;
 inline constexpr std::size_t SpelGrootte32 = 161;
 
-// Empty when the record can be saved and read back; otherwise what is wrong with it, in Dutch
-// (a phrase that completes "... kan niet geopend worden: ").
+// Empty when the record can be saved and read back, else what is wrong with it in Dutch words
+// that complete "... kan niet geopend worden: ".
 std::string ControleerSpel(const OpgeslagenSpel& spel);
-
-// The file's bytes for a record (159 or 161 of them). The record is not checked here.
+// The file's bytes for a record, which is not checked here.
 std::vector<std::uint8_t> SpelNaarBytes(const OpgeslagenSpel& spel);
-
-// Reads a record from the start of bytes, which may run on past the last field. Returns
-// nullopt and sets fout (as ControleerSpel gives it) when the bytes are too few or the record
-// fails the checks.
+// The record at the start of bytes; nullopt, with the reason in fout, when the bytes are too few
+// or the record fails the checks.
 std::optional<OpgeslagenSpel> SpelUitBytes(std::span<const std::uint8_t> bytes, std::string& fout);
 
 // Saves a game over the file at pad, created when missing; a longer file keeps its bytes after
-// the fields, its rights, and (for a link) its being a link. The new content is written beside
-// the old file and takes its place only once it is whole on the disk. Returns "" on success,
-// else a Dutch message for the player, which says so when an existing file was left as it was:
-// on failure an existing file keeps every byte and no new file appears.
+// the fields, its rights, and (for a link) its being a link. Returns "" or a Dutch message for
+// the player, which says so when an existing file was left as it was: a save that fails leaves
+// an existing file byte for byte as it was and makes no new file.
 std::string SchrijfSpel(const std::filesystem::path& pad, const OpgeslagenSpel& spel);
-
-// Reads and checks a saved game. On failure returns nullopt and a Dutch message for the player
-// in fout; nothing else changes.
+// Reads and checks a saved game; nullopt, with a Dutch message for the player in fout, when it
+// cannot.
 std::optional<OpgeslagenSpel> LeesSpel(const std::filesystem::path& pad, std::string& fout);
 
 // The game kept when the window closes in the middle of a game, for "Verder spelen" at the next
-// start: a saved game in $XDG_DATA_HOME/VORLAK/ (by default ~/.local/share/VORLAK/) followed by
-// a tail that tells how the board was turned, which "Een spel ... Openen" ignores like any bytes
-// after the fields.
+// start: a saved game in $XDG_DATA_HOME/VORLAK/ (~/.local/share/VORLAK/) followed by a tail that
+// tells how the board was turned, which "Een spel ... Openen" ignores like any bytes after the
+// fields.
 struct BewaardSpel {
   OpgeslagenSpel Spel;
   bool Omgedraaid = true;  // true with side 1 at the bottom, as the board was drawn
@@ -107,12 +100,9 @@ struct BewaardSpel {
 std::filesystem::path BewaardSpelPad();
 // Keeps the game, making the folder when it is missing. Returns 0 or an errno.
 int BewaarSpel(const BewaardSpel& spel);
-// The kept game, or nullopt when there is none. A kept file that cannot be read, or does not
-// hold a game, is removed: it can never be continued.
+// The kept game, or nullopt when there is none; a kept file that does not hold a game that can
+// be read is removed.
 std::optional<BewaardSpel> LeesBewaardSpel();
-// True when there is a kept game that can be continued (an unusable one is removed).
-bool BewaardSpelBestaat();
-// Removes the kept game, if there is one.
 void WisBewaardSpel();
 
 }  // namespace velvik
