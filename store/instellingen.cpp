@@ -128,30 +128,25 @@ void SchrijfAanhalingstekst(std::string& uit, std::string_view tekst) {
   uit += '"';
 }
 
-// A value line as a registry editor writes it: "text" for a REG_SZ that is one line of UTF-8
-// followed by one zero byte, else hex(type): with the bytes continued after about 76 columns.
-std::string WaardeRegel(std::string_view naam, const RegWaarde& w, std::string_view einde) {
+// A REG_SZ value line as a registry editor writes it: "text" when the text is one line of UTF-8,
+// else hex(1): with its bytes and the zero byte, continued after about 76 columns.
+std::string WaardeRegel(std::string_view naam, std::string_view tekst, std::string_view einde) {
   std::string uit = naam.empty() ? "@" : "";
   if (!naam.empty()) SchrijfAanhalingstekst(uit, naam);
-  uit += '=';
-  const std::string_view tekst(reinterpret_cast<const char*>(w.Gegevens.data()),
-                               w.Gegevens.empty() ? 0 : w.Gegevens.size() - 1);
-  if (w.Type == REG_SZ && !w.Gegevens.empty() && w.Gegevens.back() == 0 &&
-      std::none_of(tekst.begin(), tekst.end(),
-                   [](char c) { return static_cast<unsigned char>(c) < 0x20 && c != '\t'; }) &&
-      IsUtf8(tekst)) {
-    SchrijfAanhalingstekst(uit, tekst);
+  if (IsUtf8(tekst) && std::none_of(tekst.begin(), tekst.end(), [](char c) {
+        return static_cast<unsigned char>(c) < 0x20 && c != '\t';
+      })) {
+    SchrijfAanhalingstekst(uit += '=', tekst);
     return uit;
   }
-  char hex[20];
-  std::snprintf(hex, sizeof hex, "hex(%x):", static_cast<unsigned>(w.Type));
-  uit += hex;
+  uit += "=hex(1):";
   std::size_t kolom = uit.size();
-  for (std::size_t i = 0; i < w.Gegevens.size(); ++i) {
-    std::snprintf(hex, sizeof hex, i + 1 < w.Gegevens.size() ? "%02x," : "%02x", w.Gegevens[i]);
-    uit += hex;
-    kolom += 3;
-    if (kolom > 76 && i + 1 < w.Gegevens.size()) {
+  for (std::size_t i = 0; i <= tekst.size(); ++i) {
+    char byte[4];
+    const bool laatste = i == tekst.size();
+    std::snprintf(byte, sizeof byte, "%02x,", laatste ? 0u : static_cast<unsigned char>(tekst[i]));
+    uit.append(byte, laatste ? 2 : 3);
+    if ((kolom += 3) > 76 && !laatste) {
       uit += "\\" + std::string(einde) + "  ";
       kolom = 2;
     }
@@ -220,10 +215,7 @@ std::int16_t SchrijfRegWaarde(RegBestand& store, RegGreep Root, const std::strin
   const std::string pad = SleutelPad(Root, SubSleutel);
   if (!store.Probleem().empty() || pad.empty()) return 0;
   if (Tekst.empty()) Tekst = std::to_string(Getal);
-  // The text's bytes and one terminating zero byte.
-  RegWaarde waarde{REG_SZ, {Tekst.begin(), Tekst.end()}};
-  waarde.Gegevens.push_back(0);
-  return store.Zet(pad, Naam, waarde) ? -1 : 0;
+  return store.Zet(pad, Naam, Tekst) ? -1 : 0;
 }
 
 std::int16_t LeesRegWaarde(const RegBestand& store, RegGreep Root, const std::string& SubSleutel,
@@ -357,7 +349,7 @@ const RegWaarde* RegBestand::Zoek(std::string_view sleutel, std::string_view naa
   return nullptr;
 }
 
-bool RegBestand::Zet(std::string_view sleutel, std::string_view naam, const RegWaarde& waarde) {
+bool RegBestand::Zet(std::string_view sleutel, std::string_view naam, std::string_view waarde) {
   if (!probleem_.empty() || !IsGeldigPad(sleutel) || !IsUtf8(naam) ||
       naam.find_first_of(std::string_view("\r\n\0", 3)) != naam.npos)
     return false;
@@ -382,13 +374,9 @@ bool RegBestand::Zet(std::string_view sleutel, std::string_view naam, const RegW
   } else if (tekst.empty()) {
     // A new key: a section of its own at the end, after a blank line.
     const std::string_view t = tekst_;
-    if (t.empty() || t == "\xEF\xBB\xBF") {
-      tekst = "Windows Registry Editor Version 5.00" + einde_ + einde_;
-    } else if (!t.ends_with('\n')) {
-      tekst = einde_ + einde_;
-    } else if (!t.ends_with("\n\n") && !t.ends_with("\n\r\n")) {
-      tekst = einde_;
-    }
+    if (t.empty() || t == "\xEF\xBB\xBF") tekst = "Windows Registry Editor Version 5.00" + einde_;
+    if (!t.empty() && !t.ends_with('\n')) tekst = einde_;
+    if (!t.ends_with("\n\n") && !t.ends_with("\n\r\n")) tekst += einde_;
     tekst += "[" + std::string(sleutel) + "]" + einde_ + regel + einde_ + einde_;
   }
   std::string nieuw = tekst_;

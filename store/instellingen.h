@@ -61,9 +61,10 @@ class RegBestand {
   // A value of a key ("HKEY_LOCAL_MACHINE\Software\..."); key paths and value names compare
   // without regard to ASCII case. nullptr when it is not there.
   const RegWaarde* Zoek(std::string_view sleutel, std::string_view naam) const;
-  // Sets a value in memory. False (nothing changed) when the store cannot be used, the name
-  // or path cannot be written, or the file would grow past MaxRegisterGrootte.
-  bool Zet(std::string_view sleutel, std::string_view naam, const RegWaarde& waarde);
+  // Sets a REG_SZ value (the text and a terminating zero byte) in memory. False (nothing changed)
+  // when the store cannot be used, the name or path cannot be written, or the file would grow
+  // past MaxRegisterGrootte.
+  bool Zet(std::string_view sleutel, std::string_view naam, std::string_view tekst);
   // Writes the file whole beside the old one and renames it over it. Returns 0 or an errno; on
   // failure the file is as it was.
   int Bewaar() const;

@@ -349,7 +349,7 @@ TEST_F(StoreEdges, AtomicWriteLeavesNoTemporaryFile) {
 TEST_F(StoreEdges, TextsTheQuotedFormCannotHoldComeBack) {
   for (const std::string& tekst :
        {std::string("twee\nregels"), std::string("\"\\\\\""), std::string("\xff\xfe"),
-        std::string("tab\there"), std::string(1023, 'a')}) {
+        std::string("tab\there"), std::string(1023, 'a'), std::string(300, '\n')}) {
     std::int32_t getal = 0;
     std::string t = tekst;
     ASSERT_EQ(SchrijfRegWaarde(HKEY_LOCAL_MACHINE, Sleutel, "@ \"x\"", getal, t), -1);
