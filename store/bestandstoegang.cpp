@@ -28,12 +28,15 @@ bool IsSjabloonStaart(std::string_view s) {
 // Reads up to max bytes from offset plek on, or writes all n; returns 0 or an errno.
 int LeesAlles(int fd, std::vector<std::uint8_t>& uit, std::size_t max, off_t plek) {
   uit.resize(max);
-  std::size_t n = 0;
-  for (ssize_t k = 1; n < max && k != 0; n += k > 0 ? static_cast<std::size_t>(k) : 0) {
-    k = Bestanden().Lees(fd, uit.data() + n, max - n, plek + static_cast<off_t>(n));
-    if (k < 0 && errno != EINTR) return errno;
+  for (std::size_t n = 0; n < max;) {
+    const ssize_t k = Bestanden().Lees(fd, uit.data() + n, max - n, plek + static_cast<off_t>(n));
+    if (k == 0 || (k < 0 && errno != EINTR)) {
+      const int fout = k == 0 ? 0 : errno;
+      uit.resize(k == 0 ? n : 0);
+      return fout;
+    }
+    n += k > 0 ? static_cast<std::size_t>(k) : 0;
   }
-  uit.resize(n);
   return 0;
 }
 
@@ -140,19 +143,14 @@ fs::path GebruikersPad(const char* variabele, const char* standaard, const char*
   return basis / "VORLAK" / naam;
 }
 
-int LeesBestand(const fs::path& pad, std::size_t max, std::vector<std::uint8_t>& uit, bool heel) {
+int LeesBestand(const fs::path& pad, std::size_t max, std::vector<std::uint8_t>& uit) {
   uit.clear();
   const Bestand b{Bestanden().Open(pad.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY, 0)};
   if (b.fd < 0) return errno;
   struct stat st {};
   if (::fstat(b.fd, &st) != 0) return errno;
   if (!S_ISREG(st.st_mode)) return S_ISDIR(st.st_mode) ? EISDIR : ENODEV;
-  if (heel && st.st_size > static_cast<off_t>(max)) return EFBIG;
-  // One byte more than allowed shows a file that grew too big after the look at its size.
-  const int fout = LeesAlles(b.fd, uit, heel ? max + 1 : max, 0);
-  if (fout == 0 && uit.size() <= max) return 0;
-  uit.clear();
-  return fout != 0 ? fout : EFBIG;
+  return LeesAlles(b.fd, uit, max, 0);
 }
 
 int VervangBestand(const fs::path& pad, std::span<const std::uint8_t> bytes, Vervanging hoe) {

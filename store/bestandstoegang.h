@@ -48,11 +48,10 @@ std::string FoutTekst(int fout, bool schrijven = false);
 // not absolute; empty when neither names an absolute folder.
 std::filesystem::path GebruikersPad(const char* variabele, const char* standaard, const char* naam);
 
-// Reads the file at pad without waiting (a named pipe is found out by its type instead of
-// stopping the program): up to max bytes, or with heel the whole file, EFBIG when it holds more.
-// Returns 0 or an errno: EISDIR for a folder, ENODEV for anything else but a regular file.
-int LeesBestand(const std::filesystem::path& pad, std::size_t max, std::vector<std::uint8_t>& uit,
-                bool heel);
+// Reads up to max bytes of the file at pad without waiting (a named pipe is found out by its type
+// instead of stopping the program). Returns 0 or an errno: EISDIR for a folder, ENODEV for
+// anything else but a regular file.
+int LeesBestand(const std::filesystem::path& pad, std::size_t max, std::vector<std::uint8_t>& uit);
 
 struct Vervanging {
   mode_t Rechten = 0666;      // of a new file, under the umask

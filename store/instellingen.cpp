@@ -281,7 +281,9 @@ RegBestand RegBestand::Lees(const fs::path& pad) {
   RegBestand r;
   r.pad_ = pad;
   std::vector<std::uint8_t> bytes;
-  const int fout = pad.empty() ? ENOENT : LeesBestand(pad, MaxRegisterGrootte, bytes, true);
+  // One byte more than allowed shows a file that is too big.
+  int fout = pad.empty() ? ENOENT : LeesBestand(pad, MaxRegisterGrootte + 1, bytes);
+  if (bytes.size() > MaxRegisterGrootte) fout = EFBIG;
   if (pad.empty()) r.probleem_ = "er is geen map voor de instellingen (HOME is niet gezet)";
   if (fout != 0 && fout != ENOENT)
     r.probleem_ = pad.string() + " kan niet gelezen worden (" + FoutTekst(fout) + ")";

@@ -126,7 +126,7 @@ std::optional<OpgeslagenSpel> LeesSpel(const fs::path& pad, std::string& fout) {
   // The longest form is all that is needed; anything after it is ignored.
   std::vector<std::uint8_t> bytes;
   std::string reden;
-  const int r = LeesBestand(pad, SpelGrootte32, bytes, false);
+  const int r = LeesBestand(pad, SpelGrootte32, bytes);
   auto spel = r == 0 ? SpelUitBytes(bytes, reden) : std::nullopt;
   if (!spel) fout = Bericht(pad, "geopend", r != 0 ? FoutTekst(r, false) : reden);
   return spel;
@@ -155,10 +155,10 @@ std::optional<BewaardSpel> LeesBewaardSpel() {
   std::error_code fout;
   const fs::file_status soort = fs::symlink_status(pad, fout);
   if (pad.empty() || !fs::exists(soort)) return std::nullopt;
-  // Only a regular file is read, and never more than a kept game can be long.
+  // Only a regular file is read, and no more of it than a kept game can be long.
   std::vector<std::uint8_t> bytes;
   std::string reden;
-  const bool gelezen = fs::is_regular_file(soort) && LeesBestand(pad, 4096, bytes, true) == 0;
+  const bool gelezen = fs::is_regular_file(soort) && LeesBestand(pad, 4096, bytes) == 0;
   const auto spel = gelezen ? SpelUitBytes(bytes, reden) : std::nullopt;
   if (!spel) {
     WisBewaardSpel();
