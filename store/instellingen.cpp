@@ -160,7 +160,8 @@ bool IsGeldigPad(std::string_view pad) {
          pad.front() != '\\' && pad.back() != '\\' && pad.find("\\\\") == pad.npos;
 }
 
-constexpr std::string_view ApplicatieTitel = "Velvik";
+// "Software\VORLAK\" followed by the application's title, built afresh for every value.
+std::string InstellingenSleutel() { return "Software\\VORLAK\\Velvik"; }
 
 // A value whose data is longer than this reads as missing.
 constexpr std::size_t LeesBufferGrootte = 1024;
@@ -275,11 +276,9 @@ void BewaarEen(const char* naam, std::int32_t* getal, std::string* tekst) {
 
 }  // namespace
 
-fs::path RegisterBestandPad() { return GebruikersPad("XDG_CONFIG_HOME", ".config", "Velvik.reg"); }
-
-RegBestand RegBestand::Lees(const fs::path& pad) {
+RegBestand RegBestand::Lees() {
   RegBestand r;
-  r.pad_ = pad;
+  const fs::path pad = r.pad_ = GebruikersPad("XDG_CONFIG_HOME", ".config", "Velvik.reg");
   std::vector<std::uint8_t> bytes;
   // One byte more than allowed shows a file that is too big.
   int fout = pad.empty() ? ENOENT : LeesBestand(pad, MaxRegisterGrootte + 1, bytes);
@@ -404,8 +403,6 @@ int RegBestand::Bewaar() const {
   return VervangBestand(pad_, {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()},
                         {.OudeResten = true});
 }
-
-std::string InstellingenSleutel() { return "Software\\VORLAK\\" + std::string(ApplicatieTitel); }
 
 std::string KortNaam(std::string_view naam) {
   std::size_t tekens = 0, i = 0;

@@ -5,8 +5,8 @@
 // skipped, one that cannot be read gives 0 and "".
 //
 // They live in the registry's model (keys, named values, a type number and raw bytes per value)
-// kept in one text file in the Windows .reg export format, which a user can read and edit and a
-// registry editor can export:
+// in $XDG_CONFIG_HOME/VORLAK/Velvik.reg (~/.config/... when unset or not absolute), a text file
+// in the Windows .reg export format that a user can edit and a registry editor can export:
 //
 //   Windows Registry Editor Version 5.00
 //
@@ -16,13 +16,13 @@
 //   "Pad"=hex(2):25,00,\           any other type: hex(type) and the bytes, a line ending in
 //     41,00                        a backslash going on in the next
 //
-// A change touches only the lines of the value it sets (or adds that value, or its key, where
-// missing): comments, other keys and values, the header, the line ends (LF or CRLF) and the
-// encoding (UTF-8, or UTF-16LE with a byte-order mark as a registry editor writes it) stay byte
-// for byte. A line that cannot be understood is skipped when reading and kept when writing. Only
-// a regular file of at most MaxRegisterGrootte bytes is read; anything else at the file's place
-// (a folder, a pipe, a device, a file too big or unreadable) makes the store unusable: it reads
-// nothing and is never written over. Opening never waits.
+// A change touches only the lines of the value it sets (or adds that value, or its key): comments,
+// other keys and values, the header, the line ends (LF or CRLF) and the encoding (UTF-8, or
+// UTF-16LE with a byte-order mark as a registry editor writes it) stay byte for byte. A line that
+// cannot be understood is skipped when reading and kept when writing. Only a regular file of at
+// most MaxRegisterGrootte bytes is read; anything else at its place (a folder, a pipe, a device,
+// a file too big or unreadable) makes the store unusable: it reads nothing and is never written
+// over. Opening never waits.
 
 #include <array>
 #include <cstdint>
@@ -37,14 +37,9 @@ namespace velvik {
 inline constexpr std::uint32_t REG_SZ = 1;
 inline constexpr std::uint32_t REG_DWORD = 4;
 
-// The largest settings file read or written. The game's own is a few hundred bytes, but a
-// registry editor's export of a long binary value (a megabyte of continued hex lines parses in a
-// few hundredths of a second) is still read; a stray large or endless file never is.
+// The game's own file is a few hundred bytes, but a registry editor's export of a long binary
+// value (a megabyte of continued hex lines parses in a few hundredths of a second) is still read.
 inline constexpr std::size_t MaxRegisterGrootte = 4 * 1024 * 1024;
-
-// $XDG_CONFIG_HOME/VORLAK/Velvik.reg (~/.config when XDG_CONFIG_HOME is unset or not
-// absolute); empty when neither variable gives a folder.
-std::filesystem::path RegisterBestandPad();
 
 struct RegWaarde {
   std::uint32_t Type = REG_SZ;
@@ -53,20 +48,19 @@ struct RegWaarde {
 
 class RegBestand {
  public:
-  // Reads the file at pad; a missing file is an empty, usable store.
-  static RegBestand Lees(const std::filesystem::path& pad = RegisterBestandPad());
+  // Reads the settings file; a missing one is an empty, usable store.
+  static RegBestand Lees();
 
   // Empty when the store can be used, else why not, in Dutch.
   const std::string& Probleem() const { return probleem_; }
-  // A value of a key ("HKEY_LOCAL_MACHINE\Software\..."); key paths and value names compare
-  // without regard to ASCII case. nullptr when it is not there.
+  // A value of a key ("HKEY_LOCAL_MACHINE\Software\..."), or nullptr; key paths and value names
+  // compare without regard to ASCII case.
   const RegWaarde* Zoek(std::string_view sleutel, std::string_view naam) const;
   // Sets a REG_SZ value (the text and a terminating zero byte) in memory. False (nothing changed)
   // when the store cannot be used, the name or path cannot be written, or the file would grow
   // past MaxRegisterGrootte.
   bool Zet(std::string_view sleutel, std::string_view naam, std::string_view tekst);
-  // Writes the file whole beside the old one and renames it over it. Returns 0 or an errno; on
-  // failure the file is as it was.
+  // Replaces the file whole; returns 0 or an errno, and on failure the file is as it was.
   int Bewaar() const;
 
  private:
@@ -130,9 +124,6 @@ inline constexpr std::int32_t StandaardBordOmdraaien = 0;
 inline constexpr const char* StandaardNaam1 = "Speler 1";
 inline constexpr const char* StandaardNaam2 = "Computer";
 
-// "Software\VORLAK\" followed by the application's title.
-std::string InstellingenSleutel();
-
 // The names box takes at most this many characters, what its title "maximum 8 tekens" promises:
 // a name that fits the panel, far below what the store can read back. KortNaam cuts a UTF-8 name
 // to that many characters.
@@ -143,9 +134,9 @@ std::string KortNaam(std::string_view naam);
 using RegGreep = std::uint32_t;
 inline constexpr RegGreep HKEY_LOCAL_MACHINE = 0x80000002u;
 
-// Writes Tekst as a REG_SZ value (its bytes and a terminating zero byte), making the key when it
-// is missing. An empty Tekst is first replaced by the decimal text of Getal, which the caller
-// then holds too. Returns -1 when the value was written, 0 when not.
+// Writes Tekst as a REG_SZ value, making the key when it is missing. An empty Tekst is first
+// replaced by the decimal text of Getal, which the caller then holds too. Returns -1 when the
+// value was written, 0 when not.
 std::int16_t SchrijfRegWaarde(RegGreep Root, const std::string& SubSleutel, const std::string& Naam,
                               std::int32_t& Getal, std::string& Tekst);
 
@@ -161,12 +152,11 @@ std::int16_t LeesRegWaarde(RegGreep Root, const std::string& SubSleutel, const s
 // and becomes "0" in memory as well.
 void BewaarInstellingen(Instellingen& instellingen);
 
-// Reads the six values in their order, then the values beside them, reading the store once. A
-// store that cannot be used gives the first-use values, and one line on stderr (once per reason)
-// tells why. A number the game cannot use gets its first-use value, an easy level out of range
-// reads as 0, and the little sounds are off only when their value is "0". A name too long to read
-// gets its first-use name for this run, so that the first-use defaults are never written over a
-// store that holds settings.
+// Reads the six values in their order, then those beside them, reading the store once. A store
+// that cannot be used gives the first-use values, and one line on stderr (once per reason) tells
+// why. A number the game cannot use gets its first-use value, an easy level out of range reads as
+// 0, the little sounds are off only when their value is "0", and a name too long to read gets its
+// first-use name for this run (so the first-use defaults never overwrite a store with settings).
 void LeesInstellingen(Instellingen& instellingen);
 
 // Each writes one value beside the six alone: the think-time menu the easy level, "Geluidjes aan
