@@ -32,7 +32,7 @@
 #include "game/uitleg.h"
 #include "rules/stellingtekst.h"
 #include "sound/muziek.h"
-#include "tests/hulp/nepspeler.h"
+#include "tests/hulp/vensterbasis.h"
 #include "ui/feestlaag.h"
 #include "ui/frmeinde.h"
 #include "ui/frmvelvik.h"
@@ -102,19 +102,10 @@ QString Knoppen(QMessageBox* box) {
 
 }  // namespace
 
-class VensterTest : public QObject {
+class VensterTest : public test::VensterBasis {
   Q_OBJECT
 
  private:
-  std::unique_ptr<QTemporaryDir> map_;
-  std::unique_ptr<test::NepSpeler> speler_;
-  std::unique_ptr<Muziek> muziek_;
-  std::unique_ptr<frmVelvik> venster_;
-
-  QLabel* Label(const char* naam) { return venster_->findChild<QLabel*>(QLatin1String(naam)); }
-  QPushButton* Knop(const char* naam) {
-    return venster_->findChild<QPushButton*>(QLatin1String(naam));
-  }
   QAction* Actie(const char* naam) { return venster_->findChild<QAction*>(QLatin1String(naam)); }
   void Klik(int vakje) { QTest::mouseClick(venster_->VakjeOp(vakje), Qt::LeftButton); }
   void Beweeg(QWidget* widget, QPoint plek) {
@@ -133,28 +124,8 @@ class VensterTest : public QObject {
   }
 
  private slots:
-  void init() {
-    // Every test starts as a first run: an empty settings store and its own folder.
-    map_ = std::make_unique<QTemporaryDir>();
-    QVERIFY(map_->isValid());
-    QDir(map_->path()).mkpath(QStringLiteral("config"));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(map_->filePath(QStringLiteral("config"))));
-    qputenv("XDG_DATA_HOME", QFile::encodeName(map_->filePath(QStringLiteral("data"))));
-    QDir::setCurrent(map_->path());
-    speler_ = std::make_unique<test::NepSpeler>();
-    muziek_ = std::make_unique<Muziek>(*speler_);
-    venster_ = std::make_unique<frmVelvik>(*muziek_);
-    venster_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(venster_.get()));
-  }
-
-  void cleanup() {
-    venster_.reset();
-    muziek_.reset();
-    speler_.reset();
-    QDir::setCurrent(QDir::tempPath());
-    map_.reset();
-  }
+  void init() { OpenVenster(); }
+  void cleanup() { SluitVenster(); }
 
   // The window opens with its fixed texts, the board's geometry and colours, and the whole
   // menu tree with its separators and first check marks.

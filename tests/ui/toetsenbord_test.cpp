@@ -15,25 +15,16 @@
 
 #include "rules/stellingtekst.h"
 #include "sound/muziek.h"
-#include "tests/hulp/nepspeler.h"
+#include "tests/hulp/vensterbasis.h"
 #include "ui/frmvelvik.h"
 #include "ui/markeerlaag.h"
 
 using namespace velvik;
 
-class ToetsenbordTest : public QObject {
+class ToetsenbordTest : public test::VensterBasis {
   Q_OBJECT
 
  private:
-  std::unique_ptr<QTemporaryDir> map_;
-  std::unique_ptr<test::NepSpeler> speler_;
-  std::unique_ptr<Muziek> muziek_;
-  std::unique_ptr<frmVelvik> venster_;
-
-  QLabel* Label(const char* naam) { return venster_->findChild<QLabel*>(QLatin1String(naam)); }
-  QPushButton* Knop(const char* naam) {
-    return venster_->findChild<QPushButton*>(QLatin1String(naam));
-  }
   // A key as the player presses it: to whatever has the keyboard.
   void Druk(Qt::Key toets) {
     QWidget* focus = QApplication::focusWidget();
@@ -54,25 +45,11 @@ class ToetsenbordTest : public QObject {
 
  private slots:
   void init() {
-    map_ = std::make_unique<QTemporaryDir>();
-    QVERIFY(map_->isValid());
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(map_->path()));
-    QDir::setCurrent(map_->path());
-    speler_ = std::make_unique<test::NepSpeler>();
-    muziek_ = std::make_unique<Muziek>(*speler_);
-    venster_ = std::make_unique<frmVelvik>(*muziek_);
-    venster_->show();
+    OpenVenster();
     venster_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(venster_.get()));
   }
-
-  void cleanup() {
-    venster_.reset();
-    muziek_.reset();
-    speler_.reset();
-    QDir::setCurrent(QDir::tempPath());
-    map_.reset();
-  }
+  void cleanup() { SluitVenster(); }
 
   // The board has the keyboard when the window opens, on a1; Tab reaches "Spel starten" and
   // Space presses it, and the board has the keyboard again, the ring on a1 only.
