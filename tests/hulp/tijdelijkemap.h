@@ -20,9 +20,20 @@ class TijdelijkeMap {
       throw std::runtime_error("no temporary folder for " + naam);
     pad_ = sjabloon;
   }
+  // Rights a test took away are given back first (links are not followed), so that everything
+  // can be removed.
   ~TijdelijkeMap() {
-    std::error_code fout;
-    std::filesystem::remove_all(pad_, fout);
+    namespace fs = std::filesystem;
+    std::error_code fout, negeer;
+    const auto Herstel = [&](const fs::path& p) {
+      if (!fs::is_symlink(fs::symlink_status(p, negeer)))
+        fs::permissions(p, fs::perms::owner_all, fs::perm_options::add, negeer);
+    };
+    Herstel(pad_);
+    for (auto i = fs::recursive_directory_iterator(pad_, fout); !fout && i != fs::end(i);
+         i.increment(fout))
+      Herstel(i->path());
+    fs::remove_all(pad_, fout);
   }
   TijdelijkeMap(const TijdelijkeMap&) = delete;
   TijdelijkeMap& operator=(const TijdelijkeMap&) = delete;

@@ -31,9 +31,6 @@ class TijdelijkeStore : public ::testing::Test {
   void TearDown() override {
     ::unsetenv("XDG_CONFIG_HOME");
     ::unsetenv("XDG_DATA_HOME");
-    std::error_code fout;
-    std::filesystem::permissions(StoreMap(), std::filesystem::perms::owner_all,
-                                 std::filesystem::perm_options::add, fout);
     tijdelijk_.reset();
   }
 

@@ -22,6 +22,7 @@
 #include "store/bestandstoegang.h"
 #include "store/spelbestand.h"
 #include "tests/hulp/testhulp.h"
+#include "tests/hulp/tijdelijkemap.h"
 
 namespace velvik {
 namespace {
@@ -49,18 +50,8 @@ OpgeslagenSpel VoorbeeldSpel() {
 // A fresh folder for each test, removed afterwards.
 class SpelBestand : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string sjabloon = (fs::temp_directory_path() / "velvik-spel-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(sjabloon.data()), nullptr);
-    map_ = sjabloon;
-  }
-  void TearDown() override {
-    std::error_code fout;
-    for (const auto& e : fs::recursive_directory_iterator(map_, fout))
-      fs::permissions(e.path(), fs::perms::owner_all, fs::perm_options::add, fout);
-    fs::permissions(map_, fs::perms::owner_all, fs::perm_options::add, fout);
-    fs::remove_all(map_, fout);
-  }
+  test::TijdelijkeMap tijdelijk_{"velvik-spel"};
+  const fs::path map_ = tijdelijk_.Pad();
 
   fs::path Pad(const std::string& naam = "spel.dam") const { return map_ / naam; }
 
@@ -72,8 +63,6 @@ class SpelBestand : public ::testing::Test {
     std::ofstream uit(pad, std::ios::binary);
     uit.write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
   }
-
-  fs::path map_;
 };
 
 // The names in a folder, sorted.
