@@ -4,26 +4,16 @@
 #include <signal.h>
 #include <sys/stat.h>
 
-#include <algorithm>
-#include <cctype>
 #include <cerrno>
-#include <charconv>
 #include <cstdlib>
 #include <ctime>
-#include <string_view>
+#include <regex>
 
 namespace velvik {
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// The six letters or digits that mkostemp puts in place of XXXXXX.
-bool IsSjabloonStaart(std::string_view s) {
-  return s.size() == 6 && std::all_of(s.begin(), s.end(), [](char c) {
-           return std::isalnum(static_cast<unsigned char>(c)) != 0;
-         });
-}
 
 // Reads up to max bytes from offset plek on, or writes all n; returns 0 or an errno.
 int LeesAlles(int fd, std::vector<std::uint8_t>& uit, std::size_t max, off_t plek) {
@@ -69,30 +59,27 @@ std::string Voorvoegsel(const fs::path& doel) {
   return voorvoegsel += '.';
 }
 
-// Removes the temporary files of earlier replacements of doel that nobody is writing any more.
+// Removes the temporary files of earlier replacements of doel that nobody is writing any more:
+// ".<name>.<process id>.XXXXXX" of a process that has ended (one of another user counts as
+// running) and, with ookOudeVorm, ".<name>.XXXXXX" once it is a minute old.
 void RuimRestenOp(const fs::path& doel, bool ookOudeVorm) {
+  static const std::regex Rest("(?:([0-9]+)\\.)?[A-Za-z0-9]{6}");
   const std::string voorvoegsel = Voorvoegsel(doel);
   DIR* d = ::opendir(MapVan(doel).c_str());
   if (d == nullptr) return;
-  const std::time_t nu = std::time(nullptr);
   while (const dirent* e = ::readdir(d)) {
-    const std::string_view naam = e->d_name;
-    if (!naam.starts_with(voorvoegsel)) continue;
-    // "<process id>.XXXXXX", or "XXXXXX" alone.
-    const std::string_view rest = naam.substr(voorvoegsel.size());
-    long pid = 0;
-    const auto [eind, fout] = std::from_chars(rest.data(), rest.data() + rest.size(), pid);
-    const std::string_view staart(eind, static_cast<std::size_t>(rest.data() + rest.size() - eind));
-    bool weg = false;
-    if (fout == std::errc{} && pid > 0 && staart.size() == 7 && staart[0] == '.' &&
-        IsSjabloonStaart(staart.substr(1))) {
-      // Gone unless that process still runs (one of another user counts as running).
-      weg = ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
-    } else if (ookOudeVorm && IsSjabloonStaart(rest)) {
-      struct stat st {};
-      weg = ::fstatat(::dirfd(d), e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 &&
-            S_ISREG(st.st_mode) && nu - st.st_mtime > 60;
-    }
+    const std::string naam = e->d_name;
+    std::smatch deel;
+    if (!naam.starts_with(voorvoegsel) ||
+        !std::regex_match(naam.cbegin() + static_cast<long>(voorvoegsel.size()), naam.cend(), deel,
+                          Rest))
+      continue;
+    struct stat st {};
+    const bool weg =
+        deel[1].matched
+            ? ::kill(static_cast<pid_t>(std::atol(deel[1].str().c_str())), 0) != 0 && errno == ESRCH
+            : ookOudeVorm && ::fstatat(::dirfd(d), e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+                  S_ISREG(st.st_mode) && std::time(nullptr) - st.st_mtime > 60;
     if (weg) ::unlinkat(::dirfd(d), e->d_name, 0);
   }
   ::closedir(d);
