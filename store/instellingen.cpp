@@ -29,9 +29,8 @@ std::string Klein(std::string_view s) {
 }
 
 std::string_view Trim(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
-  return s;
+  const std::size_t begin = std::min(s.find_first_not_of(" \t"), s.size());
+  return s.substr(begin, s.find_last_not_of(" \t") + 1 - begin);
 }
 
 // The text in another encoding; nullopt when it is not valid in its own.
