@@ -963,23 +963,27 @@ void frmVelvik::RichtDialoogIn(QFileDialog& dialoog) const {
   dialoog.resize(grootte);
 }
 
-void frmVelvik::KiesOpslaan() {
-  if (Bezig()) return;
+std::optional<std::filesystem::path> frmVelvik::KiesBestand(const QString& titel, bool opslaan) {
   BestandsSoorten soorten;  // made before the dialog, so that it outlives it
-  QFileDialog dialoog(this, QStringLiteral("Een spel opslaan."), QDir::currentPath(),
-                      QStringLiteral("Damspel (*.dam)"));
+  QFileDialog dialoog(this, titel, QDir::currentPath(), QStringLiteral("Damspel (*.dam)"));
   dialoog.setObjectName(QStringLiteral("CommonDialog1"));
   dialoog.setOption(QFileDialog::DontUseNativeDialog);
-  dialoog.setOption(QFileDialog::DontConfirmOverwrite);
-  dialoog.setAcceptMode(QFileDialog::AcceptSave);
+  dialoog.setOption(QFileDialog::DontConfirmOverwrite, opslaan);  // the game asks itself
+  dialoog.setAcceptMode(opslaan ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  // A typed name of a missing file comes back too; opening tells the player it is not there.
   dialoog.setFileMode(QFileDialog::AnyFile);
   dialoog.setIconProvider(&soorten);
   RichtDialoogIn(dialoog);
-  if (dialoog.exec() != QDialog::Accepted) return;
+  if (dialoog.exec() != QDialog::Accepted) return std::nullopt;
   const QString pad = dialoog.selectedFiles().value(0);
-  if (pad.isEmpty()) return;
-  const std::filesystem::path bestand(QFile::encodeName(pad).toStdString());
-  Stuur([this, &bestand] { spel_->Opslaan(bestand); });
+  if (pad.isEmpty()) return std::nullopt;
+  return std::filesystem::path(QFile::encodeName(pad).toStdString());
+}
+
+void frmVelvik::KiesOpslaan() {
+  if (Bezig()) return;
+  if (const auto bestand = KiesBestand(QStringLiteral("Een spel opslaan."), true))
+    Stuur([this, &bestand] { spel_->Opslaan(*bestand); });
 }
 
 void frmVelvik::KiesOpenen() {
@@ -987,21 +991,8 @@ void frmVelvik::KiesOpenen() {
   bool mag = false;
   Stuur([this, &mag] { mag = spel_->MagOpenen(); });
   if (!mag) return;
-  BestandsSoorten soorten;  // made before the dialog, so that it outlives it
-  QFileDialog dialoog(this, QStringLiteral("Een spel openen"), QDir::currentPath(),
-                      QStringLiteral("Damspel (*.dam)"));
-  dialoog.setObjectName(QStringLiteral("CommonDialog1"));
-  dialoog.setOption(QFileDialog::DontUseNativeDialog);
-  dialoog.setAcceptMode(QFileDialog::AcceptOpen);
-  // A typed name of a missing file comes back too; the game tells the player it is not there.
-  dialoog.setFileMode(QFileDialog::AnyFile);
-  dialoog.setIconProvider(&soorten);
-  RichtDialoogIn(dialoog);
-  if (dialoog.exec() != QDialog::Accepted) return;
-  const QString pad = dialoog.selectedFiles().value(0);
-  if (pad.isEmpty()) return;
-  const std::filesystem::path bestand(QFile::encodeName(pad).toStdString());
-  Stuur([this, &bestand] { spel_->Openen(bestand); });
+  if (const auto bestand = KiesBestand(QStringLiteral("Een spel openen"), false))
+    Stuur([this, &bestand] { spel_->Openen(*bestand); });
 }
 
 // --- Venster ---

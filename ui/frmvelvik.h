@@ -15,8 +15,10 @@
 #include <QPixmap>
 
 #include <array>
+#include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -182,6 +184,8 @@ class frmVelvik : public QMainWindow, public Venster {
   // The toolkit's dialogs at the window's scale; the file dialog with room for its columns.
   QFont DialoogLetter() const;
   void RichtDialoogIn(QFileDialog& dialoog) const;
+  // The file dialog of saving or opening: the chosen path, or nothing when the player cancels.
+  std::optional<std::filesystem::path> KiesBestand(const QString& titel, bool opslaan);
   void KiesOpslaan();
   void KiesOpenen();
   void KiesMenu(Menu item, const std::function<void()>& opdracht);
