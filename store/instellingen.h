@@ -4,17 +4,12 @@
 // and the lessons solved. Nothing here reports a failure: a value that cannot be written is
 // skipped, one that cannot be read gives 0 and "".
 //
-// They live in the registry's model (keys, named values, a type number and raw bytes per value)
-// in $XDG_CONFIG_HOME/VORLAK/Velvik.reg (~/.config/... when unset or not absolute), a text file
-// in the Windows .reg export format that a user can edit and a registry editor can export:
-//
-//   Windows Registry Editor Version 5.00
-//
-//   [HKEY_LOCAL_MACHINE\Software\VORLAK\Velvik]
-//   "Naam 1"="Speler 1"            REG_SZ: the text, its terminating zero byte implied
-//   "Teller"=dword:00000105        REG_DWORD: eight hex digits
-//   "Pad"=hex(2):25,00,\           any other type: hex(type) and the bytes, a line ending in
-//     41,00                        a backslash going on in the next
+// They live in $XDG_CONFIG_HOME/VORLAK/Velvik.reg (~/.config/... when unset or not absolute):
+// the registry's model (keys; named values with a type and raw bytes) in the .reg text format
+// that a user can edit and a registry editor exports, under a header line such as "Windows
+// Registry Editor Version 5.00": a key as [HKEY_LOCAL_MACHINE\Software\VORLAK\Velvik], then
+// "Naam 1"="Speler 1" for REG_SZ (the zero byte implied), "Teller"=dword:00000105 for REG_DWORD,
+// "Pad"=hex(2):25,00 for any other type (a line of bytes ending in a backslash goes on).
 //
 // A change touches only the lines of the value it sets (or adds that value, or its key): comments,
 // other keys and values, the header, the line ends (LF or CRLF) and the encoding (UTF-8, or

@@ -1,21 +1,11 @@
 #pragma once
-// The saved-game file "Damspel (*.dam)": the position on the board with the counters of the
-// game window, as fixed little-endian fields with no header:
-//
-//   offset  size  field
-//        0   135  the position, in its file form (NaarBestand)
-//      135     4  play mode: -1 one player against the computer, 0 two players
-//      139     4  AantalBeurten
-//      143     4  Tijd1, seconds
-//      147     4  Tijd2, seconds
-//      151     2  type code of Gewonnen1: 2 (16-bit) or 3 (32-bit)
-//      153   2/4  Gewonnen1, in the width its type code gives
-//  157/159     4  Gewonnen2
-//
-// so a file is 159 bytes, or 161 once player 1's wins have passed 32767. Saving over an
-// existing file replaces its first bytes and keeps the bytes of a longer file after them; bytes
-// after the last field are ignored when reading. Reader and writer check a record the same way:
-// its position passes IsBruikbaar and every counter is in range.
+// The saved-game file "Damspel (*.dam)": the position on the board with the counters of the game
+// window, as little-endian fields with no header: the position in its file form (135 bytes), the
+// play mode, AantalBeurten, Tijd1 and Tijd2 (4 bytes each), the type code of Gewonnen1 (2 bytes)
+// and its value in the width the code gives (2 or 4), Gewonnen2 (4): 159 bytes, or 161 once
+// player 1's wins have passed 32767. Saving over a longer file keeps its bytes after the fields;
+// reading ignores them. Reader and writer check a record the same way: its position passes
+// IsBruikbaar and every counter is in range.
 
 #include <array>
 #include <cstdint>
