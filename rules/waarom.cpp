@@ -44,6 +44,24 @@ bool KanSlaanVanaf(const Stelling& p, int veld) {
   return false;
 }
 
+// True when a king's leg van -> naar jumps an opponent's piece (the first piece it meets) that it
+// could capture, but lands further on than the square right behind it: the capture the player
+// meant, with a landing this game's kings do not have.
+bool DameLandtTeVer(const Stelling& p, const Zet& reeks, int van, int naar) {
+  const int start = reeks.Leeg() ? van : reeks[0];
+  if (!IsBordVeld(van) || !(p.Bord[start] & DameBit)) return false;
+  auto vrij = [&](int veld) { return p.Bord[veld] == Leeg || veld == start; };
+  for (int d = 1; d <= 4; ++d) {
+    const int stap = Richtingen[d];
+    int t = van + stap;
+    while (vrij(t)) t += stap;
+    if (p.Bord[t] == Rand) continue;
+    for (int u = t + 2 * stap; vrij(t + stap) && vrij(u); u += stap)
+      if (u == naar) return HeeftSlagVorm(p, reeks, van, t + stap, t);
+  }
+  return false;
+}
+
 // Generates the legal moves of p; false when the side to move has none.
 bool Genereer(const Stelling& p, ZettenLijst& zetten) {
   Stelling kopie = p;
@@ -73,6 +91,7 @@ Reden WaaromGeweigerd(const Stelling& p, const Zet& reeks, int van, int naar, in
     if (zetten(i).Links(poot.Lengte()) == poot) return Reden::Geen;
   if (!IsSlag(zetten)) return Reden::NietBereikbaar;
   if (HeeftSlagVorm(p, reeks, van, naar, geslagen)) return Reden::MeerSlaan;
+  if (DameLandtTeVer(p, reeks, van, naar)) return Reden::NietBereikbaar;
   return reeks.Leeg() ? Reden::SlaanVerplicht : Reden::DoorSlaan;
 }
 

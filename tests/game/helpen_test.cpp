@@ -82,7 +82,8 @@ INSTANTIATE_TEST_SUITE_P(
         Klikken{"NietBereikbaar", "start", {33, 55}, Reden::NietBereikbaar, false},
         Klikken{"StapTerwijlSlaanMoet", "1:33:44,82", {33, 42}, Reden::SlaanVerplicht, false},
         Klikken{"KortereSlag", "1:33:24,44,66,82", {33, 24}, Reden::MeerSlaan, false},
-        Klikken{"VerderSlaan", "1:33:24,44,66,82", {33, 55, 64}, Reden::DoorSlaan, false}),
+        Klikken{"VerderSlaan", "1:33:24,44,66,82", {33, 55, 64}, Reden::DoorSlaan, false},
+        Klikken{"DameLandtTeVer", "1:D13:46,82", {13, 68}, Reden::NietBereikbaar, false}),
     [](const ::testing::TestParamInfo<Klikken>& info) { return std::string(info.param.naam); });
 
 // The sentence for a compulsory capture says so with the word "slaan", and the pieces that may

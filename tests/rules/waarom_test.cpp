@@ -66,7 +66,8 @@ INSTANTIATE_TEST_SUITE_P(
         Geval{"TerugNaarStart", "1:33:24,44,66", {33, 55, 44}, 55, 33, 44, Reden::DoorSlaan},
         Geval{"TweedePoot", "1:33:24,44,66", {33, 55, 44}, 55, 77, 66, Reden::Geen},
         Geval{"DameSlaatVanVer", "1:D13:46", {}, 13, 57, 46, Reden::Geen},
-        Geval{"DameLandtTeVer", "1:D13:46", {}, 13, 68, 46, Reden::SlaanVerplicht},
+        Geval{"DameLandtTeVer", "1:D13:46", {}, 13, 68, 0, Reden::NietBereikbaar},
+        Geval{"DameStapNaastDeSlag", "1:D13:46", {}, 13, 24, 0, Reden::SlaanVerplicht},
         Geval{"DameKorteSlag", "1:D35:53,57,77", {}, 35, 62, 53, Reden::MeerSlaan}),
     [](const ::testing::TestParamInfo<Geval>& info) { return std::string(info.param.naam); });
 
