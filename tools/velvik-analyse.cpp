@@ -70,7 +70,7 @@ int Gebruik() {
   return Fout(
       "usage: velvik-analyse zetten [POS] | perft D [POS] [--bulk] | zoek D [POS] | bench\n"
       "       | zelfspel N [SEED] | zet NIVEAU [POS [SEED]] | match A B N [SEED]\n"
-      "       | lessen [FILE]\n"
+      "       | lessen [FILE] | opslaan POS FILE\n"
       "  NIVEAU, A, B: makkelijk1.., 1, 2, 3, 5 (think time), willekeurig, kind\n"
       "  POS: 'start', <side>:<side-1 pieces>:<side-2 pieces> (e.g. 1:33,35,D13:44,0,66),\n"
       "       or a saved game (*.dam)");
@@ -333,6 +333,20 @@ int LessenCommando(const std::vector<std::string>& args) {
   return 0;
 }
 
+// Saves POS as a game against the computer with every counter at 0, as "Opslaan" would.
+int OpslaanCommando(const std::vector<std::string>& args) {
+  if (args.size() != 3) return Gebruik();
+  std::string fout;
+  const auto p = LeesStellingTekst(args[1], fout);
+  if (!p) return Fout(fout);
+  OpgeslagenSpel spel;
+  spel.Positie = *p;
+  spel.EenSpeler = -1;
+  if (const std::string bericht = SchrijfSpel(args[2], spel); !bericht.empty())
+    return Fout(bericht);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -349,6 +363,7 @@ int main(int argc, char** argv) {
   if (args[0] == "zet") return ZetCommando(args);
   if (args[0] == "match") return MatchCommando(args);
   if (args[0] == "lessen") return LessenCommando(args);
+  if (args[0] == "opslaan") return OpslaanCommando(args);
   return Fout("unknown command '", args[0],
-              "' (zetten, perft, zoek, bench, zelfspel, zet, match, lessen)");
+              "' (zetten, perft, zoek, bench, zelfspel, zet, match, lessen, opslaan)");
 }

@@ -368,6 +368,28 @@ test('the site fits a phone, a tablet and a desktop', async () => {
   await page.setViewport({ width: 1280, height: 900, hasTouch: true });
 });
 
+test('a win: the party over the board, then the message', { skip: !analyse && 'VELVIK_ANALYSE writes the position' }, async () => {
+  // A game against the computer in which the light man on g3 takes the last dark man, on f4.
+  const bestand = join(downloads, 'winst.dam');
+  execFileSync(analyse, ['opslaan', '1:33:44', bestand]);
+  await rust();
+  if (await page.$eval('#cmdStarten', (el) => !el.disabled && el.offsetParent !== null)) await startSpel();
+  await kiesMenu('Een spel ... Openen');
+  assert.match(await antwoord('Ja'), /Stoppen met het huidig spel/);
+  await (await page.waitForSelector('dialog#openen[open] input[type=file]')).uploadFile(bestand);
+  await rust();
+  assert.deepEqual(await stukken(), { g3: 1, f4: 3 });
+  await klikVeld('g3');
+  await rust();
+  await klikVeld('e5');
+  await page.waitForSelector('#bord .feest', { timeout: 10000 });
+  assert.ok(await page.$('[data-veld="e5"].ster'), 'no star on the winning piece');
+  await foto('feest-1280x900');
+  assert.match(await antwoord('OK'), /wint dit spel !/);
+  await rust();
+  assert.equal(await page.$('#bord .feest'), null);
+});
+
 test('the side screens show their texts and come back to the game', async () => {
   await kiesMenu('Uitleg bij het spel');
   await page.waitForSelector('#zijscherm:not([hidden])');
