@@ -33,6 +33,17 @@ class Settings : public test::TijdelijkeStore {
         "[HKEY_LOCAL_MACHINE\\Software\\VORLAK\\Velvik]\n" +
         regels);
   }
+  // Writes one value beside the six with bewaar: the store holds the six as they are with the
+  // value's line after them, and reads back the same settings.
+  void BewaartAlleen(Instellingen& s, void (*bewaar)(Instellingen&), const std::string& regel) {
+    bewaar(s);
+    std::string verwacht = StandaardStore;
+    verwacht.insert(verwacht.size() - 1, regel);
+    EXPECT_EQ(LeesStore(), verwacht);
+    Instellingen terug;
+    LeesInstellingen(terug);
+    EXPECT_EQ(terug, s);
+  }
   std::vector<std::uint8_t> RuweWaarde(const char* naam) {
     const RegBestand store = RegBestand::Lees();
     const auto w = store.Zoek("HKEY_LOCAL_MACHINE\\" + Sleutel, naam);
@@ -264,13 +275,7 @@ TEST_F(Settings, EasyLevelIsASeventhValue) {
   ZetStandaardInstellingen(s);
   BewaarInstellingen(s);
   s.Niveau = 3;
-  BewaarNiveau(s);
-  std::string verwacht = StandaardStore;
-  verwacht.insert(verwacht.size() - 1, "\"Makkelijk niveau\"=\"3\"\n");
-  EXPECT_EQ(LeesStore(), verwacht);
-  Instellingen terug;
-  LeesInstellingen(terug);
-  EXPECT_EQ(terug, s);
+  BewaartAlleen(s, BewaarNiveau, "\"Makkelijk niveau\"=\"3\"\n");
 
   for (const char* tekst : {"5", "-1", "twee", ""}) {
     StoreMet(std::string("\"Naam 1\"=\"A\"\n\"Makkelijk niveau\"=\"") + tekst + "\"\n");
@@ -298,13 +303,7 @@ TEST_F(Settings, LittleSoundsAreAnotherValue) {
   BewaarInstellingen(s);
   EXPECT_EQ(LeesStore(), StandaardStore);
   s.Geluidjes = 0;
-  BewaarGeluidjes(s);
-  std::string verwacht = StandaardStore;
-  verwacht.insert(verwacht.size() - 1, "\"Geluidjes\"=\"0\"\n");
-  EXPECT_EQ(LeesStore(), verwacht);
-  Instellingen terug;
-  LeesInstellingen(terug);
-  EXPECT_EQ(terug, s);
+  BewaartAlleen(s, BewaarGeluidjes, "\"Geluidjes\"=\"0\"\n");
 
   for (const auto& [tekst, aan] : {std::pair{"1", 1}, {"0", 0}, {"nee", 1}, {"", 1}}) {
     StoreMet(std::string("\"Naam 1\"=\"A\"\n\"Geluidjes\"=\"") + tekst + "\"\n");
@@ -325,13 +324,7 @@ TEST_F(Settings, LessonsSolvedAreAFurtherValue) {
   BewaarLessen(s);
   EXPECT_EQ(LeesStore(), StandaardStore);
   s.LessenGehaald = "1,2,5";
-  BewaarLessen(s);
-  std::string verwacht = StandaardStore;
-  verwacht.insert(verwacht.size() - 1, "\"Lessen gehaald\"=\"1,2,5\"\n");
-  EXPECT_EQ(LeesStore(), verwacht);
-  Instellingen terug;
-  LeesInstellingen(terug);
-  EXPECT_EQ(terug, s);
+  BewaartAlleen(s, BewaarLessen, "\"Lessen gehaald\"=\"1,2,5\"\n");
 
   StoreMet("\"Naam 1\"=\"A\"\n");
   Instellingen zonder;
