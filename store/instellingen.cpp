@@ -220,8 +220,8 @@ std::int16_t SchrijfRegWaarde(RegBestand& store, RegGreep Root, const std::strin
 
 std::int16_t LeesRegWaarde(const RegBestand& store, RegGreep Root, const std::string& SubSleutel,
                            const std::string& Naam, std::int32_t& Getal, std::string& Tekst) {
-  const auto w = store.Zoek(SleutelPad(Root, SubSleutel), Naam);
-  if (!w || w->Gegevens.size() > LeesBufferGrootte) {
+  const RegWaarde* w = store.Zoek(SleutelPad(Root, SubSleutel), Naam);
+  if (w == nullptr || w->Gegevens.size() > LeesBufferGrootte) {
     Getal = 0;
     Tekst.clear();
     return 0;
@@ -297,6 +297,7 @@ RegBestand RegBestand::Lees() {
   if (!r.probleem_.empty()) r.tekst_.clear();
   if (const std::size_t n = r.tekst_.find('\n'); n != std::string::npos && n > 0)
     r.einde_ = r.tekst_[n - 1] == '\r' ? "\r\n" : "\n";
+  r.Ontleed();
   return r;
 }
 
@@ -305,76 +306,84 @@ std::string RegBestand::Bytes(const std::string& tekst) const {
   return utf16_ ? "\xFF\xFE" + Omgezet(tekst, "UTF-8", "UTF-16LE").value_or("") : tekst;
 }
 
-RegBestand::Plek RegBestand::Vind(std::string_view sleutel, std::string_view naam) const {
-  const std::string pad = Klein(sleutel), klein = Klein(naam);
-  Plek plek;
-  bool binnen = false;  // in a section of the key
+void RegBestand::Ontleed() {
+  regels_.clear();
+  std::string sleutel;  // the key of the value lines; none before the first usable header
   const std::string_view alles = tekst_;
   for (std::size_t pos = alles.starts_with("\xEF\xBB\xBF") ? 3 : 0; pos < alles.size();) {
     // One logical line: a line of a byte list ending in a backslash goes on in the next.
-    const std::size_t begin = pos;
-    std::size_t eind = pos;
+    Regel regel;
+    regel.Begin = pos;
     std::string tekst;
     for (bool hex = false, verder = true; verder && pos < alles.size();) {
-      const std::size_t lf = std::min(alles.find('\n', pos), alles.size());
-      eind = lf > pos && alles[lf - 1] == '\r' ? lf - 1 : lf;
-      const std::string_view stuk = Trim(alles.substr(pos, eind - pos));
-      pos = std::min(lf + 1, alles.size());
+      const std::size_t eind = std::min(alles.find('\n', pos), alles.size());
+      regel.Volgende = std::min(eind + 1, alles.size());
+      regel.Eind = eind > pos && alles[eind - 1] == '\r' ? eind - 1 : eind;
+      const std::string_view stuk = Trim(alles.substr(pos, regel.Eind - pos));
+      pos = regel.Volgende;
       hex = hex || stuk.find("hex") != stuk.npos;
       verder = hex && stuk.ends_with('\\') && !stuk.starts_with('[');
       tekst += verder ? stuk.substr(0, stuk.size() - 1) : stuk;
     }
-    auto waarde = binnen && !tekst.starts_with('[') ? LeesWaardeRegel(tekst) : std::nullopt;
     if (tekst.starts_with('[')) {
       const std::size_t sluit = tekst.rfind(']');
-      const std::string kop = sluit == tekst.npos ? "" : Klein(tekst.substr(1, sluit - 1));
-      binnen = IsGeldigPad(kop) && !kop.starts_with('-') && kop == pad;
+      sleutel = sluit == tekst.npos ? "" : Klein(tekst.substr(1, sluit - 1));
+      if (!IsGeldigPad(sleutel) || sleutel.starts_with('-')) sleutel.clear();
+      regel.Kop = true;
+    } else if (auto w = sleutel.empty() ? std::nullopt : LeesWaardeRegel(tekst)) {
+      regel.Naam = std::move(w->first);
+      regel.Waarde = std::move(w->second);
+    } else {
+      continue;
     }
-    // A new value of the key follows its last header or value line.
-    if (binnen && (tekst.starts_with('[') || waarde)) {
-      plek.NaSleutel = pos;
-      plek.ZonderEinde = eind == pos;
-    }
-    // A value named twice counts as its last line.
-    if (waarde && waarde->first == klein) {
-      plek.Begin = begin;
-      plek.Eind = eind;
-      plek.Waarde = std::move(waarde->second);
-    }
+    regel.Sleutel = sleutel;
+    if (!sleutel.empty()) regels_.push_back(std::move(regel));
   }
-  return plek;
 }
 
-std::optional<RegWaarde> RegBestand::Zoek(std::string_view sleutel, std::string_view naam) const {
-  Plek plek = Vind(sleutel, naam);
-  return plek.Begin == std::string::npos ? std::nullopt : std::optional(std::move(plek.Waarde));
+const RegWaarde* RegBestand::Zoek(std::string_view sleutel, std::string_view naam) const {
+  const std::string pad = Klein(sleutel), klein = Klein(naam);
+  // A value named twice reads as its last line.
+  for (auto r = regels_.rbegin(); r != regels_.rend(); ++r)
+    if (r->Sleutel == pad && !r->Kop && r->Naam == klein) return &r->Waarde;
+  return nullptr;
 }
 
 bool RegBestand::Zet(std::string_view sleutel, std::string_view naam, std::string_view waarde) {
   if (!probleem_.empty() || !IsGeldigPad(sleutel) || !IsUtf8(naam) ||
       naam.find_first_of(std::string_view("\r\n\0", 3)) != naam.npos)
     return false;
+  const std::string pad = Klein(sleutel), klein = Klein(naam);
+  const std::string regel = WaardeRegel(naam, waarde, einde_);
   // The value's own line is replaced; a new value follows the last line of its key.
-  const Plek plek = Vind(sleutel, naam);
-  std::size_t van = plek.Begin, tot = plek.Eind;
-  std::string tekst = WaardeRegel(naam, waarde, einde_);
-  if (van == std::string::npos && plek.NaSleutel != std::string::npos) {
-    van = tot = plek.NaSleutel;
-    tekst = (plek.ZonderEinde ? einde_ : "") + tekst + einde_;
-  } else if (van == std::string::npos) {
+  std::size_t van = tekst_.size(), tot = van;
+  std::string tekst;
+  const Regel* laatste = nullptr;
+  for (const Regel& r : regels_) {
+    if (r.Sleutel != pad) continue;
+    laatste = &r;
+    if (!r.Kop && r.Naam == klein) {
+      van = r.Begin;
+      tot = r.Eind;
+      tekst = regel;
+    }
+  }
+  if (tekst.empty() && laatste != nullptr) {
+    van = tot = laatste->Volgende;
+    tekst = (laatste->Volgende == laatste->Eind ? einde_ : "") + regel + einde_;
+  } else if (tekst.empty()) {
     // A new key: a section of its own at the end, after a blank line.
     const std::string_view t = tekst_;
-    std::string voor =
-        t.empty() || t == "\xEF\xBB\xBF" ? "Windows Registry Editor Version 5.00" + einde_ : "";
-    if (!t.empty() && !t.ends_with('\n')) voor = einde_;
-    if (!t.ends_with("\n\n") && !t.ends_with("\n\r\n")) voor += einde_;
-    tekst = voor + "[" + std::string(sleutel) + "]" + einde_ + tekst + einde_ + einde_;
-    van = tot = t.size();
+    if (t.empty() || t == "\xEF\xBB\xBF") tekst = "Windows Registry Editor Version 5.00" + einde_;
+    if (!t.empty() && !t.ends_with('\n')) tekst = einde_;
+    if (!t.ends_with("\n\n") && !t.ends_with("\n\r\n")) tekst += einde_;
+    tekst += "[" + std::string(sleutel) + "]" + einde_ + regel + einde_ + einde_;
   }
   std::string nieuw = tekst_;
   nieuw.replace(van, tot - van, tekst);
   if (Bytes(nieuw).size() > MaxRegisterGrootte) return false;
   tekst_ = std::move(nieuw);
+  Ontleed();
   return true;
 }
 

@@ -22,7 +22,6 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -49,9 +48,9 @@ class RegBestand {
 
   // Empty when the store can be used, else why not, in Dutch.
   const std::string& Probleem() const { return probleem_; }
-  // A value of a key ("HKEY_LOCAL_MACHINE\Software\..."), if there; key paths and value names
+  // A value of a key ("HKEY_LOCAL_MACHINE\Software\..."), or nullptr; key paths and value names
   // compare without regard to ASCII case.
-  std::optional<RegWaarde> Zoek(std::string_view sleutel, std::string_view naam) const;
+  const RegWaarde* Zoek(std::string_view sleutel, std::string_view naam) const;
   // Sets a REG_SZ value (the text and a terminating zero byte) in memory. False (nothing changed)
   // when the store cannot be used, the name or path cannot be written, or the file would grow
   // past MaxRegisterGrootte.
@@ -60,14 +59,15 @@ class RegBestand {
   int Bewaar() const;
 
  private:
-  // Where a value stands: its line(s) [Begin, Eind) in tekst_ (npos when it is not there), and
-  // where a new value of its key goes (npos when the key is not there either).
-  struct Plek {
-    std::size_t Begin = std::string::npos, Eind = 0, NaSleutel = std::string::npos;
-    bool ZonderEinde = false;  // the key's last line is the file's last, with no line end
+  // A key's header or a value's line(s): [Begin, Eind) in tekst_, its line end up to Volgende.
+  struct Regel {
+    std::size_t Begin = 0, Eind = 0, Volgende = 0;
+    std::string Sleutel;  // the key it belongs to, in lower case
+    bool Kop = false;     // the key's header
+    std::string Naam;     // the value's name in lower case
     RegWaarde Waarde;
   };
-  Plek Vind(std::string_view sleutel, std::string_view naam) const;
+  void Ontleed();
   std::string Bytes(const std::string& tekst) const;  // in the file's encoding
 
   std::filesystem::path pad_;
@@ -75,6 +75,7 @@ class RegBestand {
   std::string tekst_;   // the file as UTF-8, a UTF-8 byte-order mark (if any) included
   bool utf16_ = false;  // the file is UTF-16LE with a byte-order mark
   std::string einde_ = "\n";
+  std::vector<Regel> regels_;
 };
 
 struct Instellingen {

@@ -46,8 +46,8 @@ class Settings : public test::TijdelijkeStore {
   }
   std::vector<std::uint8_t> RuweWaarde(const char* naam) {
     const RegBestand store = RegBestand::Lees();
-    const auto w = store.Zoek("HKEY_LOCAL_MACHINE\\" + Sleutel, naam);
-    return w && w->Type == REG_SZ ? w->Gegevens : std::vector<std::uint8_t>{};
+    const RegWaarde* w = store.Zoek("HKEY_LOCAL_MACHINE\\" + Sleutel, naam);
+    return w != nullptr && w->Type == REG_SZ ? w->Gegevens : std::vector<std::uint8_t>{};
   }
 };
 

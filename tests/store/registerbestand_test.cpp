@@ -230,8 +230,8 @@ TEST_F(OnbruikbareStore, LongContinuedHexValueIsReadAndKept) {
   LeesInstellingen(s);
   EXPECT_EQ(s.Namen[2], "Carla");
   const RegBestand store = RegBestand::Lees();
-  const auto extra = store.Zoek("HKEY_LOCAL_MACHINE\\Software\\VORLAK\\Velvik", "Extra");
-  ASSERT_TRUE(extra);
+  const RegWaarde* extra = store.Zoek("HKEY_LOCAL_MACHINE\\Software\\VORLAK\\Velvik", "Extra");
+  ASSERT_NE(extra, nullptr);
   ASSERT_EQ(extra->Gegevens.size(), 330000u);
   for (std::uint32_t i = 0; i < 330000; ++i) ASSERT_EQ(extra->Gegevens[i], i % 251) << i;
   // Only the changed name's line differs.
