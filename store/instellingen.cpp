@@ -381,7 +381,8 @@ bool RegBestand::Zet(std::string_view sleutel, std::string_view naam, std::strin
   }
   std::string nieuw = tekst_;
   nieuw.replace(van, tot - van, tekst);
-  if (Bytes(nieuw).size() > MaxRegisterGrootte) return false;
+  // A UTF-8 file is its text; only a UTF-16 one needs converting to know its size.
+  if ((utf16_ ? Bytes(nieuw).size() : nieuw.size()) > MaxRegisterGrootte) return false;
   tekst_ = std::move(nieuw);
   Ontleed();
   return true;
