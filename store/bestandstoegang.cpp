@@ -1,8 +1,10 @@
 #include "store/bestandstoegang.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
@@ -19,7 +21,7 @@ namespace {
 int LeesAlles(int fd, std::vector<std::uint8_t>& uit, std::size_t max, off_t plek) {
   uit.resize(max);
   for (std::size_t n = 0; n < max;) {
-    const ssize_t k = Bestanden().Lees(fd, uit.data() + n, max - n, plek + static_cast<off_t>(n));
+    const ssize_t k = ::pread(fd, uit.data() + n, max - n, plek + static_cast<off_t>(n));
     if (k == 0 || (k < 0 && errno != EINTR)) {
       const int fout = k == 0 ? 0 : errno;
       uit.resize(k == 0 ? n : 0);
@@ -32,8 +34,7 @@ int LeesAlles(int fd, std::vector<std::uint8_t>& uit, std::size_t max, off_t ple
 
 int SchrijfAlles(int fd, const std::uint8_t* b, std::size_t n, off_t plek) {
   for (std::size_t klaar = 0; klaar < n;) {
-    const ssize_t k =
-        Bestanden().Schrijf(fd, b + klaar, n - klaar, plek + static_cast<off_t>(klaar));
+    const ssize_t k = ::pwrite(fd, b + klaar, n - klaar, plek + static_cast<off_t>(klaar));
     if (k == 0 || (k < 0 && errno != EINTR)) return k == 0 ? EIO : errno;
     klaar += k > 0 ? static_cast<std::size_t>(k) : 0;
   }
@@ -87,12 +88,6 @@ void RuimRestenOp(const fs::path& doel, bool ookOudeVorm) {
 
 }  // namespace
 
-BestandsToegang*& BestandenInGebruik() {
-  static BestandsToegang systeem;
-  static BestandsToegang* inGebruik = &systeem;
-  return inGebruik;
-}
-
 std::string FoutTekst(int fout, bool schrijven) {
   if (fout == ENOENT) return schrijven ? "de map bestaat niet" : "het bestand bestaat niet";
   if (fout == EACCES || fout == EPERM)
@@ -132,7 +127,7 @@ fs::path GebruikersPad(const char* variabele, const char* standaard, const char*
 
 int LeesBestand(const fs::path& pad, std::size_t max, std::vector<std::uint8_t>& uit) {
   uit.clear();
-  const Bestand b{Bestanden().Open(pad.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY, 0)};
+  const Bestand b{::open(pad.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0)};
   if (b.fd < 0) return errno;
   struct stat st {};
   if (::fstat(b.fd, &st) != 0) return errno;
@@ -181,9 +176,9 @@ int VervangBestand(const fs::path& pad, std::span<const std::uint8_t> bytes, Ver
     if ((r = LeesAlles(oud.fd, stuk, 1 << 16, plek)) != 0 || stuk.empty()) break;
     r = SchrijfAlles(fd, stuk.data(), stuk.size(), plek);
   }
-  if (r == 0 && Bestanden().Synchroniseer(fd) != 0) r = errno;
+  if (r == 0 && ::fsync(fd) != 0) r = errno;
   if (::close(fd) != 0 && r == 0) r = errno;
-  if (r == 0 && Bestanden().Hernoem(tijdelijk.c_str(), doel.c_str()) != 0) r = errno;
+  if (r == 0 && ::rename(tijdelijk.c_str(), doel.c_str()) != 0) r = errno;
   if (r != 0) {
     ::unlink(tijdelijk.c_str());
     return r;

@@ -1,45 +1,16 @@
 #pragma once
-// How the stores reach the disk, and the one way they replace a file.
+// How the stores reach the disk: their folders, one way to read a file and one to replace it,
+// and what went wrong in Dutch words.
 
-#include <fcntl.h>
-#include <unistd.h>
+#include <sys/types.h>
 
 #include <cstdint>
 #include <filesystem>
 #include <span>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace velvik {
-
-// The few system calls through which the stores read and write their files; a test puts its own
-// in place to make a write, a flush or a rename fail as on a full or broken disk.
-class BestandsToegang {
- public:
-  virtual ~BestandsToegang() = default;
-  virtual int Open(const char* pad, int vlaggen, mode_t rechten) {
-    return ::open(pad, vlaggen | O_CLOEXEC, rechten);
-  }
-  virtual ssize_t Lees(int fd, void* buffer, std::size_t n, off_t plek) {
-    return ::pread(fd, buffer, n, plek);
-  }
-  virtual ssize_t Schrijf(int fd, const void* buffer, std::size_t n, off_t plek) {
-    return ::pwrite(fd, buffer, n, plek);
-  }
-  virtual int Synchroniseer(int fd) { return ::fsync(fd); }
-  virtual int Hernoem(const char* van, const char* naar) { return ::rename(van, naar); }
-};
-
-// The calls in use, and (for tests) other calls put in use while an AndereBestandsToegang lives.
-BestandsToegang*& BestandenInGebruik();
-inline BestandsToegang& Bestanden() { return *BestandenInGebruik(); }
-struct AndereBestandsToegang {
-  explicit AndereBestandsToegang(BestandsToegang& toegang)
-      : Vorige(std::exchange(BestandenInGebruik(), &toegang)) {}
-  ~AndereBestandsToegang() { BestandenInGebruik() = Vorige; }
-  BestandsToegang* Vorige;
-};
 
 // What went wrong with the file system (an errno), in short Dutch words for the player.
 std::string FoutTekst(int fout, bool schrijven = false);

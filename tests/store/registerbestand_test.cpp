@@ -14,8 +14,8 @@
 #include <thread>
 #include <vector>
 
-#include "store/bestandstoegang.h"
 #include "store/instellingen.h"
+#include "tests/hulp/schijfnep.h"
 #include "tests/hulp/tijdelijkestore.h"
 
 namespace velvik {
@@ -179,7 +179,8 @@ class Teller : public BestandsToegang {
   fs::path store_;
 };
 
-// Reading the six settings reads the store once; writing them reads and writes it once.
+// Reading the six settings opens the store once; writing them opens it twice (to read it, and
+// to look at the file it replaces) and replaces it once.
 TEST_F(OnbruikbareStore, SettingsReadAndWriteTheStoreOnce) {
   Teller teller(StoreBestand());
   AndereBestandsToegang toegang(teller);
@@ -188,12 +189,12 @@ TEST_F(OnbruikbareStore, SettingsReadAndWriteTheStoreOnce) {
   EXPECT_EQ(teller.Gelezen, 1);
   EXPECT_EQ(teller.Geschreven, 0);
   PasEersteGebruikToe(s);
-  EXPECT_EQ(teller.Gelezen, 2);
+  EXPECT_EQ(teller.Gelezen, 3);
   EXPECT_EQ(teller.Geschreven, 1);
   s.Namen[1] = "Anna";
   BewaarInstellingen(s);
   LeesInstellingen(s);
-  EXPECT_EQ(teller.Gelezen, 4);
+  EXPECT_EQ(teller.Gelezen, 6);
   EXPECT_EQ(teller.Geschreven, 2);
   EXPECT_EQ(s.Namen[1], "Anna");
 }

@@ -19,8 +19,8 @@
 #include <vector>
 
 #include "rules/stellingtekst.h"
-#include "store/bestandstoegang.h"
 #include "store/spelbestand.h"
+#include "tests/hulp/schijfnep.h"
 #include "tests/hulp/testhulp.h"
 #include "tests/hulp/tijdelijkemap.h"
 
