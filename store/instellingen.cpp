@@ -88,32 +88,29 @@ std::optional<std::pair<std::string, RegWaarde>> LeesWaardeRegel(std::string_vie
     if (!tekst || !Trim(r).empty()) return std::nullopt;
     w.Gegevens.assign(tekst->begin(), tekst->end());
     w.Gegevens.push_back(0);
-    return std::pair(Klein(*naam), std::move(w));
-  }
-  if (r.starts_with("dword:")) {
+  } else if (r.starts_with("dword:")) {
     const auto n = LeesHex(r.substr(6));
     if (!n) return std::nullopt;
     w.Type = REG_DWORD;
     for (int i = 0; i < 4; ++i) w.Gegevens.push_back(static_cast<std::uint8_t>(*n >> (8 * i)));
-    return std::pair(Klein(*naam), std::move(w));
-  }
-  // hex: is REG_BINARY (3), hex(n): type n, then the bytes; "-" (delete on import) is nothing.
-  const std::string_view soort = r.substr(0, r.find(':'));
-  const auto type = soort == "hex" ? std::optional<std::uint32_t>(3)
-                    : soort.starts_with("hex(") && soort.ends_with(')')
-                        ? LeesHex(soort.substr(4, soort.size() - 5))
-                        : std::nullopt;
-  if (!type || soort.size() == r.size()) return std::nullopt;
-  w.Type = *type;
-  r = Trim(r.substr(soort.size() + 1));
-  // A registry editor now and then leaves a comma after the last byte.
-  if (r.size() > 1 && r.ends_with(',')) r.remove_suffix(1);
-  while (!r.empty()) {
-    const std::size_t komma = std::min(r.find(','), r.size());
-    const auto byte = LeesHex(r.substr(0, komma), 2);
-    if (!byte) return std::nullopt;
-    w.Gegevens.push_back(static_cast<std::uint8_t>(*byte));
-    r.remove_prefix(std::min(komma + 1, r.size()));
+  } else {
+    // hex: is REG_BINARY (3), hex(n): type n, then the bytes; "-" (delete on import) is nothing.
+    const std::string_view soort = r.substr(0, r.find(':'));
+    const auto type = soort == "hex" ? std::optional<std::uint32_t>(3)
+                      : soort.starts_with("hex(") && soort.ends_with(')')
+                          ? LeesHex(soort.substr(4, soort.size() - 5))
+                          : std::nullopt;
+    if (!type || soort.size() == r.size()) return std::nullopt;
+    w.Type = *type;
+    r = Trim(r.substr(soort.size() + 1));
+    // A registry editor now and then leaves a comma after the last byte.
+    if (r.size() > 1 && r.ends_with(',')) r.remove_suffix(1);
+    for (std::size_t komma = 0; !r.empty(); r.remove_prefix(std::min(komma + 1, r.size()))) {
+      komma = std::min(r.find(','), r.size());
+      const auto byte = LeesHex(r.substr(0, komma), 2);
+      if (!byte) return std::nullopt;
+      w.Gegevens.push_back(static_cast<std::uint8_t>(*byte));
+    }
   }
   return std::pair(Klein(*naam), std::move(w));
 }
@@ -159,8 +156,8 @@ bool IsGeldigPad(std::string_view pad) {
          pad.front() != '\\' && pad.back() != '\\' && pad.find("\\\\") == pad.npos;
 }
 
-// "Software\VORLAK\" followed by the application's title, built afresh for every value.
-std::string InstellingenSleutel() { return "Software\\VORLAK\\Velvik"; }
+// "Software\VORLAK\" followed by the application's title.
+const std::string InstellingenSleutel = "Software\\VORLAK\\Velvik";
 
 // A value whose data is longer than this reads as missing.
 constexpr std::size_t LeesBufferGrootte = 1024;
@@ -169,12 +166,10 @@ constexpr std::size_t LeesBufferGrootte = 1024;
 // integer with ties to the even one; 0 when the text does not start with a numeral. Numbers
 // beyond the 32-bit range are held at its ends.
 std::int32_t GetalUitTekst(std::string_view t) {
-  const std::string s(t.substr(std::min(t.size(), t.find_first_not_of(" \t"))));
-  const std::size_t i = s.starts_with('-') || s.starts_with('+') ? 1 : 0;
-  const auto cijfer = [&](std::size_t k) { return k < s.size() && s[k] >= '0' && s[k] <= '9'; };
-  // strtod would also take "inf", "nan" and "0x1A", of which only the "0" is a numeral.
-  if (!cijfer(i) && !(s[i] == '.' && cijfer(i + 1))) return 0;
-  if (s[i] == '0' && (s[i + 1] == 'x' || s[i + 1] == 'X')) return 0;
+  std::string s(t.substr(std::min(t.size(), t.find_first_not_of(" \t"))));
+  // Only what a decimal numeral is made of: strtod would also take "inf", "nan" and "0x1A", of
+  // which only the "0" is a numeral.
+  s.resize(std::min(s.size(), s.find_first_not_of("+-.0123456789eE")));
   // In the "C" locale whatever the program's own is (the window sets a Dutch one, where the
   // decimal sign is a comma).
   static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t{});
@@ -247,23 +242,24 @@ std::int16_t LeesRegWaarde(const RegBestand& store, RegGreep Root, const std::st
 void Schrijf(RegBestand& store, const char* naam, std::int32_t* getal, std::string* tekst) {
   std::int32_t kladGetal = 0;
   std::string kladTekst;
-  SchrijfRegWaarde(store, HKEY_LOCAL_MACHINE, InstellingenSleutel(), naam,
-                   getal ? *getal : kladGetal, tekst ? *tekst : kladTekst);
+  SchrijfRegWaarde(store, HKEY_LOCAL_MACHINE, InstellingenSleutel, naam, getal ? *getal : kladGetal,
+                   tekst ? *tekst : kladTekst);
 }
 
 bool Lees(const RegBestand& store, const char* naam, std::int32_t* getal, std::string* tekst) {
   std::int32_t kladGetal = 0;
   std::string kladTekst;
-  return LeesRegWaarde(store, HKEY_LOCAL_MACHINE, InstellingenSleutel(), naam,
+  return LeesRegWaarde(store, HKEY_LOCAL_MACHINE, InstellingenSleutel, naam,
                        getal ? *getal : kladGetal, tekst ? *tekst : kladTekst) != 0;
 }
 
-// A name stored but too long to read gets its first-use name for this run, with nothing
-// written, so that the first-use defaults never overwrite a store that holds settings.
-void LeesNaam(const RegBestand& store, const char* naam, std::string& tekst) {
+// A text stored but too long to read gets the text given for this run, with nothing written:
+// a name its first-use name, so that the first-use defaults never overwrite a store that holds
+// settings.
+void LeesTekst(const RegBestand& store, const char* naam, std::string& tekst, const char* anders) {
   if (!Lees(store, naam, nullptr, &tekst) &&
-      store.Zoek(SleutelPad(HKEY_LOCAL_MACHINE, InstellingenSleutel()), naam))
-    tekst = naam == std::string_view(NaamNaam1) ? StandaardNaam1 : StandaardNaam2;
+      store.Zoek(SleutelPad(HKEY_LOCAL_MACHINE, InstellingenSleutel), naam))
+    tekst = anders;
 }
 
 // Writes one value alone.
@@ -449,7 +445,8 @@ void LeesInstellingen(Instellingen& instellingen) {
   }
   for (const Waarde& w : ZesWaarden) {
     if (w.Getal == nullptr) {
-      LeesNaam(store, w.Naam, instellingen.Namen[w.Speler]);
+      LeesTekst(store, w.Naam, instellingen.Namen[w.Speler],
+                w.Speler == 1 ? StandaardNaam1 : StandaardNaam2);
       continue;
     }
     std::int32_t& getal = instellingen.*w.Getal;
@@ -462,7 +459,7 @@ void LeesInstellingen(Instellingen& instellingen) {
   // Only a stored "0" switches the little sounds off; missing or anything else is on.
   std::string aan;
   instellingen.Geluidjes = Lees(store, NaamGeluidjes, nullptr, &aan) && aan == "0" ? 0 : 1;
-  LeesNaam(store, NaamLessenGehaald, instellingen.LessenGehaald);
+  LeesTekst(store, NaamLessenGehaald, instellingen.LessenGehaald, "");
 }
 
 void BewaarNiveau(Instellingen& instellingen) {

@@ -4,27 +4,22 @@
 // and the lessons solved. Nothing here reports a failure: a value that cannot be written is
 // skipped, one that cannot be read gives 0 and "".
 //
-// They live in $XDG_CONFIG_HOME/VORLAK/Velvik.reg (~/.config/... when unset or not absolute):
-// the registry's model (keys; named values with a type and raw bytes) in the .reg text format
-// that a user can edit and a registry editor exports, under a header line such as "Windows
-// Registry Editor Version 5.00": a key as [HKEY_LOCAL_MACHINE\Software\VORLAK\Velvik], then
-// "Naam 1"="Speler 1" for REG_SZ (the zero byte implied), "Teller"=dword:00000105 for REG_DWORD,
-// "Pad"=hex(2):25,00 for any other type (a line of bytes ending in a backslash goes on).
-//
-// A change touches only the lines of the value it sets (or adds that value, or its key): comments,
-// other keys and values, the header, the line ends (LF or CRLF) and the encoding (UTF-8, or
-// UTF-16LE with a byte-order mark as a registry editor writes it) stay byte for byte. A line that
-// cannot be understood is skipped when reading and kept when writing. Only a regular file of at
-// most MaxRegisterGrootte bytes is read; anything else at its place (a folder, a pipe, a device,
-// a file too big or unreadable) makes the store unusable: it reads nothing and is never written
-// over. Opening never waits.
+// They live in $XDG_CONFIG_HOME/VORLAK/Velvik.reg (~/.config/... when unset or not absolute), in
+// the text form a registry editor exports: a header line ("Windows Registry Editor Version 5.00"),
+// a key as [HKEY_LOCAL_MACHINE\Software\VORLAK\Velvik], then "Naam 1"="Speler 1" for REG_SZ (the
+// zero byte implied), "Teller"=dword:00000105 for REG_DWORD, "Pad"=hex(2):25,00 for any other
+// type (a line of bytes ending in a backslash goes on). A change touches only the lines of the
+// value it sets (or adds the value, or its key): every other byte stays, the line ends (LF or
+// CRLF) and the encoding (UTF-8, or UTF-16LE with a byte-order mark) too. A line that cannot be
+// understood is skipped when reading and kept when writing. Anything at the file's place but a
+// regular file of at most MaxRegisterGrootte bytes makes the store unusable: it reads nothing and
+// is never written over.
 
 #include <array>
 #include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
-#include <tuple>
 #include <vector>
 
 namespace velvik {
@@ -89,14 +84,9 @@ struct Instellingen {
   std::int32_t Niveau = 0;
   std::int32_t Geluidjes = 1;  // the little sounds: 1 on (as at the first start), 0 off
   std::string LessenGehaald;   // the lessons solved, their numbers joined by commas ("1,2,5")
-  std::string Probleem;        // why the store could not be used at the last read; not compared
+  std::string Probleem;        // why the store could not be used at the last read, or ""
 
-  bool operator==(const Instellingen& b) const {
-    return std::tie(Vertraging, AantalSpelers, Bedenktijd, Namen, BordOmdraaien, Niveau, Geluidjes,
-                    LessenGehaald) == std::tie(b.Vertraging, b.AantalSpelers, b.Bedenktijd, b.Namen,
-                                               b.BordOmdraaien, b.Niveau, b.Geluidjes,
-                                               b.LessenGehaald);
-  }
+  bool operator==(const Instellingen&) const = default;
 };
 
 // The six value names, in the order in which both procedures handle them, and those beside them.
@@ -143,15 +133,14 @@ std::int16_t SchrijfRegWaarde(RegGreep Root, const std::string& SubSleutel, cons
 std::int16_t LeesRegWaarde(RegGreep Root, const std::string& SubSleutel, const std::string& Naam,
                            std::int32_t& Getal, std::string& Tekst);
 
-// Writes the six values in their order, in one write of the store. An empty name is stored as "0"
-// and becomes "0" in memory as well.
+// Writes the six values in their order, in one write of the store; an empty name is stored, and
+// then held, as "0".
 void BewaarInstellingen(Instellingen& instellingen);
-
-// Reads the six values in their order, then those beside them, reading the store once. A store
-// that cannot be used gives the first-use values, and one line on stderr (once per reason) tells
-// why. A number the game cannot use gets its first-use value, an easy level out of range reads as
-// 0, the little sounds are off only when their value is "0", and a name too long to read gets its
-// first-use name for this run (so the first-use defaults never overwrite a store with settings).
+// Reads the six values in their order, then those beside them, from one read of the store. A
+// store that cannot be used gives the first-use settings, and one line on stderr (once per
+// reason) tells why. A value the game cannot use gets its first-use value, and a name too long to
+// read its first-use name for this run, so that the first-use defaults never overwrite a store
+// that holds settings.
 void LeesInstellingen(Instellingen& instellingen);
 
 // Each writes one value beside the six alone: the think-time menu the easy level, "Geluidjes aan

@@ -239,11 +239,13 @@ TEST_F(StoreEdges, NeverPastTheCap) {
 }
 
 // A stored name too long to read never brings the first-use defaults over the other settings:
-// it reads as its first-use name for this run and nothing is written.
+// it reads as its first-use name for this run and nothing is written. A list of lessons solved
+// too long to read reads as none.
 TEST_F(StoreEdges, LongStoredNameKeepsTheOtherSettings) {
   const std::string tekst = EerderKop + "\"Snelheid der zetten\"=\"50\"\n\"Naam 1\"=\"" +
                             std::string(2000, 'x') + "\"\n\"Naam 2\"=\"" + std::string(1500, 'y') +
-                            "\"\n\"Bedenktijd computer\"=\"5\"\n\n";
+                            "\"\n\"Bedenktijd computer\"=\"5\"\n\"Lessen gehaald\"=\"" +
+                            std::string(1100, '1') + "\"\n\n";
   SchrijfStore(tekst);
   Instellingen s;
   LeesInstellingen(s);

@@ -117,6 +117,8 @@ TEST_P(OnbruikbareStore, StartsWithDefaultsAndLeavesItAlone) {
   }
   Instellingen standaard;
   ZetStandaardInstellingen(standaard);
+  standaard.Probleem = gelezen.Probleem;  // the reason, told on stderr (below)
+  EXPECT_NE(gelezen.Probleem, "");
   EXPECT_EQ(gelezen, standaard);
   EXPECT_EQ(daarna, standaard);
   EXPECT_EQ(Bekijk(StoreBestand()), voor);
