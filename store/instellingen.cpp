@@ -115,38 +115,32 @@ std::optional<std::pair<std::string, RegWaarde>> LeesWaardeRegel(std::string_vie
   return std::pair(Klein(*naam), std::move(w));
 }
 
-void SchrijfAanhalingstekst(std::string& uit, std::string_view tekst) {
-  uit += '"';
+std::string Aanhalingstekst(std::string_view tekst) {
+  std::string uit = "\"";
   for (char c : tekst) {
     if (c == '\\' || c == '"') uit += '\\';
     uit += c;
   }
-  uit += '"';
+  return uit += '"';
 }
 
 // A REG_SZ value line as a registry editor writes it: "text" when the text is one line of UTF-8,
 // else hex(1): with its bytes and the zero byte, continued after about 76 columns.
 std::string WaardeRegel(std::string_view naam, std::string_view tekst, std::string_view einde) {
-  std::string uit = naam.empty() ? "@" : "";
-  if (!naam.empty()) SchrijfAanhalingstekst(uit, naam);
-  if (IsUtf8(tekst) && std::none_of(tekst.begin(), tekst.end(), [](char c) {
-        return static_cast<unsigned char>(c) < 0x20 && c != '\t';
-      })) {
-    SchrijfAanhalingstekst(uit += '=', tekst);
-    return uit;
-  }
-  uit += "=hex(1):";
-  std::size_t kolom = uit.size();
-  for (std::size_t i = 0; i <= tekst.size(); ++i) {
-    char byte[4];
-    const bool laatste = i == tekst.size();
-    std::snprintf(byte, sizeof byte, "%02x,", laatste ? 0u : static_cast<unsigned char>(tekst[i]));
-    uit.append(byte, laatste ? 2 : 3);
-    if ((kolom += 3) > 76 && !laatste) {
+  std::string uit = (naam.empty() ? "@" : Aanhalingstekst(naam)) + "=";
+  if (IsUtf8(tekst) && std::none_of(tekst.begin(), tekst.end(),
+                                    [](unsigned char c) { return c < 0x20 && c != '\t'; }))
+    return uit + Aanhalingstekst(tekst);
+  uit += "hex(1):";
+  for (std::size_t i = 0, kolom = uit.size(); i <= tekst.size(); ++i) {
+    const auto b = static_cast<unsigned char>(i < tekst.size() ? tekst[i] : 0);
+    uit += {"0123456789abcdef"[b >> 4], "0123456789abcdef"[b & 15], ','};
+    if ((kolom += 3) > 76 && i < tekst.size()) {
       uit += "\\" + std::string(einde) + "  ";
       kolom = 2;
     }
   }
+  uit.pop_back();  // no comma after the last byte
   return uit;
 }
 
@@ -351,32 +345,24 @@ bool RegBestand::Zet(std::string_view sleutel, std::string_view naam, std::strin
     return false;
   const std::string pad = Klein(sleutel), klein = Klein(naam);
   const std::string regel = WaardeRegel(naam, waarde, einde_);
-  // The value's own line is replaced; a new value follows the last line of its key.
-  std::size_t van = tekst_.size(), tot = van;
-  std::string tekst;
-  const Regel* laatste = nullptr;
-  for (const Regel& r : regels_) {
-    if (r.Sleutel != pad) continue;
-    laatste = &r;
-    if (!r.Kop && r.Naam == klein) {
-      van = r.Begin;
-      tot = r.Eind;
-      tekst = regel;
-    }
-  }
-  if (tekst.empty() && laatste != nullptr) {
-    van = tot = laatste->Volgende;
-    tekst = (laatste->Volgende == laatste->Eind ? einde_ : "") + regel + einde_;
-  } else if (tekst.empty()) {
-    // A new key: a section of its own at the end, after a blank line.
-    const std::string_view t = tekst_;
-    if (t.empty() || t == "\xEF\xBB\xBF") tekst = "Windows Registry Editor Version 5.00" + einde_;
-    if (!t.empty() && !t.ends_with('\n')) tekst = einde_;
-    if (!t.ends_with("\n\n") && !t.ends_with("\n\r\n")) tekst += einde_;
-    tekst += "[" + std::string(sleutel) + "]" + einde_ + regel + einde_ + einde_;
-  }
+  // The value's own line is replaced (its last, as it reads); a new value follows the last line
+  // of its key.
+  const Regel *oud = nullptr, *laatste = nullptr;
+  for (const Regel& r : regels_)
+    if (r.Sleutel == pad) (!r.Kop && r.Naam == klein ? oud : laatste) = &r;
   std::string nieuw = tekst_;
-  nieuw.replace(van, tot - van, tekst);
+  if (oud != nullptr) {
+    nieuw.replace(oud->Begin, oud->Eind - oud->Begin, regel);
+  } else if (laatste != nullptr) {
+    const std::string voor = laatste->Volgende == laatste->Eind ? einde_ : "";  // at the very end
+    nieuw.insert(laatste->Volgende, voor + regel + einde_);
+  } else {
+    // A new key: a section of its own at the end, after a blank line.
+    if (nieuw.empty() || nieuw == "\xEF\xBB\xBF") nieuw += "Windows Registry Editor Version 5.00";
+    if (!nieuw.ends_with("\n\n") && !nieuw.ends_with("\n\r\n"))
+      nieuw += nieuw.ends_with('\n') ? einde_ : einde_ + einde_;
+    nieuw += "[" + std::string(sleutel) + "]" + einde_ + regel + einde_ + einde_;
+  }
   // A UTF-8 file is its text; only a UTF-16 one needs converting to know its size.
   if ((utf16_ ? Bytes(nieuw).size() : nieuw.size()) > MaxRegisterGrootte) return false;
   tekst_ = std::move(nieuw);
@@ -462,33 +448,25 @@ void LeesInstellingen(Instellingen& instellingen) {
   LeesTekst(store, NaamLessenGehaald, instellingen.LessenGehaald, "");
 }
 
-void BewaarNiveau(Instellingen& instellingen) {
-  BewaarEen(NaamNiveau, &instellingen.Niveau, nullptr);
+void BewaarNiveau(Instellingen& s) { BewaarEen(NaamNiveau, &s.Niveau, nullptr); }
+void BewaarGeluidjes(Instellingen& s) { BewaarEen(NaamGeluidjes, &s.Geluidjes, nullptr); }
+void BewaarLessen(Instellingen& s) {
+  if (!s.LessenGehaald.empty()) BewaarEen(NaamLessenGehaald, nullptr, &s.LessenGehaald);
 }
 
-void BewaarGeluidjes(Instellingen& instellingen) {
-  BewaarEen(NaamGeluidjes, &instellingen.Geluidjes, nullptr);
+bool IsEersteGebruik(const Instellingen& s) { return s.Namen[1].empty(); }
+
+void ZetStandaardInstellingen(Instellingen& s) {
+  s.Namen = {"", StandaardNaam1, StandaardNaam2};
+  s.AantalSpelers = StandaardAantalSpelers;
+  s.Bedenktijd = StandaardBedenktijd;
+  s.Vertraging = StandaardVertraging;
 }
 
-void BewaarLessen(Instellingen& instellingen) {
-  if (!instellingen.LessenGehaald.empty())
-    BewaarEen(NaamLessenGehaald, nullptr, &instellingen.LessenGehaald);
-}
-
-bool IsEersteGebruik(const Instellingen& instellingen) { return instellingen.Namen[1].empty(); }
-
-void ZetStandaardInstellingen(Instellingen& instellingen) {
-  instellingen.Namen[1] = StandaardNaam1;
-  instellingen.Namen[2] = StandaardNaam2;
-  instellingen.AantalSpelers = StandaardAantalSpelers;
-  instellingen.Bedenktijd = StandaardBedenktijd;
-  instellingen.Vertraging = StandaardVertraging;
-}
-
-bool PasEersteGebruikToe(Instellingen& instellingen) {
-  if (!IsEersteGebruik(instellingen)) return false;
-  ZetStandaardInstellingen(instellingen);
-  BewaarInstellingen(instellingen);
+bool PasEersteGebruikToe(Instellingen& s) {
+  if (!IsEersteGebruik(s)) return false;
+  ZetStandaardInstellingen(s);
+  BewaarInstellingen(s);
   return true;
 }
 
