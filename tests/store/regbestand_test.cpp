@@ -203,6 +203,10 @@ INSTANTIATE_TEST_SUITE_P(
                       "Windows Registry Editor Version 5.00\r\n\r\n[HKEY_CURRENT_USER\\x]\r\n"
                       "\"a\"=\"b\"\r\n\r\n" +
                           Kop + "\r\n\"Naam 1\"=\"Zo\xc3\xab\"\r\n\r\n"},
+        // Only a UTF-8 byte-order mark: the header line follows it.
+        VreemdBestand{"AlleenBom", "\xEF\xBB\xBF", false, Met(200, 1, 2, "", "", 0, 0),
+                      "\xEF\xBB\xBFWindows Registry Editor Version 5.00\n\n" + Kop +
+                          "\n\"Naam 1\"=\"Zo\xc3\xab\"\n\n"},
         // Garbled lines read as missing and stay as they are.
         VreemdBestand{"Verminkt",
                       "\xEF\xBB\xBFWindows Registry Editor Version 5.00\n\n" + Kop +
