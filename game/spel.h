@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ai/iteratie.h"
@@ -38,6 +39,12 @@ struct Selectie {
 // The values behind the speed items (1..3) and the think-time items (1..4), in menu order.
 inline constexpr int SnelheidVertraging[] = {400, 200, 50};
 inline constexpr int DenktijdBedenktijd[] = {1, 2, 3, 5};
+
+// The names box takes at most this many characters, what its title "maximum 8 tekens" promises:
+// a name that fits the panel, far below what the store can read back. KortNaam cuts a UTF-8 name
+// to that many characters.
+inline constexpr std::size_t MaxNaamTekens = 8;
+std::string KortNaam(std::string_view naam);
 
 // The whole seconds of a clock value, ties to the even number.
 std::int32_t RondAf(double seconden);

@@ -12,6 +12,13 @@ namespace velvik {
 
 void Spel::SchrijfInstellingen() { BewaarInstellingen(instellingen_); }
 
+std::string KortNaam(std::string_view naam) {
+  std::size_t tekens = 0, i = 0;
+  for (; i < naam.size(); ++i)
+    if ((static_cast<unsigned char>(naam[i]) & 0xC0) != 0x80 && ++tekens > MaxNaamTekens) break;
+  return std::string(naam.substr(0, i));
+}
+
 // The player items: chosen once per load. Two players may turn the board; one player while
 // side 2 is to move hands the move to the computer at once, and the panel counts a win its
 // move brings.

@@ -74,23 +74,22 @@ std::optional<std::string> LeesAanhalingstekst(std::string_view& s) {
   return std::nullopt;
 }
 
-// The name (in lower case) and the value of a value line; nullopt for any other line.
-std::optional<std::pair<std::string, RegWaarde>> LeesWaardeRegel(std::string_view r) {
+// The name (in lower case) and the value of a value line; false for any other line.
+bool LeesWaardeRegel(std::string_view r, std::string& naamUit, RegWaarde& w) {
   const bool standaard = r.starts_with('@');  // the key's default value, named ""
   if (standaard) r.remove_prefix(1);
   const auto naam = standaard ? std::optional<std::string>("") : LeesAanhalingstekst(r);
   r = Trim(r);
-  if (!naam || !r.starts_with('=')) return std::nullopt;
+  if (!naam || !r.starts_with('=')) return false;
   r = Trim(r.substr(1));
-  RegWaarde w;
   if (r.starts_with('"')) {
     const auto tekst = LeesAanhalingstekst(r);
-    if (!tekst || !Trim(r).empty()) return std::nullopt;
+    if (!tekst || !Trim(r).empty()) return false;
     w.Gegevens.assign(tekst->begin(), tekst->end());
     w.Gegevens.push_back(0);
   } else if (r.starts_with("dword:")) {
     const auto n = LeesHex(r.substr(6));
-    if (!n) return std::nullopt;
+    if (!n) return false;
     w.Type = REG_DWORD;
     for (int i = 0; i < 4; ++i) w.Gegevens.push_back(static_cast<std::uint8_t>(*n >> (8 * i)));
   } else {
@@ -100,7 +99,7 @@ std::optional<std::pair<std::string, RegWaarde>> LeesWaardeRegel(std::string_vie
                       : soort.starts_with("hex(") && soort.ends_with(')')
                           ? LeesHex(soort.substr(4, soort.size() - 5))
                           : std::nullopt;
-    if (!type || soort.size() == r.size()) return std::nullopt;
+    if (!type || soort.size() == r.size()) return false;
     w.Type = *type;
     r = Trim(r.substr(soort.size() + 1));
     // A registry editor now and then leaves a comma after the last byte.
@@ -108,11 +107,12 @@ std::optional<std::pair<std::string, RegWaarde>> LeesWaardeRegel(std::string_vie
     for (std::size_t komma = 0; !r.empty(); r.remove_prefix(std::min(komma + 1, r.size()))) {
       komma = std::min(r.find(','), r.size());
       const auto byte = LeesHex(r.substr(0, komma), 2);
-      if (!byte) return std::nullopt;
+      if (!byte) return false;
       w.Gegevens.push_back(static_cast<std::uint8_t>(*byte));
     }
   }
-  return std::pair(Klein(*naam), std::move(w));
+  naamUit = Klein(*naam);
+  return true;
 }
 
 std::string Aanhalingstekst(std::string_view tekst) {
@@ -320,10 +320,7 @@ void RegBestand::Ontleed() {
       sleutel = sluit == tekst.npos ? "" : Klein(tekst.substr(1, sluit - 1));
       if (!IsGeldigPad(sleutel) || sleutel.starts_with('-')) sleutel.clear();
       regel.Kop = true;
-    } else if (auto w = sleutel.empty() ? std::nullopt : LeesWaardeRegel(tekst)) {
-      regel.Naam = std::move(w->first);
-      regel.Waarde = std::move(w->second);
-    } else {
+    } else if (sleutel.empty() || !LeesWaardeRegel(tekst, regel.Naam, regel.Waarde)) {
       continue;
     }
     regel.Sleutel = sleutel;
@@ -386,13 +383,6 @@ int RegBestand::Bewaar() const {
                         {.OudeResten = true});
 }
 
-std::string KortNaam(std::string_view naam) {
-  std::size_t tekens = 0, i = 0;
-  for (; i < naam.size(); ++i)
-    if ((static_cast<unsigned char>(naam[i]) & 0xC0) != 0x80 && ++tekens > MaxNaamTekens) break;
-  return std::string(naam.substr(0, i));
-}
-
 std::int16_t SchrijfRegWaarde(RegGreep Root, const std::string& SubSleutel, const std::string& Naam,
                               std::int32_t& Getal, std::string& Tekst) {
   RegBestand store = RegBestand::Lees();
@@ -414,8 +404,6 @@ void BewaarInstellingen(Instellingen& instellingen) {
 }
 
 void LeesInstellingen(Instellingen& instellingen) {
-  // What stands at the store's place cannot be used (and will not be written over): this run
-  // plays with the first-use settings.
   const RegBestand store = RegBestand::Lees();
   if (store.Probleem() != instellingen.Probleem && !store.Probleem().empty())
     std::fprintf(stderr,

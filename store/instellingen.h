@@ -109,12 +109,6 @@ inline constexpr std::int32_t StandaardBordOmdraaien = 0;
 inline constexpr const char* StandaardNaam1 = "Speler 1";
 inline constexpr const char* StandaardNaam2 = "Computer";
 
-// The names box takes at most this many characters, what its title "maximum 8 tekens" promises:
-// a name that fits the panel, far below what the store can read back. KortNaam cuts a UTF-8 name
-// to that many characters.
-inline constexpr std::size_t MaxNaamTekens = 8;
-std::string KortNaam(std::string_view naam);
-
 // The store's root as the primitives take it; another number writes and reads nothing.
 using RegGreep = std::uint32_t;
 inline constexpr RegGreep HKEY_LOCAL_MACHINE = 0x80000002u;

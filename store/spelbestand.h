@@ -90,8 +90,7 @@ struct BewaardSpel {
 std::filesystem::path BewaardSpelPad();
 // Keeps the game, making the folder when it is missing. Returns 0 or an errno.
 int BewaarSpel(const BewaardSpel& spel);
-// The kept game, or nullopt when there is none; a kept file that does not hold a game that can
-// be read is removed.
+// The kept game, or nullopt when there is none; a kept file that does not hold a game is removed.
 std::optional<BewaardSpel> LeesBewaardSpel();
 void WisBewaardSpel();
 

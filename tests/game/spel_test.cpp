@@ -251,6 +251,19 @@ TEST_F(SpelTest, Namen) {
   EXPECT_EQ(spel->Settings().Namen[2], "Robotje1");
 }
 
+// The names box keeps at most eight characters, counted as characters, not bytes.
+TEST(KortNaam, KeepsEightCharacters) {
+  EXPECT_EQ(KortNaam(""), "");
+  EXPECT_EQ(KortNaam("Anna"), "Anna");
+  EXPECT_EQ(KortNaam("12345678"), "12345678");
+  EXPECT_EQ(KortNaam("Alexandra de Grote"), "Alexandr");
+  EXPECT_EQ(KortNaam("Zo\xc3\xabZo\xc3\xabZo\xc3\xab"), "Zo\xc3\xabZo\xc3\xabZo");
+  EXPECT_EQ(KortNaam("\xf0\x9f\x98\x80\xf0\x9f\x98\x80\xf0\x9f\x98\x80"
+                     "abcdef"),
+            "\xf0\x9f\x98\x80\xf0\x9f\x98\x80\xf0\x9f\x98\x80"
+            "abcde");
+}
+
 // The check box brings the side to move to the bottom, ticked or not, and is stored even
 // before any game.
 TEST_F(SpelTest, BordOmdraaien) {

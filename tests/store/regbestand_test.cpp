@@ -258,19 +258,6 @@ TEST_F(StoreEdges, LongStoredNameKeepsTheOtherSettings) {
   EXPECT_EQ(LeesStore(), tekst);
 }
 
-// The names box keeps at most eight characters, counted as characters, not bytes.
-TEST(KortNaam, KeepsEightCharacters) {
-  EXPECT_EQ(KortNaam(""), "");
-  EXPECT_EQ(KortNaam("Anna"), "Anna");
-  EXPECT_EQ(KortNaam("12345678"), "12345678");
-  EXPECT_EQ(KortNaam("Alexandra de Grote"), "Alexandr");
-  EXPECT_EQ(KortNaam("Zo\xc3\xabZo\xc3\xabZo\xc3\xab"), "Zo\xc3\xabZo\xc3\xabZo");
-  EXPECT_EQ(KortNaam("\xf0\x9f\x98\x80\xf0\x9f\x98\x80\xf0\x9f\x98\x80"
-                     "abcdef"),
-            "\xf0\x9f\x98\x80\xf0\x9f\x98\x80\xf0\x9f\x98\x80"
-            "abcde");
-}
-
 // A settings path that is a link writes the link's target, but only where the target's folder
 // exists: no folder is made outside the settings folder, and the link stays a link.
 TEST_F(StoreEdges, LinkToAMissingFile) {
