@@ -191,6 +191,149 @@ constexpr Waarde ZesWaarden[] = {
     {NaamNaam2, nullptr, 2, {}, 0},
     {NaamBordOmdraaien, &Instellingen::BordOmdraaien, 0, {0, 1, 1, 1}, StandaardBordOmdraaien}};
 
+// A key's header or a value's line(s): [Begin, Eind) in the file's text, its line end up to
+// Volgende.
+struct Regel {
+  std::size_t Begin = 0, Eind = 0, Volgende = 0;
+  std::string Sleutel;  // the key it belongs to, in lower case
+  bool Kop = false;     // the key's header
+  std::string Naam;     // the value's name in lower case
+  RegWaarde Waarde;
+};
+
+// The settings file in memory: its text and where each key's header and each value stand in it.
+struct RegBestand {
+  fs::path Pad;
+  std::string Probleem;  // empty when the store can be used, else why not, in Dutch
+  std::string Tekst;     // the file as UTF-8, a UTF-8 byte-order mark (if any) included
+  bool Utf16 = false;    // the file is UTF-16LE with a byte-order mark
+  std::string Einde = "\n";
+  std::vector<Regel> Regels;
+
+  // A missing file is an empty, usable store.
+  static RegBestand Lees() {
+    RegBestand r;
+    const fs::path pad = r.Pad = GebruikersPad("XDG_CONFIG_HOME", ".config", "Velvik.reg");
+    std::vector<std::uint8_t> bytes;
+    // One byte more than allowed shows a file that is too big.
+    int fout = pad.empty() ? ENOENT : LeesBestand(pad, MaxRegisterGrootte + 1, bytes);
+    if (bytes.size() > MaxRegisterGrootte) fout = EFBIG;
+    if (pad.empty()) r.Probleem = "er is geen map voor de instellingen (HOME is niet gezet)";
+    if (fout != 0 && fout != ENOENT)
+      r.Probleem = pad.string() + " kan niet gelezen worden (" + FoutTekst(fout) + ")";
+    r.Tekst.assign(bytes.begin(), bytes.end());
+    // A registry editor writes UTF-16LE with a byte-order mark; its text is kept as UTF-8 and
+    // written back as UTF-16LE, which gives every valid file back byte for byte.
+    r.Utf16 = r.Tekst.starts_with("\xFF\xFE");
+    if (r.Utf16) {
+      const auto tekst = Omgezet(std::string_view(r.Tekst).substr(2), "UTF-16LE", "UTF-8");
+      if (!tekst) r.Probleem = pad.string() + " bevat tekens die niet bewaard kunnen worden";
+      r.Tekst = tekst.value_or("");
+    }
+    if (!r.Probleem.empty()) r.Tekst.clear();
+    if (const std::size_t n = r.Tekst.find('\n'); n != std::string::npos && n > 0)
+      r.Einde = r.Tekst[n - 1] == '\r' ? "\r\n" : "\n";
+    r.Ontleed();
+    return r;
+  }
+
+  const RegWaarde* Zoek(std::string_view sleutel, std::string_view naam) const {
+    const std::string pad = Klein(sleutel), klein = Klein(naam);
+    // A value named twice reads as its last line.
+    for (auto r = Regels.rbegin(); r != Regels.rend(); ++r)
+      if (r->Sleutel == pad && !r->Kop && r->Naam == klein) return &r->Waarde;
+    return nullptr;
+  }
+
+  // Sets a REG_SZ value (the text and a terminating zero byte) in memory; false (nothing
+  // changed) when the store cannot be used, the name or path cannot be written, or the file would
+  // grow past MaxRegisterGrootte.
+  bool Zet(std::string_view sleutel, std::string_view naam, std::string_view waarde) {
+    if (!Probleem.empty() || !IsGeldigPad(sleutel) || !IsUtf8(naam) ||
+        naam.find_first_of(std::string_view("\r\n\0", 3)) != naam.npos)
+      return false;
+    const std::string pad = Klein(sleutel), klein = Klein(naam);
+    const std::string regel = WaardeRegel(naam, waarde, Einde);
+    // The value's own line is replaced (its last, as it reads); a new value follows the last line
+    // of its key.
+    const Regel *oud = nullptr, *laatste = nullptr;
+    for (const Regel& r : Regels)
+      if (r.Sleutel == pad) (!r.Kop && r.Naam == klein ? oud : laatste) = &r;
+    std::string nieuw = Tekst;
+    if (oud != nullptr) {
+      nieuw.replace(oud->Begin, oud->Eind - oud->Begin, regel);
+    } else if (laatste != nullptr) {
+      const std::string voor = laatste->Volgende == laatste->Eind ? Einde : "";  // at the very end
+      nieuw.insert(laatste->Volgende, voor + regel + Einde);
+    } else {
+      // A new key: a section of its own at the end, after a blank line.
+      if (nieuw.empty() || nieuw == "\xEF\xBB\xBF") nieuw += "Windows Registry Editor Version 5.00";
+      if (!nieuw.ends_with("\n\n") && !nieuw.ends_with("\n\r\n"))
+        nieuw += nieuw.ends_with('\n') ? Einde : Einde + Einde;
+      nieuw += "[" + std::string(sleutel) + "]" + Einde + regel + Einde + Einde;
+    }
+    // A UTF-8 file is its text; only a UTF-16 one needs converting to know its size.
+    if ((Utf16 ? Bytes(nieuw).size() : nieuw.size()) > MaxRegisterGrootte) return false;
+    Tekst = std::move(nieuw);
+    Ontleed();
+    return true;
+  }
+
+  // Replaces the file whole; returns 0 or an errno.
+  int Bewaar() const {
+    if (!Probleem.empty()) return EPERM;
+    if (Pad.empty()) return ENOENT;
+    // A file kept elsewhere through a link stays a link: its target is written, but only in a
+    // folder that exists. Without a link, the settings folder (and the configuration folder
+    // above it) are made when missing, nothing further up.
+    std::error_code fout;
+    if (!fs::is_symlink(fs::symlink_status(Pad, fout))) {
+      ::mkdir(Pad.parent_path().parent_path().c_str(), 0700);
+      ::mkdir(Pad.parent_path().c_str(), 0777);
+    }
+    const std::string bytes = Bytes(Tekst);
+    return VervangBestand(Pad, {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()},
+                          {.OudeResten = true});
+  }
+
+  std::string Bytes(const std::string& tekst) const {
+    // The text is UTF-8 throughout: read so from the file, and only such texts are added to it.
+    return Utf16 ? "\xFF\xFE" + Omgezet(tekst, "UTF-8", "UTF-16LE").value_or("") : tekst;
+  }
+
+  void Ontleed() {
+    Regels.clear();
+    std::string sleutel;  // the key of the value lines; none before the first usable header
+    const std::string_view alles = Tekst;
+    for (std::size_t pos = alles.starts_with("\xEF\xBB\xBF") ? 3 : 0; pos < alles.size();) {
+      // One logical line: a line of a byte list ending in a backslash goes on in the next.
+      Regel regel;
+      regel.Begin = pos;
+      std::string tekst;
+      for (bool hex = false, verder = true; verder && pos < alles.size();) {
+        const std::size_t eind = std::min(alles.find('\n', pos), alles.size());
+        regel.Volgende = std::min(eind + 1, alles.size());
+        regel.Eind = eind > pos && alles[eind - 1] == '\r' ? eind - 1 : eind;
+        const std::string_view stuk = Trim(alles.substr(pos, regel.Eind - pos));
+        pos = regel.Volgende;
+        hex = hex || stuk.find("hex") != stuk.npos;
+        verder = hex && stuk.ends_with('\\') && !stuk.starts_with('[');
+        tekst += verder ? stuk.substr(0, stuk.size() - 1) : stuk;
+      }
+      if (tekst.starts_with('[')) {
+        const std::size_t sluit = tekst.rfind(']');
+        sleutel = sluit == tekst.npos ? "" : Klein(tekst.substr(1, sluit - 1));
+        if (!IsGeldigPad(sleutel) || sleutel.starts_with('-')) sleutel.clear();
+        regel.Kop = true;
+      } else if (sleutel.empty() || !LeesWaardeRegel(tekst, regel.Naam, regel.Waarde)) {
+        continue;
+      }
+      regel.Sleutel = sleutel;
+      if (!sleutel.empty()) Regels.push_back(std::move(regel));
+    }
+  }
+};
+
 // The key's full path below the root, or "" for a number that is no root.
 std::string SleutelPad(RegGreep Root, const std::string& SubSleutel) {
   return Root == HKEY_LOCAL_MACHINE ? "HKEY_LOCAL_MACHINE\\" + SubSleutel : "";
@@ -202,7 +345,7 @@ std::int16_t SchrijfRegWaarde(RegBestand& store, RegGreep Root, const std::strin
                               const std::string& Naam, std::int32_t& Getal, std::string& Tekst) {
   // A store that cannot be used is not written; else an empty text stands for the number.
   const std::string pad = SleutelPad(Root, SubSleutel);
-  if (!store.Probleem().empty() || pad.empty()) return 0;
+  if (!store.Probleem.empty() || pad.empty()) return 0;
   if (Tekst.empty()) Tekst = std::to_string(Getal);
   return store.Zet(pad, Naam, Tekst) ? -1 : 0;
 }
@@ -265,122 +408,10 @@ void BewaarEen(const char* naam, std::int32_t* getal, std::string* tekst) {
 
 }  // namespace
 
-RegBestand RegBestand::Lees() {
-  RegBestand r;
-  const fs::path pad = r.pad_ = GebruikersPad("XDG_CONFIG_HOME", ".config", "Velvik.reg");
-  std::vector<std::uint8_t> bytes;
-  // One byte more than allowed shows a file that is too big.
-  int fout = pad.empty() ? ENOENT : LeesBestand(pad, MaxRegisterGrootte + 1, bytes);
-  if (bytes.size() > MaxRegisterGrootte) fout = EFBIG;
-  if (pad.empty()) r.probleem_ = "er is geen map voor de instellingen (HOME is niet gezet)";
-  if (fout != 0 && fout != ENOENT)
-    r.probleem_ = pad.string() + " kan niet gelezen worden (" + FoutTekst(fout) + ")";
-  r.tekst_.assign(bytes.begin(), bytes.end());
-  // A registry editor writes UTF-16LE with a byte-order mark; its text is kept as UTF-8 and
-  // written back as UTF-16LE, which gives every valid file back byte for byte.
-  r.utf16_ = r.tekst_.starts_with("\xFF\xFE");
-  if (r.utf16_) {
-    const auto tekst = Omgezet(std::string_view(r.tekst_).substr(2), "UTF-16LE", "UTF-8");
-    if (!tekst) r.probleem_ = pad.string() + " bevat tekens die niet bewaard kunnen worden";
-    r.tekst_ = tekst.value_or("");
-  }
-  if (!r.probleem_.empty()) r.tekst_.clear();
-  if (const std::size_t n = r.tekst_.find('\n'); n != std::string::npos && n > 0)
-    r.einde_ = r.tekst_[n - 1] == '\r' ? "\r\n" : "\n";
-  r.Ontleed();
-  return r;
-}
-
-std::string RegBestand::Bytes(const std::string& tekst) const {
-  // The text is UTF-8 throughout: read so from the file, and only such texts are added to it.
-  return utf16_ ? "\xFF\xFE" + Omgezet(tekst, "UTF-8", "UTF-16LE").value_or("") : tekst;
-}
-
-void RegBestand::Ontleed() {
-  regels_.clear();
-  std::string sleutel;  // the key of the value lines; none before the first usable header
-  const std::string_view alles = tekst_;
-  for (std::size_t pos = alles.starts_with("\xEF\xBB\xBF") ? 3 : 0; pos < alles.size();) {
-    // One logical line: a line of a byte list ending in a backslash goes on in the next.
-    Regel regel;
-    regel.Begin = pos;
-    std::string tekst;
-    for (bool hex = false, verder = true; verder && pos < alles.size();) {
-      const std::size_t eind = std::min(alles.find('\n', pos), alles.size());
-      regel.Volgende = std::min(eind + 1, alles.size());
-      regel.Eind = eind > pos && alles[eind - 1] == '\r' ? eind - 1 : eind;
-      const std::string_view stuk = Trim(alles.substr(pos, regel.Eind - pos));
-      pos = regel.Volgende;
-      hex = hex || stuk.find("hex") != stuk.npos;
-      verder = hex && stuk.ends_with('\\') && !stuk.starts_with('[');
-      tekst += verder ? stuk.substr(0, stuk.size() - 1) : stuk;
-    }
-    if (tekst.starts_with('[')) {
-      const std::size_t sluit = tekst.rfind(']');
-      sleutel = sluit == tekst.npos ? "" : Klein(tekst.substr(1, sluit - 1));
-      if (!IsGeldigPad(sleutel) || sleutel.starts_with('-')) sleutel.clear();
-      regel.Kop = true;
-    } else if (sleutel.empty() || !LeesWaardeRegel(tekst, regel.Naam, regel.Waarde)) {
-      continue;
-    }
-    regel.Sleutel = sleutel;
-    if (!sleutel.empty()) regels_.push_back(std::move(regel));
-  }
-}
-
-const RegWaarde* RegBestand::Zoek(std::string_view sleutel, std::string_view naam) const {
-  const std::string pad = Klein(sleutel), klein = Klein(naam);
-  // A value named twice reads as its last line.
-  for (auto r = regels_.rbegin(); r != regels_.rend(); ++r)
-    if (r->Sleutel == pad && !r->Kop && r->Naam == klein) return &r->Waarde;
-  return nullptr;
-}
-
-bool RegBestand::Zet(std::string_view sleutel, std::string_view naam, std::string_view waarde) {
-  if (!probleem_.empty() || !IsGeldigPad(sleutel) || !IsUtf8(naam) ||
-      naam.find_first_of(std::string_view("\r\n\0", 3)) != naam.npos)
-    return false;
-  const std::string pad = Klein(sleutel), klein = Klein(naam);
-  const std::string regel = WaardeRegel(naam, waarde, einde_);
-  // The value's own line is replaced (its last, as it reads); a new value follows the last line
-  // of its key.
-  const Regel *oud = nullptr, *laatste = nullptr;
-  for (const Regel& r : regels_)
-    if (r.Sleutel == pad) (!r.Kop && r.Naam == klein ? oud : laatste) = &r;
-  std::string nieuw = tekst_;
-  if (oud != nullptr) {
-    nieuw.replace(oud->Begin, oud->Eind - oud->Begin, regel);
-  } else if (laatste != nullptr) {
-    const std::string voor = laatste->Volgende == laatste->Eind ? einde_ : "";  // at the very end
-    nieuw.insert(laatste->Volgende, voor + regel + einde_);
-  } else {
-    // A new key: a section of its own at the end, after a blank line.
-    if (nieuw.empty() || nieuw == "\xEF\xBB\xBF") nieuw += "Windows Registry Editor Version 5.00";
-    if (!nieuw.ends_with("\n\n") && !nieuw.ends_with("\n\r\n"))
-      nieuw += nieuw.ends_with('\n') ? einde_ : einde_ + einde_;
-    nieuw += "[" + std::string(sleutel) + "]" + einde_ + regel + einde_ + einde_;
-  }
-  // A UTF-8 file is its text; only a UTF-16 one needs converting to know its size.
-  if ((utf16_ ? Bytes(nieuw).size() : nieuw.size()) > MaxRegisterGrootte) return false;
-  tekst_ = std::move(nieuw);
-  Ontleed();
-  return true;
-}
-
-int RegBestand::Bewaar() const {
-  if (!probleem_.empty()) return EPERM;
-  if (pad_.empty()) return ENOENT;
-  // A file kept elsewhere through a link stays a link: its target is written, but only in a
-  // folder that exists. Without a link, the settings folder (and the configuration folder
-  // above it) are made when missing, nothing further up.
-  std::error_code fout;
-  if (!fs::is_symlink(fs::symlink_status(pad_, fout))) {
-    ::mkdir(pad_.parent_path().parent_path().c_str(), 0700);
-    ::mkdir(pad_.parent_path().c_str(), 0777);
-  }
-  const std::string bytes = Bytes(tekst_);
-  return VervangBestand(pad_, {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()},
-                        {.OudeResten = true});
+std::optional<RegWaarde> LeesRuweWaarde(std::string_view sleutel, std::string_view naam) {
+  const RegBestand store = RegBestand::Lees();
+  const RegWaarde* w = store.Zoek(sleutel, naam);
+  return w ? std::optional(*w) : std::nullopt;
 }
 
 std::int16_t SchrijfRegWaarde(RegGreep Root, const std::string& SubSleutel, const std::string& Naam,
@@ -405,13 +436,13 @@ void BewaarInstellingen(Instellingen& instellingen) {
 
 void LeesInstellingen(Instellingen& instellingen) {
   const RegBestand store = RegBestand::Lees();
-  if (store.Probleem() != instellingen.Probleem && !store.Probleem().empty())
+  if (store.Probleem != instellingen.Probleem && !store.Probleem.empty())
     std::fprintf(stderr,
                  "Velvik: %s; de instellingen gelden alleen voor deze keer en worden niet "
                  "bewaard.\n",
-                 store.Probleem().c_str());
-  instellingen.Probleem = store.Probleem();
-  if (!store.Probleem().empty()) {
+                 store.Probleem.c_str());
+  instellingen.Probleem = store.Probleem;
+  if (!store.Probleem.empty()) {
     ZetStandaardInstellingen(instellingen);
     instellingen.BordOmdraaien = StandaardBordOmdraaien;
     instellingen.Geluidjes = 1;

@@ -17,7 +17,7 @@
 
 #include <array>
 #include <cstdint>
-#include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,42 +36,9 @@ struct RegWaarde {
   std::vector<std::uint8_t> Gegevens;
 };
 
-class RegBestand {
- public:
-  // Reads the settings file; a missing one is an empty, usable store.
-  static RegBestand Lees();
-
-  // Empty when the store can be used, else why not, in Dutch.
-  const std::string& Probleem() const { return probleem_; }
-  // A value of a key ("HKEY_LOCAL_MACHINE\Software\..."), or nullptr; key paths and value names
-  // compare without regard to ASCII case.
-  const RegWaarde* Zoek(std::string_view sleutel, std::string_view naam) const;
-  // Sets a REG_SZ value (the text and a terminating zero byte) in memory. False (nothing changed)
-  // when the store cannot be used, the name or path cannot be written, or the file would grow
-  // past MaxRegisterGrootte.
-  bool Zet(std::string_view sleutel, std::string_view naam, std::string_view tekst);
-  // Replaces the file whole; returns 0 or an errno, and on failure the file is as it was.
-  int Bewaar() const;
-
- private:
-  // A key's header or a value's line(s): [Begin, Eind) in tekst_, its line end up to Volgende.
-  struct Regel {
-    std::size_t Begin = 0, Eind = 0, Volgende = 0;
-    std::string Sleutel;  // the key it belongs to, in lower case
-    bool Kop = false;     // the key's header
-    std::string Naam;     // the value's name in lower case
-    RegWaarde Waarde;
-  };
-  void Ontleed();
-  std::string Bytes(const std::string& tekst) const;  // in the file's encoding
-
-  std::filesystem::path pad_;
-  std::string probleem_;
-  std::string tekst_;   // the file as UTF-8, a UTF-8 byte-order mark (if any) included
-  bool utf16_ = false;  // the file is UTF-16LE with a byte-order mark
-  std::string einde_ = "\n";
-  std::vector<Regel> regels_;
-};
+// A value of a key ("HKEY_LOCAL_MACHINE\\Software\\...") as the settings file holds it, or nullopt;
+// key paths and value names compare without regard to ASCII case.
+std::optional<RegWaarde> LeesRuweWaarde(std::string_view sleutel, std::string_view naam);
 
 struct Instellingen {
   std::int32_t Vertraging = 0;       // animation delay in ms: 400, 200 or 50

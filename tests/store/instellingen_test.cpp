@@ -45,9 +45,8 @@ class Settings : public test::TijdelijkeStore {
     EXPECT_EQ(terug, s);
   }
   std::vector<std::uint8_t> RuweWaarde(const char* naam) {
-    const RegBestand store = RegBestand::Lees();
-    const RegWaarde* w = store.Zoek("HKEY_LOCAL_MACHINE\\" + Sleutel, naam);
-    return w != nullptr && w->Type == REG_SZ ? w->Gegevens : std::vector<std::uint8_t>{};
+    const auto w = LeesRuweWaarde("HKEY_LOCAL_MACHINE\\" + Sleutel, naam);
+    return w && w->Type == REG_SZ ? w->Gegevens : std::vector<std::uint8_t>{};
   }
 };
 

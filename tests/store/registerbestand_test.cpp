@@ -232,9 +232,8 @@ TEST_F(OnbruikbareStore, LongContinuedHexValueIsReadAndKept) {
 
   LeesInstellingen(s);
   EXPECT_EQ(s.Namen[2], "Carla");
-  const RegBestand store = RegBestand::Lees();
-  const RegWaarde* extra = store.Zoek("HKEY_LOCAL_MACHINE\\Software\\VORLAK\\Velvik", "Extra");
-  ASSERT_NE(extra, nullptr);
+  const auto extra = LeesRuweWaarde("HKEY_LOCAL_MACHINE\\Software\\VORLAK\\Velvik", "Extra");
+  ASSERT_TRUE(extra.has_value());
   ASSERT_EQ(extra->Gegevens.size(), 330000u);
   for (std::uint32_t i = 0; i < 330000; ++i) ASSERT_EQ(extra->Gegevens[i], i % 251) << i;
   // Only the changed name's line differs.
