@@ -1,12 +1,14 @@
 #pragma once
 // The position record and the vocabulary the whole rules engine speaks: mailbox squares,
-// piece bytes, the diagonal steps and the initial position.
+// piece bytes, the diagonal steps, the initial position and the record's file form.
 //
 // Squares are cells 1..100 of a 10 x 10 frame: tens digit = row 1..8, units digit = column + 1
 // (2..9). Frame cells hold 0x40 and stop every diagonal walk, so a walk needs no bounds check.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <span>
 
 namespace velvik {
 
@@ -62,5 +64,12 @@ bool IsBruikbaar(const Stelling& s);
 
 // The value of the pieces on the board, seen from side 1 (what Materiaal must hold).
 int TelMateriaal(const Stelling& s);
+
+// The record's 135-byte file form, the start of a saved game: material, the piece lists
+// interleaved by side, the board's 100 cells, the move-list window and the side to move, with no
+// gaps, little-endian. UitBestand reads any 135 bytes; nothing is validated there.
+inline constexpr std::size_t BestandsGrootte = 135;
+std::array<std::uint8_t, BestandsGrootte> NaarBestand(const Stelling& s);
+Stelling UitBestand(std::span<const std::uint8_t, BestandsGrootte> bytes);
 
 }  // namespace velvik

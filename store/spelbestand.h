@@ -7,7 +7,6 @@
 // reading ignores them. Reader and writer check a record the same way: its position passes
 // IsBruikbaar and every counter is in range.
 
-#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -18,13 +17,6 @@
 #include "rules/stelling.h"
 
 namespace velvik {
-
-// The position record's 135-byte file form: material, the piece lists interleaved by side, the
-// board's 100 cells, the move-list window and the side to move, with no gaps. UitBestand reads
-// any 135 bytes; nothing is validated there.
-inline constexpr std::size_t BestandsGrootte = 135;
-std::array<std::uint8_t, BestandsGrootte> NaarBestand(const Stelling& s);
-Stelling UitBestand(std::span<const std::uint8_t, BestandsGrootte> bytes);
 
 // Type codes of the tagged games-won count of player 1.
 inline constexpr std::int16_t TypeGeheel16 = 2;

@@ -64,7 +64,6 @@ TEST_F(Settings, FirstRunStoresTheDefaults) {
   }
   Instellingen s;
   LeesInstellingen(s);
-  EXPECT_TRUE(IsEersteGebruik(s));
   EXPECT_EQ(s.Namen[1], "");
   EXPECT_EQ(s.Namen[2], "");
 

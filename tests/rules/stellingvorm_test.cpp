@@ -2,8 +2,8 @@
 
 #include <random>
 
+#include "rules/stelling.h"
 #include "rules/stellingtekst.h"
-#include "store/spelbestand.h"
 #include "tests/hulp/testhulp.h"
 
 namespace velvik {
