@@ -60,9 +60,8 @@ std::string Voorvoegsel(const fs::path& doel) {
   return voorvoegsel += '.';
 }
 
-// Removes the temporary files of earlier replacements of doel that nobody is writing any more:
-// ".<name>.<process id>.XXXXXX" of a process that has ended (one of another user counts as
-// running) and, with ookOudeVorm, ".<name>.XXXXXX" once it is a minute old.
+// Removes the leftovers of earlier replacements of doel (a process of another user counts as
+// running).
 void RuimRestenOp(const fs::path& doel, bool ookOudeVorm) {
   static const std::regex Rest("(?:([0-9]+)\\.)?[A-Za-z0-9]{6}");
   const std::string voorvoegsel = Voorvoegsel(doel);

@@ -13,6 +13,7 @@
 #include <limits>
 #include <optional>
 
+#include "basis/bytes.h"
 #include "store/bestandstoegang.h"
 
 namespace velvik {
@@ -91,7 +92,7 @@ bool LeesWaardeRegel(std::string_view r, std::string& naamUit, RegWaarde& w) {
     const auto n = LeesHex(r.substr(6));
     if (!n) return false;
     w.Type = REG_DWORD;
-    for (int i = 0; i < 4; ++i) w.Gegevens.push_back(static_cast<std::uint8_t>(*n >> (8 * i)));
+    VoegToeLE(w.Gegevens, *n);
   } else {
     // hex: is REG_BINARY (3), hex(n): type n, then the bytes; "-" (delete on import) is nothing.
     const std::string_view soort = r.substr(0, r.find(':'));
@@ -366,8 +367,7 @@ std::int16_t LeesRegWaarde(const RegBestand& store, RegGreep Root, const std::st
     Getal = GetalUitTekst(tekst);
     Tekst = std::string(tekst);
   } else if (w->Type == REG_DWORD && b.size() >= 4) {
-    Getal = static_cast<std::int32_t>(b[0] | b[1] << 8 | b[2] << 16 |
-                                      static_cast<std::uint32_t>(b[3]) << 24);
+    Getal = LeesLE<std::int32_t>(b, 0);
     Tekst = std::to_string(Getal);
   }
   // Any other type (or a DWORD too short to hold one) leaves the caller's values alone.
@@ -473,8 +473,6 @@ void BewaarLessen(Instellingen& s) {
   if (!s.LessenGehaald.empty()) BewaarEen(NaamLessenGehaald, nullptr, &s.LessenGehaald);
 }
 
-bool IsEersteGebruik(const Instellingen& s) { return s.Namen[1].empty(); }
-
 void ZetStandaardInstellingen(Instellingen& s) {
   s.Namen = {"", StandaardNaam1, StandaardNaam2};
   s.AantalSpelers = StandaardAantalSpelers;
@@ -483,7 +481,7 @@ void ZetStandaardInstellingen(Instellingen& s) {
 }
 
 bool PasEersteGebruikToe(Instellingen& s) {
-  if (!IsEersteGebruik(s)) return false;
+  if (!s.Namen[1].empty()) return false;
   ZetStandaardInstellingen(s);
   BewaarInstellingen(s);
   return true;

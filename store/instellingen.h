@@ -111,11 +111,10 @@ void BewaarNiveau(Instellingen& instellingen);
 void BewaarGeluidjes(Instellingen& instellingen);
 void BewaarLessen(Instellingen& instellingen);
 
-// The store holds no settings yet when the first name reads empty.
-bool IsEersteGebruik(const Instellingen& instellingen);
 // The first-use names, players, think time and delay; the board turning is left as it is.
 void ZetStandaardInstellingen(Instellingen& instellingen);
-// On first use sets the first-use settings and writes all six. Returns whether it did.
+// On first use (the first name reads empty: the store holds no settings yet) sets the first-use
+// settings and writes all six. Returns whether it did.
 bool PasEersteGebruikToe(Instellingen& instellingen);
 
 }  // namespace velvik
