@@ -1,7 +1,5 @@
 #include "store/spelbestand.h"
 
-#include <sys/stat.h>
-
 #include <cerrno>
 #include <cstring>
 #include <limits>
@@ -89,8 +87,8 @@ std::string SchrijfSpel(const fs::path& pad, const OpgeslagenSpel& spel) {
   const char* opslaan = "opgeslagen";
   if (const std::string reden = ControleerSpel(spel); !reden.empty())
     return Bericht(pad, opslaan, reden);
-  struct stat st {};
-  const bool bestaat = ::stat(pad.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+  std::error_code fout;
+  const bool bestaat = fs::is_regular_file(pad, fout);
   // The fields, then the old file's bytes beyond them; a link stays a link.
   const int r = VervangBestand(pad, SpelNaarBytes(spel), {.StaartHouden = true});
   if (r == 0) return "";
