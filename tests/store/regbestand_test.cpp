@@ -208,14 +208,17 @@ INSTANTIATE_TEST_SUITE_P(
                       "\xEF\xBB\xBFWindows Registry Editor Version 5.00\n\n" + Kop +
                           "\n\"Naam 1\"=\"Zo\xc3\xab\"\n\n"},
         // Garbled lines read as missing and stay as they are.
-        VreemdBestand{"Verminkt",
-                      "\xEF\xBB\xBFWindows Registry Editor Version 5.00\n\n" + Kop +
-                          "\n\"Naam 1\"=\"open\n\"Naam 2\"=\"Bert\"\n\"Snelheid der zetten\"=zz\n"
-                          "rommel\n\n",
-                      false, Met(200, 1, 2, "", "Bert", 0, 0),
-                      "\xEF\xBB\xBFWindows Registry Editor Version 5.00\n\n" + Kop +
-                          "\n\"Naam 1\"=\"open\n\"Naam 2\"=\"Bert\"\n\"Naam 1\"=\"Zo\xc3\xab\"\n"
-                          "\"Snelheid der zetten\"=zz\nrommel\n\n"}),
+        VreemdBestand{
+            "Verminkt",
+            "\xEF\xBB\xBFWindows Registry Editor Version 5.00\n\n" + Kop +
+                "\n\"Naam 1\"=\"open\n\"Naam 2\"=\"Bert\"\n\"Snelheid der zetten\"=zz\n"
+                "rommel\n\"Bedenktijd computer\"=dword:0000000g\n"
+                "\"Soort spelers (1 - pc -2)\"=hex(4):02,0g,00,00\n\n",
+            false, Met(200, 1, 2, "", "Bert", 0, 0),
+            "\xEF\xBB\xBFWindows Registry Editor Version 5.00\n\n" + Kop +
+                "\n\"Naam 1\"=\"open\n\"Naam 2\"=\"Bert\"\n\"Naam 1\"=\"Zo\xc3\xab\"\n"
+                "\"Snelheid der zetten\"=zz\nrommel\n\"Bedenktijd computer\"=dword:0000000g\n"
+                "\"Soort spelers (1 - pc -2)\"=hex(4):02,0g,00,00\n\n"}),
     [](const auto& info) { return std::string(info.param.Naam); });
 
 class StoreEdges : public test::TijdelijkeStore {};
