@@ -132,10 +132,11 @@ std::string WaardeRegel(std::string_view naam, std::string_view tekst, std::stri
   if (IsUtf8(tekst) && std::none_of(tekst.begin(), tekst.end(),
                                     [](unsigned char c) { return c < 0x20 && c != '\t'; }))
     return uit + Aanhalingstekst(tekst);
+  constexpr char Cijfers[] = "0123456789abcdef";
   uit += "hex(1):";
   for (std::size_t i = 0, kolom = uit.size(); i <= tekst.size(); ++i) {
     const auto b = static_cast<unsigned char>(i < tekst.size() ? tekst[i] : 0);
-    uit += {"0123456789abcdef"[b >> 4], "0123456789abcdef"[b & 15], ','};
+    uit += {Cijfers[b >> 4], Cijfers[b & 15], ','};
     if ((kolom += 3) > 76 && i < tekst.size()) {
       uit += "\\" + std::string(einde) + "  ";
       kolom = 2;
