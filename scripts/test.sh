@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds Velvik and runs every test: the house style of the C++ files, then the core tests
+# Builds Velvik and runs every test: the house style of the C++ files, the JavaScript's format
+# and lint (prettier and eslint, pinned in web/package-lock.json), then the core tests
 # under AddressSanitizer and UndefinedBehaviorSanitizer, then the whole suite (core, windows,
 # sound, the install and the Debian package, the search's fingerprint, the browser edition in
 # headless Chromium) in a normal build. Both builds treat a warning in the core as an error.
@@ -20,6 +21,12 @@ else
 fi
 clang-format --dry-run --Werror "${bronnen[@]}"
 echo "test: ${#bronnen[@]} C++ files in the house style"
+
+# The browser edition's JavaScript as prettier writes it (web/.prettierrc.json) and clean by
+# eslint (web/eslint.config.mjs). Node and npm come with Debian's nodejs and npm.
+command -v npm >/dev/null || installeer_ontbrekende test npm
+(cd "$here/web" && npm ci --no-audit --no-fund --loglevel=error && npm run --silent lint)
+echo "test: the JavaScript in web/ formatted and lint-free"
 
 "$here/scripts/setup.sh" "$here/build-asan" -DVELVIK_GUI=OFF -DVELVIK_SANITIZE=ON \
   -DCMAKE_BUILD_TYPE=Debug -DVELVIK_WERROR=ON

@@ -57,7 +57,9 @@ bouw() {
   python3 - "$site.nieuw/sw.js" "$versie" "$lijst" <<'EOF'
 import sys
 pad, versie, lijst = sys.argv[1:]
-tekst = open(pad, encoding="utf-8").read().replace("@VERSIE@", versie).replace("@BESTANDEN@", lijst)
+tekst = open(pad, encoding="utf-8").read()
+assert "['@BESTANDEN@']" in tekst and "@VERSIE@" in tekst, pad + ": placeholders missing"
+tekst = tekst.replace("@VERSIE@", versie).replace("['@BESTANDEN@']", lijst)
 open(pad, "w", encoding="utf-8").write(tekst)
 EOF
   rm -rf "$site"

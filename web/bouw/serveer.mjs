@@ -6,10 +6,19 @@ import { readFile, stat } from 'node:fs/promises';
 import { extname, join, normalize, resolve, sep } from 'node:path';
 
 const Soorten = {
-  '.html': 'text/html; charset=utf-8', '.js': 'text/javascript; charset=utf-8', '.mjs': 'text/javascript; charset=utf-8',
-  '.css': 'text/css; charset=utf-8', '.wasm': 'application/wasm', '.json': 'application/json',
-  '.webmanifest': 'application/manifest+json', '.svg': 'image/svg+xml', '.png': 'image/png', '.gif': 'image/gif',
-  '.opus': 'audio/ogg', '.ogg': 'audio/ogg', '.dam': 'application/octet-stream',
+  '.html': 'text/html; charset=utf-8',
+  '.js': 'text/javascript; charset=utf-8',
+  '.mjs': 'text/javascript; charset=utf-8',
+  '.css': 'text/css; charset=utf-8',
+  '.wasm': 'application/wasm',
+  '.json': 'application/json',
+  '.webmanifest': 'application/manifest+json',
+  '.svg': 'image/svg+xml',
+  '.png': 'image/png',
+  '.gif': 'image/gif',
+  '.opus': 'audio/ogg',
+  '.ogg': 'audio/ogg',
+  '.dam': 'application/octet-stream',
 };
 
 export function serveer(map, poort, host = '127.0.0.1') {
@@ -23,7 +32,10 @@ export function serveer(map, poort, host = '127.0.0.1') {
       if (bestand !== wortel && !bestand.startsWith(wortel + sep)) throw new Error('outside');
       if (!(await stat(bestand)).isFile()) throw new Error('not a file');
       const inhoud = await readFile(bestand);
-      antwoord.writeHead(200, { 'Content-Type': Soorten[extname(bestand)] || 'application/octet-stream', 'Cache-Control': 'no-cache' });
+      antwoord.writeHead(200, {
+        'Content-Type': Soorten[extname(bestand)] || 'application/octet-stream',
+        'Cache-Control': 'no-cache',
+      });
       if (vraag.method !== 'HEAD') server.verzonden += inhoud.length;
       antwoord.end(vraag.method === 'HEAD' ? undefined : inhoud);
     } catch (e) {
@@ -31,8 +43,8 @@ export function serveer(map, poort, host = '127.0.0.1') {
       antwoord.end('niet gevonden\n');
     }
   });
-  server.verzonden = 0;  // bytes of file contents sent, for the tests
-  server.gevraagd = [];  // the paths asked for, in order
+  server.verzonden = 0; // bytes of file contents sent, for the tests
+  server.gevraagd = []; // the paths asked for, in order
   return new Promise((klaar) => server.listen(poort, host, () => klaar(server)));
 }
 

@@ -6,15 +6,18 @@
 // browser's storage; the page gives them back at the start.
 'use strict';
 
-let antwoord = null;        // resolves the wait for the page's answer to a dialog
-let gereed;                 // resolves when the module has started
-const klaarVoorGebruik = new Promise((klaar) => { gereed = klaar; });
-const bekend = new Map();   // path -> the text last sent to the page
+let antwoord = null; // resolves the wait for the page's answer to a dialog
+let gereed; // resolves when the module has started
+const klaarVoorGebruik = new Promise((klaar) => {
+  gereed = klaar;
+});
+const bekend = new Map(); // path -> the text last sent to the page
 const Map_ = '/velvik';
 
 function alsBase64(bytes) {
   let s = '';
-  for (let i = 0; i < bytes.length; i += 0x8000) s += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
+  for (let i = 0; i < bytes.length; i += 0x8000)
+    s += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
   return btoa(s);
 }
 function uitBase64(tekst) {
@@ -41,8 +44,16 @@ function stuurOpslag() {
   const nu = bestanden(Map_, new Map());
   const veranderd = {};
   let iets = false;
-  for (const [pad, inhoud] of nu) if (bekend.get(pad) !== inhoud) { veranderd[pad] = inhoud; iets = true; }
-  for (const pad of bekend.keys()) if (!nu.has(pad)) { veranderd[pad] = null; iets = true; }
+  for (const [pad, inhoud] of nu)
+    if (bekend.get(pad) !== inhoud) {
+      veranderd[pad] = inhoud;
+      iets = true;
+    }
+  for (const pad of bekend.keys())
+    if (!nu.has(pad)) {
+      veranderd[pad] = null;
+      iets = true;
+    }
   if (!iets) return;
   bekend.clear();
   for (const [pad, inhoud] of nu) bekend.set(pad, inhoud);
@@ -55,7 +66,9 @@ function schrijf(pad, bytes) {
 }
 
 self.Velvik = {
-  post(bericht) { postMessage(bericht); },
+  post(bericht) {
+    postMessage(bericht);
+  },
   wacht(bericht) {
     stuurOpslag();
     return new Promise((klaar) => {
@@ -66,22 +79,36 @@ self.Velvik = {
 };
 
 var Module = {
-  preRun: [() => {
-    ENV.XDG_CONFIG_HOME = Map_ + '/config';
-    ENV.XDG_DATA_HOME = Map_ + '/data';
-    ENV.HOME = Map_;
-  }],
+  preRun: [
+    () => {
+      ENV.XDG_CONFIG_HOME = Map_ + '/config';
+      ENV.XDG_DATA_HOME = Map_ + '/data';
+      ENV.HOME = Map_;
+    },
+  ],
   onRuntimeInitialized: () => gereed(),
   print: (tekst) => console.log(tekst),
   printErr: (tekst) => console.warn(tekst),
 };
 importScripts('velvik-spel.js');
 
-const roep = (naam, ...args) => Module.ccall(naam, 'number', args.map((a) => typeof a === 'string' ? 'string' : 'number'), args, { async: true });
+const roep = (naam, ...args) =>
+  Module.ccall(
+    naam,
+    'number',
+    args.map((a) => (typeof a === 'string' ? 'string' : 'number')),
+    args,
+    { async: true },
+  );
 
 // A file of the player's, for saving or opening: a plain name in a folder of its own.
 function spelPad(map, naam) {
-  const schoon = String(naam).split(/[\\/]/).pop().replace(/[\u0000-\u001f]/g, '') || 'spel.dam';
+  const schoon =
+    String(naam)
+      .split(/[\\/]/)
+      .pop()
+      // eslint-disable-next-line no-control-regex -- the control characters are what is taken out
+      .replace(/[\u0000-\u001f]/g, '') || 'spel.dam';
   return `/tmp/${map}/${schoon}`;
 }
 
@@ -90,27 +117,42 @@ const Opdrachten = {
     FS.mkdirTree(Map_);
     for (const [pad, inhoud] of Object.entries(opgeslagen || {})) {
       if (!pad.startsWith(Map_ + '/') || pad.includes('..') || typeof inhoud !== 'string') continue;
-      try { schrijf(pad, uitBase64(inhoud)); bekend.set(pad, inhoud); } catch (e) { /* a broken entry is left out */ }
+      try {
+        schrijf(pad, uitBase64(inhoud));
+        bekend.set(pad, inhoud);
+      } catch (e) {
+        /* a broken entry is left out */
+      }
     }
     await roep('velvik_maak');
     await roep('velvik_load');
   },
   async opslaan({ naam }) {
     const pad = spelPad('opslaan', naam);
-    try { FS.unlink(pad); } catch (e) { /* not there */ }
+    try {
+      FS.unlink(pad);
+    } catch (e) {
+      /* not there */
+    }
     FS.mkdirTree('/tmp/opslaan');
     await roep('velvik_opslaan', pad);
     try {
       const data = FS.readFile(pad);
       FS.unlink(pad);
       postMessage({ t: 'download', naam: pad.split('/').pop(), data }, [data.buffer]);
-    } catch (e) { /* the game said why nothing was written */ }
+    } catch (e) {
+      /* the game said why nothing was written */
+    }
   },
   async openen({ naam, data }) {
     const pad = spelPad('openen', naam);
     schrijf(pad, new Uint8Array(data));
     await roep('velvik_openen', pad);
-    try { FS.unlink(pad); } catch (e) { /* gone already */ }
+    try {
+      FS.unlink(pad);
+    } catch (e) {
+      /* gone already */
+    }
   },
   async roep({ naam, args }) {
     if (!/^velvik_[a-z_]+$/.test(naam)) throw new Error('onbekende opdracht ' + naam);
@@ -137,12 +179,15 @@ onmessage = (e) => {
       // desktop keeps it when its window closes.
       if (!bericht.beweging) await roep('velvik_na_opdracht');
     } catch (fout) {
-      postMessage({ t: 'fout', tekst: String(fout && (fout.stack || fout.message) || fout) });
+      postMessage({ t: 'fout', tekst: String((fout && (fout.stack || fout.message)) || fout) });
     }
     try {
       stuurOpslag();
     } catch (fout) {
-      postMessage({ t: 'fout', tekst: 'opslag: ' + String(fout && (fout.stack || fout.message) || fout) });
+      postMessage({
+        t: 'fout',
+        tekst: 'opslag: ' + String((fout && (fout.stack || fout.message)) || fout),
+      });
     }
     postMessage({ t: 'klaar', id: bericht.id, uitkomst: uitkomst === undefined ? null : uitkomst });
   });

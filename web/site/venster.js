@@ -16,19 +16,39 @@ const LabelIds = Vensternamen.Label.map((naam) => (naam === 'Info' ? 'info' : 'l
 const KnopIds = Vensternamen.Knop.map((naam) => 'cmd' + naam);
 const MenuNamen = Vensternamen.Menu.map((naam) => 'mnu' + naam);
 const MarkeringKlassen = Vensternamen.Markering.map((naam) => naam.toLowerCase());
-const Elementen = { Achtergrond: 0, Starten: 1, Ongedaan: 2, AantalBeurten: 3, ScoreSpeler1: 4, ScoreSpeler2: 5, SpelerBeurt: 6, Score1: 7, Score2: 8, Omdraaien: 9 };
+const Elementen = {
+  Achtergrond: 0,
+  Starten: 1,
+  Ongedaan: 2,
+  AantalBeurten: 3,
+  ScoreSpeler1: 4,
+  ScoreSpeler2: 5,
+  SpelerBeurt: 6,
+  Score1: 7,
+  Score2: 8,
+  Omdraaien: 9,
+};
 
 // --- storage: the files the game keeps, by their path in the worker ---
 const OpslagSleutel = 'velvik-bestanden';
 function leesOpslag() {
-  try { return JSON.parse(localStorage.getItem(OpslagSleutel)) || {}; } catch (e) { return {}; }
+  try {
+    return JSON.parse(localStorage.getItem(OpslagSleutel)) || {};
+  } catch (e) {
+    return {};
+  }
 }
 function bewaarOpslag(veranderd) {
   const alles = leesOpslag();
   for (const [pad, inhoud] of Object.entries(veranderd)) {
-    if (inhoud === null) delete alles[pad]; else alles[pad] = inhoud;
+    if (inhoud === null) delete alles[pad];
+    else alles[pad] = inhoud;
   }
-  try { localStorage.setItem(OpslagSleutel, JSON.stringify(alles)); } catch (e) { toonInfo('Je instellingen konden niet bewaard worden.'); }
+  try {
+    localStorage.setItem(OpslagSleutel, JSON.stringify(alles));
+  } catch (e) {
+    toonInfo('Je instellingen konden niet bewaard worden.');
+  }
 }
 
 // --- the board ---
@@ -48,13 +68,19 @@ function maakBord() {
       v.className = 'vak ' + ((rij + kolom) % 2 ? 'donker' : 'licht');
       v.setAttribute('role', 'gridcell');
       v.tabIndex = i === focusVakje ? 0 : -1;
-      v.addEventListener('click', () => { zetFocus(i, false); klikVakje(i); });
-      v.addEventListener('pointerenter', (e) => { if (e.pointerType === 'mouse') beweeg('velvik_beweeg', i); });
+      v.addEventListener('click', () => {
+        zetFocus(i, false);
+        klikVakje(i);
+      });
+      v.addEventListener('pointerenter', (e) => {
+        if (e.pointerType === 'mouse') beweeg('velvik_beweeg', i);
+      });
       v.addEventListener('keydown', (e) => toetsOpBord(e));
       // A square that gets the keyboard another way (Tab, a click, a screen reader) becomes
       // the game's focus square.
       v.addEventListener('focus', () => {
-        if (i !== focusVakje && !bezig && werker) verstuur('roep', { naam: 'velvik_kies_focus', args: [i], beweging: true }, false);
+        if (i !== focusVakje && !bezig && werker)
+          verstuur('roep', { naam: 'velvik_kies_focus', args: [i], beweging: true }, false);
         zetFocus(i, false);
       });
       rijElement.appendChild(v);
@@ -69,7 +95,8 @@ function maakBord() {
 let computerDenktZin = '';
 function klikVakje(i) {
   if (bezig) {
-    if (document.body.classList.contains('zandloper') && computerDenktZin) zetUitleg(computerDenktZin, UitlegDuurMs);
+    if (document.body.classList.contains('zandloper') && computerDenktZin)
+      zetUitleg(computerDenktZin, UitlegDuurMs);
     return;
   }
   stuur('roep', { naam: 'velvik_klik', args: [i] });
@@ -84,7 +111,16 @@ function zetFocus(i, focus = true) {
 
 // The keys of keyboard play, as the game's Toets numbers them: the arrows move the focus
 // square, Enter and Space click it, Escape lets go, Backspace is "1 zet terug".
-const Toetsen = { ArrowLeft: 0, ArrowRight: 1, ArrowUp: 2, ArrowDown: 3, Enter: 4, ' ': 4, Escape: 5, Backspace: 6 };
+const Toetsen = {
+  ArrowLeft: 0,
+  ArrowRight: 1,
+  ArrowUp: 2,
+  ArrowDown: 3,
+  Enter: 4,
+  ' ': 4,
+  Escape: 5,
+  Backspace: 6,
+};
 function toetsOpBord(e) {
   const toets = Toetsen[e.key];
   if (toets === undefined || e.altKey || e.ctrlKey || e.metaKey) return;
@@ -103,22 +139,59 @@ const Menu = [
   ['Tip', 'mnuTip', () => stuur('roep', { naam: 'velvik_tip' })],
   null,
   ['Uitleg bij het spel', 'mnuHelp', () => toonHelp()],
-  ['Aantal spelers kiezen', 'mnuSpelers', null, [
-    ['1 (JIJ tegen de COMPUTER)', 'mnuSpeler1', () => stuur('roep', { naam: 'velvik_speler', args: [1] })],
-    ['2 ( JIJ tegen een VRIENDJE )', 'mnuSpeler2', () => stuur('roep', { naam: 'velvik_speler', args: [2] })],
-  ]],
+  [
+    'Aantal spelers kiezen',
+    'mnuSpelers',
+    null,
+    [
+      [
+        '1 (JIJ tegen de COMPUTER)',
+        'mnuSpeler1',
+        () => stuur('roep', { naam: 'velvik_speler', args: [1] }),
+      ],
+      [
+        '2 ( JIJ tegen een VRIENDJE )',
+        'mnuSpeler2',
+        () => stuur('roep', { naam: 'velvik_speler', args: [2] }),
+      ],
+    ],
+  ],
   ['Namen van de spelers', 'mnuNaam', () => stuur('roep', { naam: 'velvik_namen' })],
-  ['Instellingen aanpassen', 'mnuInstellen', null, [
-    ['Snelheid van de zetten', 'mnuSnelheid', null, ['Langzaam', 'Normaal', 'Snel'].map((tekst, n) =>
-      [tekst, 'mnuSnelheid' + (n + 1), () => stuur('roep', { naam: 'velvik_snelheid', args: [n + 1] })])],
-    ['Bedenktijd van computer', 'mnuDenktijd', null, [
-      ...['Heel makkelijk', 'Makkelijk', 'Gemiddeld', 'Moeilijk'].map((tekst, n) =>
-        [tekst, 'mnuMakkelijk' + (n + 1), () => stuur('roep', { naam: 'velvik_makkelijk', args: [n + 1] })]),
-      null,
-      ...['2 seconden', '4 seconden', '6 seconden', '10 seconden'].map((tekst, n) =>
-        [tekst, 'mnuDenktijd' + (n + 1), () => stuur('roep', { naam: 'velvik_denktijd', args: [n + 1] })]),
-    ]],
-  ]],
+  [
+    'Instellingen aanpassen',
+    'mnuInstellen',
+    null,
+    [
+      [
+        'Snelheid van de zetten',
+        'mnuSnelheid',
+        null,
+        ['Langzaam', 'Normaal', 'Snel'].map((tekst, n) => [
+          tekst,
+          'mnuSnelheid' + (n + 1),
+          () => stuur('roep', { naam: 'velvik_snelheid', args: [n + 1] }),
+        ]),
+      ],
+      [
+        'Bedenktijd van computer',
+        'mnuDenktijd',
+        null,
+        [
+          ...['Heel makkelijk', 'Makkelijk', 'Gemiddeld', 'Moeilijk'].map((tekst, n) => [
+            tekst,
+            'mnuMakkelijk' + (n + 1),
+            () => stuur('roep', { naam: 'velvik_makkelijk', args: [n + 1] }),
+          ]),
+          null,
+          ...['2 seconden', '4 seconden', '6 seconden', '10 seconden'].map((tekst, n) => [
+            tekst,
+            'mnuDenktijd' + (n + 1),
+            () => stuur('roep', { naam: 'velvik_denktijd', args: [n + 1] }),
+          ]),
+        ],
+      ],
+    ],
+  ],
   ['De spelregels nalezen', 'mnuSpelregels', () => toonRegels()],
   ['Leer dammen', 'mnuLeerDammen', () => stuur('roep', { naam: 'velvik_leer_dammen' })],
   null,
@@ -132,9 +205,11 @@ const Menu = [
   null,
   ['Stoppen', 'mnuStoppen', () => stoppen()],
 ];
-const menuItems = new Map();  // name -> element
+const menuItems = new Map(); // name -> element
 // The items that carry a check mark: the players, speeds, levels and think times, the sounds.
-const Aanvinkbaar = new Set(MenuNamen.filter((n) => /^mnu(Speler\d|Snelheid\d|Denktijd\d|Makkelijk\d|Geluidjes)$/.test(n)));
+const Aanvinkbaar = new Set(
+  MenuNamen.filter((n) => /^mnu(Speler\d|Snelheid\d|Denktijd\d|Makkelijk\d|Geluidjes)$/.test(n)),
+);
 
 function maakMenu(lijst, ouder) {
   for (const item of lijst) {
@@ -190,9 +265,16 @@ function sluitMenu() {
 }
 
 function toetsInMenu(e) {
-  if (e.key === 'Escape') { sluitMenu(); $('menuknop').focus(); e.preventDefault(); return; }
+  if (e.key === 'Escape') {
+    sluitMenu();
+    $('menuknop').focus();
+    e.preventDefault();
+    return;
+  }
   if (e.key !== 'ArrowDown' && e.key !== 'ArrowUp') return;
-  const items = [...$('menu').querySelectorAll('[role=menuitem]')].filter((el) => el.offsetParent !== null);
+  const items = [...$('menu').querySelectorAll('[role=menuitem]')].filter(
+    (el) => el.offsetParent !== null,
+  );
   const nu = items.indexOf(document.activeElement);
   const volgende = items[(nu + (e.key === 'ArrowDown' ? 1 : items.length - 1)) % items.length];
   if (volgende) volgende.focus();
@@ -227,14 +309,18 @@ function beweeg(naam, waarde) {
   if (bezig || beweegt || !werker || sleutel === laatsteBeweging) return;
   laatsteBeweging = sleutel;
   beweegt = true;
-  verstuur('roep', { naam, args: [waarde], beweging: true }, false).then(() => { beweegt = false; });
+  verstuur('roep', { naam, args: [waarde], beweging: true }, false).then(() => {
+    beweegt = false;
+  });
 }
 
-function toonInfo(tekst) { $('info').textContent = tekst; }
+function toonInfo(tekst) {
+  $('info').textContent = tekst;
+}
 
 // The explanation line: why a click was refused, what the tip shows, a kind word. Its text is
 // also its accessible name; it clears itself after duur milliseconds when that is above 0.
-const UitlegDuurMs = 6000;  // as long as the game shows a refused click's reason
+const UitlegDuurMs = 6000; // as long as the game shows a refused click's reason
 let uitlegTimer = 0;
 function zetUitleg(tekst, duur) {
   const el = $('uitleg');
@@ -263,11 +349,13 @@ function vierFeest(laag, hoog, ms) {
   for (let i = 0; i < 64; ++i) {
     if (i < 32 ? (laag >>> i) & 1 : (hoog >>> (i - 32)) & 1) vakjes[i].classList.add('ster');
   }
-  return new Promise((klaar) => setTimeout(() => {
-    laagje.remove();
-    vakjes.forEach((v) => v.classList.remove('ster'));
-    klaar();
-  }, ms));
+  return new Promise((klaar) =>
+    setTimeout(() => {
+      laagje.remove();
+      vakjes.forEach((v) => v.classList.remove('ster'));
+      klaar();
+    }, ms),
+  );
 }
 
 function zetMarkering(soort, laag, hoog) {
@@ -313,7 +401,8 @@ const Berichten = {
     const el = menuItems.get(MenuNamen[item]);
     if (!el) return;
     el.setAttribute('aria-disabled', aan ? 'false' : 'true');
-    if (Aanvinkbaar.has(MenuNamen[item])) el.setAttribute('aria-checked', vinkje ? 'true' : 'false');
+    if (Aanvinkbaar.has(MenuNamen[item]))
+      el.setAttribute('aria-checked', vinkje ? 'true' : 'false');
   },
   omdraaien({ aan, vinkje }) {
     $('chkOmdraaien').disabled = !aan;
@@ -334,27 +423,54 @@ const Berichten = {
       $('imgVelvik').appendChild(img);
     }
   },
-  pijl({ zandloper }) { document.body.classList.toggle('zandloper', !!zandloper); },
+  pijl({ zandloper }) {
+    document.body.classList.toggle('zandloper', !!zandloper);
+  },
   markering({ soort, laag, hoog, duur }) {
     zetMarkering(soort, laag, hoog);
     clearTimeout(markeringTimers[soort]);
     if (duur > 0) markeringTimers[soort] = setTimeout(() => zetMarkering(soort, 0, 0), duur);
   },
-  muziek({ speelt }) { Geluid.zetMuziek(!!speelt); },
-  geluidje({ noten }) { Geluid.speelNoten(noten); },
-  uitleg({ tekst, duur }) { zetUitleg(tekst, duur); },
-  teksten({ computerDenkt }) { computerDenktZin = computerDenkt; },
-  async feest({ laag, hoog, ms }) { await vierFeest(laag, hoog, ms); return 1; },
-  async melding({ tekst, pictogram }) { return toonMelding(tekst, pictogram, [['OK', 1]]); },
-  async vraag({ tekst, pictogram }) { return toonMelding(tekst, pictogram, [['Ja', 1], ['Nee', 0]]); },
-  async invoer({ vraag, titel, standaard }) { return toonInvoer(vraag, titel, standaard); },
-  async kies({ vraag, regels, gekozen }) { return toonKeuze(vraag, regels, gekozen); },
+  muziek({ speelt }) {
+    Geluid.zetMuziek(!!speelt);
+  },
+  geluidje({ noten }) {
+    Geluid.speelNoten(noten);
+  },
+  uitleg({ tekst, duur }) {
+    zetUitleg(tekst, duur);
+  },
+  teksten({ computerDenkt }) {
+    computerDenktZin = computerDenkt;
+  },
+  async feest({ laag, hoog, ms }) {
+    await vierFeest(laag, hoog, ms);
+    return 1;
+  },
+  async melding({ tekst, pictogram }) {
+    return toonMelding(tekst, pictogram, [['OK', 1]]);
+  },
+  async vraag({ tekst, pictogram }) {
+    return toonMelding(tekst, pictogram, [
+      ['Ja', 1],
+      ['Nee', 0],
+    ]);
+  },
+  async invoer({ vraag, titel, standaard }) {
+    return toonInvoer(vraag, titel, standaard);
+  },
+  async kies({ vraag, regels, gekozen }) {
+    return toonKeuze(vraag, regels, gekozen);
+  },
   lessen({ aan }) {
     // The lessons' panel in the place of the status panel, or the status panel back.
-    for (const el of $('paneel').children) if (el.id !== 'lessen') el.classList.toggle('bijles', !!aan);
+    for (const el of $('paneel').children)
+      if (el.id !== 'lessen') el.classList.toggle('bijles', !!aan);
     $('lessen').hidden = !aan;
   },
-  opslag({ bestanden }) { bewaarOpslag(bestanden); },
+  opslag({ bestanden }) {
+    bewaarOpslag(bestanden);
+  },
   download({ naam, data }) {
     const url = URL.createObjectURL(new Blob([data], { type: 'application/octet-stream' }));
     const a = document.createElement('a');
@@ -365,7 +481,9 @@ const Berichten = {
     a.remove();
     setTimeout(() => URL.revokeObjectURL(url), 10000);
   },
-  fout({ tekst }) { console.error('Velvik:', tekst); },
+  fout({ tekst }) {
+    console.error('Velvik:', tekst);
+  },
   klaar({ id, uitkomst }) {
     const wacht = wachtOpKlaar.get(id);
     if (!wacht) return;
@@ -394,17 +512,23 @@ function toonMelding(tekst, pictogram, knoppen) {
   d.querySelector('.pictogram').textContent = Pictogrammen[pictogram] || '';
   d.querySelector('.pictogram').className = 'pictogram p' + pictogram;
   const plaats = d.querySelector('.dialoogknoppen');
-  plaats.replaceChildren(...knoppen.map(([tekst, waarde]) => {
-    const k = document.createElement('button');
-    k.value = String(waarde);
-    k.textContent = tekst;
-    return k;
-  }));
+  plaats.replaceChildren(
+    ...knoppen.map(([tekst, waarde]) => {
+      const k = document.createElement('button');
+      k.value = String(waarde);
+      k.textContent = tekst;
+      return k;
+    }),
+  );
   return new Promise((klaar) => {
-    d.addEventListener('close', () => {
-      // Escape answers a question with Nee, as closing the desktop's box does.
-      klaar(Number(d.returnValue || knoppen[knoppen.length - 1][1]));
-    }, { once: true });
+    d.addEventListener(
+      'close',
+      () => {
+        // Escape answers a question with Nee, as closing the desktop's box does.
+        klaar(Number(d.returnValue || knoppen[knoppen.length - 1][1]));
+      },
+      { once: true },
+    );
     d.returnValue = '';
     d.showModal();
     plaats.firstChild.focus();
@@ -418,7 +542,9 @@ function toonInvoer(vraag, titel, standaard) {
   const veld = d.querySelector('input');
   veld.value = standaard;
   return new Promise((klaar) => {
-    d.addEventListener('close', () => klaar(d.returnValue === 'ok' ? veld.value : ''), { once: true });
+    d.addEventListener('close', () => klaar(d.returnValue === 'ok' ? veld.value : ''), {
+      once: true,
+    });
     d.returnValue = '';
     d.showModal();
     veld.select();
@@ -430,22 +556,28 @@ function toonKeuze(vraag, regels, gekozen) {
   const d = $('kies');
   d.querySelector('.vraag').textContent = vraag;
   const lijst = d.querySelector('.keuzes');
-  lijst.replaceChildren(...regels.map((regel, i) => {
-    const label = document.createElement('label');
-    const keuze = document.createElement('input');
-    keuze.type = 'radio';
-    keuze.name = 'keuze';
-    keuze.value = String(i);
-    keuze.checked = i === gekozen;
-    keuze.addEventListener('dblclick', () => d.close('ok'));
-    label.append(keuze, ' ', regel);
-    return label;
-  }));
+  lijst.replaceChildren(
+    ...regels.map((regel, i) => {
+      const label = document.createElement('label');
+      const keuze = document.createElement('input');
+      keuze.type = 'radio';
+      keuze.name = 'keuze';
+      keuze.value = String(i);
+      keuze.checked = i === gekozen;
+      keuze.addEventListener('dblclick', () => d.close('ok'));
+      label.append(keuze, ' ', regel);
+      return label;
+    }),
+  );
   return new Promise((klaar) => {
-    d.addEventListener('close', () => {
-      const keuze = lijst.querySelector('input:checked');
-      klaar(d.returnValue === 'ok' && keuze ? Number(keuze.value) : -1);
-    }, { once: true });
+    d.addEventListener(
+      'close',
+      () => {
+        const keuze = lijst.querySelector('input:checked');
+        klaar(d.returnValue === 'ok' && keuze ? Number(keuze.value) : -1);
+      },
+      { once: true },
+    );
     d.returnValue = '';
     d.showModal();
     (lijst.querySelector('input:checked') || lijst.querySelector('input'))?.focus();
@@ -468,7 +600,10 @@ async function kiesOpenen() {
   const veld = d.querySelector('input');
   veld.value = '';
   const gekozen = new Promise((klaar) => {
-    veld.onchange = () => { d.close('gekozen'); klaar(veld.files[0] || null); };
+    veld.onchange = () => {
+      d.close('gekozen');
+      klaar(veld.files[0] || null);
+    };
     d.addEventListener('close', () => klaar(null), { once: true });
   });
   d.showModal();
@@ -498,14 +633,16 @@ function toonZijscherm(titel, kop, alineas, knoppen, klasse) {
     tekst.appendChild(p);
   }
   inhoud.appendChild(tekst);
-  $('zijknoppen').replaceChildren(...knoppen.map(([tekst, doe, kleur]) => {
-    const k = document.createElement('button');
-    k.type = 'button';
-    k.textContent = tekst;
-    if (kleur) k.className = kleur;
-    k.addEventListener('click', doe);
-    return k;
-  }));
+  $('zijknoppen').replaceChildren(
+    ...knoppen.map(([tekst, doe, kleur]) => {
+      const k = document.createElement('button');
+      k.type = 'button';
+      k.textContent = tekst;
+      if (kleur) k.className = kleur;
+      k.addEventListener('click', doe);
+      return k;
+    }),
+  );
   toonScherm('zijscherm');
   $('zijknoppen').firstChild.focus();
 }
@@ -516,26 +653,51 @@ function terugNaarSpel() {
 }
 
 function toonHelp() {
-  toonZijscherm('VELVIK  :  UITLEG BIJ HET SPEL', null, Schermteksten.help,
-    [['Sluiten', terugNaarSpel], ['Spelregels nalezen ?', toonRegels, 'groen']], 'help');
+  toonZijscherm(
+    'VELVIK  :  UITLEG BIJ HET SPEL',
+    null,
+    Schermteksten.help,
+    [
+      ['Sluiten', terugNaarSpel],
+      ['Spelregels nalezen ?', toonRegels, 'groen'],
+    ],
+    'help',
+  );
 }
 function toonRegels() {
   const kop = document.createElement('p');
   kop.className = 'regelskop';
-  kop.textContent = 'Deze spelregels tellen zowel zowel voor het spelen met een echt bord als met dit programma.   In het programma worden sommige regels automatisch toegepast.';
-  toonZijscherm('VELVIK  :  DE SPELREGELS', kop, Schermteksten.regels, [['Sluiten', terugNaarSpel]], 'regels');
+  kop.textContent =
+    'Deze spelregels tellen zowel zowel voor het spelen met een echt bord als met dit programma.   In het programma worden sommige regels automatisch toegepast.';
+  toonZijscherm(
+    'VELVIK  :  DE SPELREGELS',
+    kop,
+    Schermteksten.regels,
+    [['Sluiten', terugNaarSpel]],
+    'regels',
+  );
 }
 function toonGebruik() {
   const kop = document.createElement('div');
   kop.className = 'gebruikkop';
-  kop.innerHTML = '<div class="logo" aria-hidden="true"><span>VORLAK</span></div>' +
+  kop.innerHTML =
+    '<div class="logo" aria-hidden="true"><span>VORLAK</span></div>' +
     '<p>E-mail : info@velvik.example</p><p>Website : www.velvik.example</p><p class="rood"><em>GEBRUIKSOVEREENKOMST</em></p>';
-  toonZijscherm('VORLAK - Uw partner in educatieve software', kop, Schermteksten.gebruik,
-    [['Ik heb de overeenkomst gelezen en ga akkoord', terugNaarSpel]], 'gebruik');
+  toonZijscherm(
+    'VORLAK - Uw partner in educatieve software',
+    kop,
+    Schermteksten.gebruik,
+    [['Ik heb de overeenkomst gelezen en ga akkoord', terugNaarSpel]],
+    'gebruik',
+  );
 }
 
 document.addEventListener('keydown', (e) => {
-  if (e.key === 'Escape' && !$('zijscherm').hidden && !$('zijinhoud').classList.contains('gebruik')) {
+  if (
+    e.key === 'Escape' &&
+    !$('zijscherm').hidden &&
+    !$('zijinhoud').classList.contains('gebruik')
+  ) {
     terugNaarSpel();
     e.preventDefault();
   }
@@ -573,7 +735,8 @@ const Geluid = {
       this.audio.loop = true;
     }
     if (!this.audio) return;
-    if (this.wil) this.audio.play().catch(() => {}); else this.audio.pause();
+    if (this.wil) this.audio.play().catch(() => {});
+    else this.audio.pause();
   },
 };
 // The little sounds: the game's own notes (a marimba on the desktop), played here by a small
@@ -594,10 +757,13 @@ Geluid.speelNoten = function (noten) {
     const frequentie = 440 * Math.pow(2, (toon - 69) / 12);
     const volume = ctx.createGain();
     volume.gain.setValueAtTime(0.0001, begin);
-    volume.gain.exponentialRampToValueAtTime(0.25 * sterkte / 127, begin + 0.005);
+    volume.gain.exponentialRampToValueAtTime((0.25 * sterkte) / 127, begin + 0.005);
     volume.gain.exponentialRampToValueAtTime(0.0001, begin + duur);
     volume.connect(ctx.destination);
-    for (const [maal, deel] of [[1, 1], [4, 0.25]]) {
+    for (const [maal, deel] of [
+      [1, 1],
+      [4, 0.25],
+    ]) {
       const toonbron = ctx.createOscillator();
       toonbron.type = 'sine';
       toonbron.frequency.value = frequentie * maal;
@@ -609,7 +775,8 @@ Geluid.speelNoten = function (noten) {
     }
   }
 };
-for (const soort of ['pointerdown', 'keydown']) document.addEventListener(soort, () => Geluid.toegestaan(), { capture: true });
+for (const soort of ['pointerdown', 'keydown'])
+  document.addEventListener(soort, () => Geluid.toegestaan(), { capture: true });
 
 // --- start ---
 // The window as a new run finds it: an empty board without marks, the panel's texts as the
@@ -650,28 +817,47 @@ function verbind() {
   document.addEventListener('click', (e) => {
     if (!$('menubalk').contains(e.target)) sluitMenu();
   });
-  $('cmdStarten').addEventListener('click', () => stuur('roep', { naam: 'velvik_starten' }).then(() => vakjes[focusVakje].focus()));
+  $('cmdStarten').addEventListener('click', () =>
+    stuur('roep', { naam: 'velvik_starten' }).then(() => vakjes[focusVakje].focus()),
+  );
   $('cmdOngedaan').addEventListener('click', () => stuur('roep', { naam: 'velvik_ongedaan' }));
   $('cmdTip').addEventListener('click', () => stuur('roep', { naam: 'velvik_tip' }));
   $('cmdLesTip').addEventListener('click', () => stuur('roep', { naam: 'velvik_tip' }));
-  $('cmdLesVolgende').addEventListener('click', () => stuur('roep', { naam: 'velvik_les_volgende' }));
+  $('cmdLesVolgende').addEventListener('click', () =>
+    stuur('roep', { naam: 'velvik_les_volgende' }),
+  );
   $('cmdLesKiezen').addEventListener('click', () => stuur('roep', { naam: 'velvik_les_kiezen' }));
   $('cmdLesStoppen').addEventListener('click', () => stuur('roep', { naam: 'velvik_les_stoppen' }));
-  $('cmdVerder').addEventListener('click', () => stuur('roep', { naam: 'velvik_verder' }).then(() => vakjes[focusVakje].focus()));
+  $('cmdVerder').addEventListener('click', () =>
+    stuur('roep', { naam: 'velvik_verder' }).then(() => vakjes[focusVakje].focus()),
+  );
   $('chkOmdraaien').addEventListener('click', (e) => {
     const aan = e.target.checked;
-    e.preventDefault();  // the game sets the box
+    e.preventDefault(); // the game sets the box
     stuur('roep', { naam: 'velvik_omdraaien', args: [aan ? 1 : 0] });
   });
-  const over = { cmdStarten: 'Starten', cmdOngedaan: 'Ongedaan', lblAantalBeurten: 'AantalBeurten', lblScoreSpeler1: 'ScoreSpeler1',
-    lblScoreSpeler2: 'ScoreSpeler2', lblSpelerBeurt: 'SpelerBeurt', lblScore1: 'Score1', lblScore2: 'Score2', chkOmdraaien: 'Omdraaien' };
+  const over = {
+    cmdStarten: 'Starten',
+    cmdOngedaan: 'Ongedaan',
+    lblAantalBeurten: 'AantalBeurten',
+    lblScoreSpeler1: 'ScoreSpeler1',
+    lblScoreSpeler2: 'ScoreSpeler2',
+    lblSpelerBeurt: 'SpelerBeurt',
+    lblScore1: 'Score1',
+    lblScore2: 'Score2',
+    chkOmdraaien: 'Omdraaien',
+  };
   for (const [id, element] of Object.entries(over)) {
-    $(id).addEventListener('pointerenter', (e) => { if (e.pointerType === 'mouse') beweeg('velvik_beweeg_over', Elementen[element]); });
+    $(id).addEventListener('pointerenter', (e) => {
+      if (e.pointerType === 'mouse') beweeg('velvik_beweeg_over', Elementen[element]);
+    });
   }
   $('paneel').addEventListener('pointermove', (e) => {
-    if (e.pointerType === 'mouse' && e.target === $('paneel')) beweeg('velvik_beweeg_over', Elementen.Achtergrond);
+    if (e.pointerType === 'mouse' && e.target === $('paneel'))
+      beweeg('velvik_beweeg_over', Elementen.Achtergrond);
   });
-  if ('serviceWorker' in navigator && location.protocol !== 'file:') navigator.serviceWorker.register('sw.js').catch(() => {});
+  if ('serviceWorker' in navigator && location.protocol !== 'file:')
+    navigator.serviceWorker.register('sw.js').catch(() => {});
   start();
 }
 

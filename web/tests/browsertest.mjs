@@ -27,29 +27,51 @@ async function nieuweBrowser() {
     executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
     headless: true,
     userDataDir: profiel,
-    args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-      '--disable-component-update', '--disable-sync', '--disable-dev-shm-usage'],
+    args: [
+      '--no-sandbox',
+      '--disable-gpu',
+      '--disable-quic',
+      '--no-first-run',
+      '--disable-background-networking',
+      '--disable-component-update',
+      '--disable-sync',
+      '--disable-dev-shm-usage',
+    ],
   });
-  page = (await browser.pages())[0] || await browser.newPage();
+  page = (await browser.pages())[0] || (await browser.newPage());
   await page.setViewport({ width: 1280, height: 900, hasTouch: true });
   page.on('pageerror', (e) => console.error('pageerror:', e.message));
-  page.on('console', (m) => { if (m.type() === 'error') console.error('console:', m.text()); });
+  page.on('console', (m) => {
+    if (m.type() === 'error') console.error('console:', m.text());
+  });
   // Nothing may go to another origin: every request stays on our server (or is data/blob).
   page.on('request', (r) => {
     const url = r.url();
     if (!url.startsWith(adres) && !/^(data|blob):/.test(url)) vreemdeVerzoeken.push(url);
   });
   const cdp = await browser.target().createCDPSession();
-  await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads, eventsEnabled: true });
+  await cdp.send('Browser.setDownloadBehavior', {
+    behavior: 'allow',
+    downloadPath: downloads,
+    eventsEnabled: true,
+  });
 }
 const vreemdeVerzoeken = [];
 
 // The game is at rest: no command under way and no dialog open.
 async function rust(timeout = 60000) {
-  await page.waitForFunction(() => !document.body.classList.contains('bezig') && !document.querySelector('dialog[open]'), { timeout, polling: 50 });
+  await page.waitForFunction(
+    () => !document.body.classList.contains('bezig') && !document.querySelector('dialog[open]'),
+    { timeout, polling: 50 },
+  );
 }
 const beeld = (veld) => page.$eval(`[data-veld="${veld}"]`, (el) => Number(el.dataset.beeld || 0));
-const stukken = () => page.$$eval('[data-veld]', (els) => Object.fromEntries(els.map((el) => [el.dataset.veld, Number(el.dataset.beeld || 0)]).filter(([, b]) => b)));
+const stukken = () =>
+  page.$$eval('[data-veld]', (els) =>
+    Object.fromEntries(
+      els.map((el) => [el.dataset.veld, Number(el.dataset.beeld || 0)]).filter(([, b]) => b),
+    ),
+  );
 const tel = (bord, b) => Object.values(bord).filter((x) => x === b).length;
 const info = () => page.$eval('#info', (el) => el.textContent);
 const klikVeld = (veld) => page.click(`[data-veld="${veld}"]`);
@@ -59,13 +81,18 @@ async function kiesMenu(...pad) {
   await rust();
   await page.click('#menuknop');
   for (const tekst of pad) {
-    const item = await page.waitForSelector(`::-p-xpath(//*[@role="menuitem"][normalize-space(.)="${tekst}"])`, { visible: true });
+    const item = await page.waitForSelector(
+      `::-p-xpath(//*[@role="menuitem"][normalize-space(.)="${tekst}"])`,
+      { visible: true },
+    );
     const open = await item.evaluate((el) => el.getAttribute('aria-expanded'));
     if (open !== 'true') await item.click();
   }
 }
 async function vinkje(tekst) {
-  return page.$eval(`::-p-xpath(//*[@role="menuitem"][normalize-space(.)="${tekst}"])`, (el) => el.getAttribute('aria-checked'));
+  return page.$eval(`::-p-xpath(//*[@role="menuitem"][normalize-space(.)="${tekst}"])`, (el) =>
+    el.getAttribute('aria-checked'),
+  );
 }
 
 // Answers the open message box or question with the button of this caption; returns its text.
@@ -110,49 +137,99 @@ test('the game is playable after at most 3,000,000 bytes, without sound before a
   const bytes = server.verzonden;
   console.log(`# bytes sent before "Spel starten" could be clicked: ${bytes}`);
   assert.ok(bytes <= MaxBytes, `${bytes} bytes`);
-  assert.equal(await page.$eval('#cmdStarten', (el) => el.tagName + ':' + el.textContent), 'BUTTON:Spel starten');
-  assert.ok(!server.gevraagd.some((p) => p.includes('/Geluid/')), 'the tune loaded before any click');
+  assert.equal(
+    await page.$eval('#cmdStarten', (el) => el.tagName + ':' + el.textContent),
+    'BUTTON:Spel starten',
+  );
+  assert.ok(
+    !server.gevraagd.some((p) => p.includes('/Geluid/')),
+    'the tune loaded before any click',
+  );
   assert.deepEqual(vreemdeVerzoeken, []);
   await foto('start-1280x900');
 });
 
 test('the board names its squares as side 1 sees them, and the menu and information line are where they belong', async () => {
   assert.equal(await page.$$eval('[data-veld]', (els) => els.length), 64);
-  assert.equal(await page.$eval('#menuknop', (el) => el.tagName + ':' + el.textContent), 'BUTTON:Menu : dit spel gebruiken');
+  assert.equal(
+    await page.$eval('#menuknop', (el) => el.tagName + ':' + el.textContent),
+    'BUTTON:Menu : dit spel gebruiken',
+  );
   await startSpel();
-  assert.equal(await page.$eval('[data-veld="a1"]', (el) => el.getAttribute('aria-label')), 'a1: witte schijf');
-  assert.equal(await page.$eval('[data-veld="h8"]', (el) => el.getAttribute('aria-label')), 'h8: zwarte schijf');
-  assert.equal(await page.$eval('[data-veld="d4"]', (el) => el.getAttribute('aria-label')), 'd4: leeg');
+  assert.equal(
+    await page.$eval('[data-veld="a1"]', (el) => el.getAttribute('aria-label')),
+    'a1: witte schijf',
+  );
+  assert.equal(
+    await page.$eval('[data-veld="h8"]', (el) => el.getAttribute('aria-label')),
+    'h8: zwarte schijf',
+  );
+  assert.equal(
+    await page.$eval('[data-veld="d4"]', (el) => el.getAttribute('aria-label')),
+    'd4: leeg',
+  );
   // a1 is the dark square at the bottom left.
-  const hoek = await page.$eval('[data-veld="a1"]', (el) => { const r = el.getBoundingClientRect(); const b = document.getElementById('bord').getBoundingClientRect(); return [Math.round(r.left - b.left) < 5, Math.round(b.bottom - r.bottom) < 5, el.classList.contains('donker')]; });
+  const hoek = await page.$eval('[data-veld="a1"]', (el) => {
+    const r = el.getBoundingClientRect();
+    const b = document.getElementById('bord').getBoundingClientRect();
+    return [
+      Math.round(r.left - b.left) < 5,
+      Math.round(b.bottom - r.bottom) < 5,
+      el.classList.contains('donker'),
+    ];
+  });
   assert.deepEqual(hoek, [true, true, true]);
 });
 
-test('a move by mouse, the marks, and the computer\'s reply while the page keeps painting', async () => {
+test("a move by mouse, the marks, and the computer's reply while the page keeps painting", async () => {
   const voor = await stukken();
   await klikVeld('c3');
   await rust();
-  assert.equal(await page.$eval('[data-veld="c3"]', (el) => el.getAttribute('aria-label')), 'c3: witte schijf, gekozen');
-  const doelen = await page.$$eval('.vak.bestemming', (els) => els.map((el) => el.dataset.veld).sort());
+  assert.equal(
+    await page.$eval('[data-veld="c3"]', (el) => el.getAttribute('aria-label')),
+    'c3: witte schijf, gekozen',
+  );
+  const doelen = await page.$$eval('.vak.bestemming', (els) =>
+    els.map((el) => el.dataset.veld).sort(),
+  );
   assert.deepEqual(doelen, ['b4', 'd4']);
   // The page's frames are counted while the computer thinks: the longest gap stays short.
   await page.evaluate(() => {
     window.frameGaten = { max: 0, frames: 0, vorige: performance.now() };
-    const stap = (nu) => { const g = window.frameGaten; g.max = Math.max(g.max, nu - g.vorige); g.vorige = nu; g.frames++; if (!g.stop) requestAnimationFrame(stap); };
+    const stap = (nu) => {
+      const g = window.frameGaten;
+      g.max = Math.max(g.max, nu - g.vorige);
+      g.vorige = nu;
+      g.frames++;
+      if (!g.stop) requestAnimationFrame(stap);
+    };
     requestAnimationFrame(stap);
   });
   await klikVeld('d4');
-  await page.waitForFunction(() => document.body.classList.contains('zandloper') || !document.body.classList.contains('bezig'), { polling: 20 });
+  await page.waitForFunction(
+    () =>
+      document.body.classList.contains('zandloper') || !document.body.classList.contains('bezig'),
+    { polling: 20 },
+  );
   await rust();
-  const gaten = await page.evaluate(() => { window.frameGaten.stop = true; return window.frameGaten; });
-  console.log(`# frames while the computer played: ${gaten.frames}, longest gap ${Math.round(gaten.max)} ms`);
+  const gaten = await page.evaluate(() => {
+    window.frameGaten.stop = true;
+    return window.frameGaten;
+  });
+  console.log(
+    `# frames while the computer played: ${gaten.frames}, longest gap ${Math.round(gaten.max)} ms`,
+  );
   assert.ok(gaten.max < 400, `the page froze for ${gaten.max} ms`);
   const na = await stukken();
   assert.equal(na.c3, undefined);
   assert.equal(na.d4, 1);
   assert.equal(tel(na, 3) + tel(na, 4), 12);
-  const zwartVoor = Object.keys(voor).filter((v) => voor[v] === 3).sort();
-  const zwartNa = Object.keys(na).filter((v) => na[v] === 3).sort();
+  const zwartVoor = Object.keys(voor)
+    .filter((v) => voor[v] === 3)
+    .sort();
+  const zwartNa = Object.keys(na)
+    .filter((v) => na[v] === 3)
+    .sort();
   assert.notDeepEqual(zwartNa, zwartVoor, 'the computer did not move');
   // The computer's move carries the golden frame on its two squares.
   assert.equal(await page.$$eval('.vak.zetvannaar', (els) => els.length), 2);
@@ -167,18 +244,25 @@ test('"1 zet terug" takes back the move and the answer', async () => {
   assert.equal(await beeld('d4'), 0);
   const bord = await stukken();
   assert.equal(tel(bord, 1), 12);
-  assert.deepEqual(['b6', 'd6', 'f6', 'h6'].map((v) => bord[v]), [3, 3, 3, 3]);
+  assert.deepEqual(
+    ['b6', 'd6', 'f6', 'h6'].map((v) => bord[v]),
+    [3, 3, 3, 3],
+  );
 });
 
 test('a refused click is explained in the explanation line, and the information line says what it always said', async () => {
-  await klikVeld('a1');  // a blocked piece
+  await klikVeld('a1'); // a blocked piece
   await rust();
   assert.match(await info(), /kan of mag nu niet/);
-  const uitleg = await page.$eval('#uitleg', (el) => [el.hidden, el.textContent, el.getAttribute('aria-label')]);
+  const uitleg = await page.$eval('#uitleg', (el) => [
+    el.hidden,
+    el.textContent,
+    el.getAttribute('aria-label'),
+  ]);
   assert.equal(uitleg[0], false);
   assert.ok(uitleg[1].length > 0);
   assert.equal(uitleg[2], uitleg[1]);
-  await klikVeld('d4');  // an empty square
+  await klikVeld('d4'); // an empty square
   await rust();
   assert.match(await page.$eval('#uitleg', (el) => el.textContent), /leeg/);
 });
@@ -207,7 +291,10 @@ test('an easy level is chosen from the menu, ticked, and plays', async () => {
   assert.equal(await vinkje('4 seconden'), 'false');
   assert.equal(await page.$eval('#menu', (el) => el.hidden), true);
   // Touch: a tap selects and lands like a click.
-  const tik = async (veld) => { const doos = await (await page.$(`[data-veld="${veld}"]`)).boundingBox(); await page.touchscreen.tap(doos.x + doos.width / 2, doos.y + doos.height / 2); };
+  const tik = async (veld) => {
+    const doos = await (await page.$(`[data-veld="${veld}"]`)).boundingBox();
+    await page.touchscreen.tap(doos.x + doos.width / 2, doos.y + doos.height / 2);
+  };
   await tik('e3');
   await rust();
   await tik('f4');
@@ -221,12 +308,18 @@ test('a move by keyboard: arrows move the focus, Enter selects and lands', async
   await rust();
   await page.focus('[data-veld="a1"]');
   await rust();
-  const druk = async (toets) => { await page.keyboard.press(toets); await rust(); };
+  const druk = async (toets) => {
+    await page.keyboard.press(toets);
+    await rust();
+  };
   await druk('ArrowUp');
   await druk('ArrowUp');
   assert.equal(await page.evaluate(() => document.activeElement.dataset.veld), 'a3');
   await druk('Enter');
-  assert.equal(await page.$eval('[data-veld="a3"]', (el) => el.getAttribute('aria-label')), 'a3: witte schijf, gekozen');
+  assert.equal(
+    await page.$eval('[data-veld="a3"]', (el) => el.getAttribute('aria-label')),
+    'a3: witte schijf, gekozen',
+  );
   await druk('ArrowUp');
   await druk('ArrowRight');
   await druk('Enter');
@@ -234,16 +327,19 @@ test('a move by keyboard: arrows move the focus, Enter selects and lands', async
   assert.equal(await beeld('a3'), 0);
 });
 
-test('a saved game downloads as a .dam file that the desktop\'s reader opens, and opening it brings it back', async () => {
+test("a saved game downloads as a .dam file that the desktop's reader opens, and opening it brings it back", async () => {
   const voor = await stukken();
   await kiesMenu('Een spel ... Opslaan');
   const d = await page.waitForSelector('dialog#invoer[open]');
-  await d.$eval('input', (el) => { el.value = ''; });
+  await d.$eval('input', (el) => {
+    el.value = '';
+  });
   await (await d.$('input')).type('mijnspel.dam');
   await (await d.waitForSelector('::-p-xpath(.//button[normalize-space(.)="OK"])')).click();
   await rust();
   const bestand = join(downloads, 'mijnspel.dam');
-  for (let i = 0; i < 100 && !readdirSync(downloads).includes('mijnspel.dam'); ++i) await wacht(100);
+  for (let i = 0; i < 100 && !readdirSync(downloads).includes('mijnspel.dam'); ++i)
+    await wacht(100);
   assert.ok(statSync(bestand).size > 0);
   if (analyse) {
     const zetten = execFileSync(analyse, ['zetten', bestand], { encoding: 'utf8' });
@@ -299,7 +395,11 @@ test('the lessons: a wrong move is explained and put back, a right one praised, 
   await rust();
   await page.waitForSelector('#lessen:not([hidden])');
   assert.match(await page.$eval('#lblLesTitel', (el) => el.textContent), /Een schijf zetten/);
-  assert.equal(await page.$eval('#cmdStarten', (el) => el.offsetParent), null, 'the status panel stays shown');
+  assert.equal(
+    await page.$eval('#cmdStarten', (el) => el.offsetParent),
+    null,
+    'the status panel stays shown',
+  );
   // Lesson 1: the man on e3 goes one square forward. A click on an empty square is refused.
   assert.deepEqual(await stukken(), { e3: 1, b8: 3 });
   await klikVeld('d6');
@@ -327,15 +427,21 @@ test('the lessons: a wrong move is explained and put back, a right one praised, 
 test('the music loads only after the first click', async () => {
   await page.click('#menuknop');
   await page.click('#menuknop');
-  for (let i = 0; i < 50 && !server.gevraagd.some((p) => p.includes('/Geluid/')); ++i) await wacht(100);
+  for (let i = 0; i < 50 && !server.gevraagd.some((p) => p.includes('/Geluid/')); ++i)
+    await wacht(100);
   assert.ok(server.gevraagd.some((p) => p.includes('/Geluid/daysof49.opus')));
 });
 
 test('the site works offline after a visit', async () => {
-  await page.waitForFunction(() => navigator.serviceWorker && navigator.serviceWorker.controller, { timeout: 30000 });
+  await page.waitForFunction(() => navigator.serviceWorker && navigator.serviceWorker.controller, {
+    timeout: 30000,
+  });
   // The server goes away: nothing answers on its port while the page reloads and plays.
   const poort = server.address().port;
-  await new Promise((klaar) => { server.close(klaar); server.closeAllConnections(); });
+  await new Promise((klaar) => {
+    server.close(klaar);
+    server.closeAllConnections();
+  });
   await page.setOfflineMode(true);
   await page.reload();
   await startSpel();
@@ -352,43 +458,68 @@ test('the site fits a phone, a tablet and a desktop', async () => {
   // With a game under way, the tip's marks and its explanation showing.
   await page.click('#cmdTip');
   await rust();
-  for (const [breed, hoog] of [[390, 844], [844, 390], [1024, 768], [768, 1024], [1920, 1080]]) {
+  for (const [breed, hoog] of [
+    [390, 844],
+    [844, 390],
+    [1024, 768],
+    [768, 1024],
+    [1920, 1080],
+  ]) {
     await page.setViewport({ width: breed, height: hoog, hasTouch: true });
     await wacht(200);
     const maat = await page.evaluate(() => {
-      const doos = (id) => { const r = document.getElementById(id).getBoundingClientRect(); return { right: r.right, bottom: r.bottom, width: r.width }; };
-      const knop = [...document.querySelectorAll('#paneel .knoppen button')].find((k) => k.offsetParent !== null);
+      const doos = (id) => {
+        const r = document.getElementById(id).getBoundingClientRect();
+        return { right: r.right, bottom: r.bottom, width: r.width };
+      };
+      const knop = [...document.querySelectorAll('#paneel .knoppen button')].find(
+        (k) => k.offsetParent !== null,
+      );
       return { bord: doos('bord'), knop: doos(knop.id), breed: innerWidth, hoog: innerHeight };
     });
     await foto(`spel-${breed}x${hoog}`);
-    assert.ok(maat.bord.right <= maat.breed + 1 && maat.bord.bottom <= maat.hoog + 1, `the board leaves the screen at ${breed}x${hoog}: ${JSON.stringify(maat)}`);
-    assert.ok(maat.bord.width >= Math.min(breed, hoog) * 0.5, `the board is small at ${breed}x${hoog}`);
-    assert.ok(maat.knop.width > 0 && maat.knop.right <= maat.breed + 1, `the panel's buttons are out of reach at ${breed}x${hoog}`);
+    assert.ok(
+      maat.bord.right <= maat.breed + 1 && maat.bord.bottom <= maat.hoog + 1,
+      `the board leaves the screen at ${breed}x${hoog}: ${JSON.stringify(maat)}`,
+    );
+    assert.ok(
+      maat.bord.width >= Math.min(breed, hoog) * 0.5,
+      `the board is small at ${breed}x${hoog}`,
+    );
+    assert.ok(
+      maat.knop.width > 0 && maat.knop.right <= maat.breed + 1,
+      `the panel's buttons are out of reach at ${breed}x${hoog}`,
+    );
   }
   await page.setViewport({ width: 1280, height: 900, hasTouch: true });
 });
 
-test('a win: the party over the board, then the message', { skip: !analyse && 'VELVIK_ANALYSE writes the position' }, async () => {
-  // A game against the computer in which the light man on g3 takes the last dark man, on f4.
-  const bestand = join(downloads, 'winst.dam');
-  execFileSync(analyse, ['opslaan', '1:33:44', bestand]);
-  await rust();
-  if (await page.$eval('#cmdStarten', (el) => !el.disabled && el.offsetParent !== null)) await startSpel();
-  await kiesMenu('Een spel ... Openen');
-  assert.match(await antwoord('Ja'), /Stoppen met het huidig spel/);
-  await (await page.waitForSelector('dialog#openen[open] input[type=file]')).uploadFile(bestand);
-  await rust();
-  assert.deepEqual(await stukken(), { g3: 1, f4: 3 });
-  await klikVeld('g3');
-  await rust();
-  await klikVeld('e5');
-  await page.waitForSelector('#bord .feest', { timeout: 10000 });
-  assert.ok(await page.$('[data-veld="e5"].ster'), 'no star on the winning piece');
-  await foto('feest-1280x900');
-  assert.match(await antwoord('OK'), /wint dit spel !/);
-  await rust();
-  assert.equal(await page.$('#bord .feest'), null);
-});
+test(
+  'a win: the party over the board, then the message',
+  { skip: !analyse && 'VELVIK_ANALYSE writes the position' },
+  async () => {
+    // A game against the computer in which the light man on g3 takes the last dark man, on f4.
+    const bestand = join(downloads, 'winst.dam');
+    execFileSync(analyse, ['opslaan', '1:33:44', bestand]);
+    await rust();
+    if (await page.$eval('#cmdStarten', (el) => !el.disabled && el.offsetParent !== null))
+      await startSpel();
+    await kiesMenu('Een spel ... Openen');
+    assert.match(await antwoord('Ja'), /Stoppen met het huidig spel/);
+    await (await page.waitForSelector('dialog#openen[open] input[type=file]')).uploadFile(bestand);
+    await rust();
+    assert.deepEqual(await stukken(), { g3: 1, f4: 3 });
+    await klikVeld('g3');
+    await rust();
+    await klikVeld('e5');
+    await page.waitForSelector('#bord .feest', { timeout: 10000 });
+    assert.ok(await page.$('[data-veld="e5"].ster'), 'no star on the winning piece');
+    await foto('feest-1280x900');
+    assert.match(await antwoord('OK'), /wint dit spel !/);
+    await rust();
+    assert.equal(await page.$('#bord .feest'), null);
+  },
+);
 
 test('the side screens show their texts and come back to the game', async () => {
   await kiesMenu('Uitleg bij het spel');
@@ -405,12 +536,25 @@ test('the side screens show their texts and come back to the game', async () => 
   await page.waitForSelector('#cmdStarten:not([disabled])', { visible: true, timeout: 30000 });
 });
 
-test('bench.html writes the bench line with the search\'s fingerprint', { timeout: 600000 }, async () => {
-  const vingerafdruk = readFileSync(join(import.meta.dirname, '../../tests/tools/bench-vingerafdruk.txt'), 'utf8').trim();
-  await page.goto(adres + 'bench.html');
-  await page.waitForFunction(() => /^(bench|fout):/.test(document.getElementById('bench').textContent), { timeout: 600000, polling: 500 });
-  const regel = await page.$eval('#bench', (el) => el.textContent);
-  console.log(`# browser ${regel}`);
-  assert.match(regel, new RegExp(`^bench: ${vingerafdruk} knopen, \\d+ ms, \\d+ knopen/s$`));
-  if (analyse) console.log(`# native  ${execFileSync(analyse, ['bench'], { encoding: 'utf8' }).trim().split('\n').pop()}`);
-});
+test(
+  "bench.html writes the bench line with the search's fingerprint",
+  { timeout: 600000 },
+  async () => {
+    const vingerafdruk = readFileSync(
+      join(import.meta.dirname, '../../tests/tools/bench-vingerafdruk.txt'),
+      'utf8',
+    ).trim();
+    await page.goto(adres + 'bench.html');
+    await page.waitForFunction(
+      () => /^(bench|fout):/.test(document.getElementById('bench').textContent),
+      { timeout: 600000, polling: 500 },
+    );
+    const regel = await page.$eval('#bench', (el) => el.textContent);
+    console.log(`# browser ${regel}`);
+    assert.match(regel, new RegExp(`^bench: ${vingerafdruk} knopen, \\d+ ms, \\d+ knopen/s$`));
+    if (analyse)
+      console.log(
+        `# native  ${execFileSync(analyse, ['bench'], { encoding: 'utf8' }).trim().split('\n').pop()}`,
+      );
+  },
+);
