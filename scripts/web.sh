@@ -24,6 +24,7 @@ export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 bouw() {
   local cmake=(-DCMAKE_BUILD_TYPE=Release)
   command -v ccache >/dev/null && cmake+=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+  echo "web: building the site with Emscripten in $uit/"
   emcmake cmake -S "$here/web" -B "$uit/cmake" "${cmake[@]}" >/dev/null
   cmake --build "$uit/cmake" -j "$(nproc)"
 
@@ -76,6 +77,7 @@ case "$wat" in
   test)
     bouw
     (cd "$here/web" && npm ci --no-audit --no-fund --loglevel=error)
+    echo "web: playing the site in headless Chromium (a minute or two; each test reports as it ends)"
     PUPPETEER_SKIP_DOWNLOAD=1 node "$here/web/tests/browsertest.mjs" "$site" ;;
   *)
     echo "usage: scripts/web.sh [build|serve|test]" >&2

@@ -122,6 +122,7 @@ before(async () => {
   profiel = mkdtempSync(join(tmpdir(), 'velvik-chromium-'));
   downloads = mkdtempSync(join(tmpdir(), 'velvik-downloads-'));
   await nieuweBrowser();
+  console.log(`# browsertest: headless Chromium plays ${site} from ${adres}, test by test`);
 });
 
 after(async () => {
