@@ -1,10 +1,12 @@
 #include "lessen/lessen.h"
 
-#include <fstream>
+#include <cerrno>
 #include <map>
+#include <sstream>
 
 #include "rules/stellingtekst.h"
 #include "rules/zettenlijst.h"
+#include "store/bestandstoegang.h"
 
 namespace velvik {
 
@@ -294,12 +296,25 @@ std::optional<std::vector<Les>> LeesLessen(std::istream& in, const std::string& 
 
 std::optional<std::vector<Les>> LeesLessenBestand(const std::filesystem::path& pad,
                                                   std::string& fout) {
-  std::ifstream in(pad, std::ios::binary);
-  if (!in) {
-    fout = pad.filename().string() + ": het bestand is er niet of kan niet geopend worden";
+  // Read without waiting and no further than the limit (one byte more shows a file too big): a
+  // pipe or a device in the file's place must never hold up the start of the game.
+  std::vector<std::uint8_t> bytes;
+  const std::string naam = pad.filename().string();
+  const int r = LeesBestand(pad, MaxLessenGrootte + 1, bytes);
+  if (r == ENOENT) {
+    fout = naam + ": het bestand is er niet";
     return std::nullopt;
   }
-  return LeesLessen(in, pad.filename().string(), fout);
+  if (r != 0) {
+    fout = naam + ": het bestand kan niet gelezen worden (" + FoutTekst(r) + ")";
+    return std::nullopt;
+  }
+  if (bytes.size() > MaxLessenGrootte) {
+    fout = naam + ": het bestand is te groot (meer dan 8 MB)";
+    return std::nullopt;
+  }
+  std::istringstream in(std::string(bytes.begin(), bytes.end()));
+  return LeesLessen(in, naam, fout);
 }
 
 }  // namespace velvik

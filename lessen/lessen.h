@@ -55,6 +55,9 @@ struct Les {
 // and sets fout to a Dutch message that names the line and what is wrong.
 std::optional<std::vector<Les>> LeesLessen(std::istream& in, const std::string& naam,
                                            std::string& fout);
+// The file is read only when it is a regular file of at most MaxLessenGrootte bytes; anything
+// else (a folder, a pipe, a device, a file too big) is refused with its name and the reason.
+inline constexpr std::size_t MaxLessenGrootte = 8u << 20;
 std::optional<std::vector<Les>> LeesLessenBestand(const std::filesystem::path& pad,
                                                   std::string& fout);
 

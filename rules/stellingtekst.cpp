@@ -16,9 +16,9 @@ bool LeesLijst(const std::string& lijst, int kant, Stelling& s, std::string& fou
     std::string stuk =
         lijst.substr(begin, eind == std::string::npos ? std::string::npos : eind - begin);
     ++nummer;
-    const std::string wie = "piece " + std::to_string(nummer) + " of side " + std::to_string(kant);
+    const std::string wie = "stuk " + std::to_string(nummer) + " van kant " + std::to_string(kant);
     if (nummer > 12) {
-      fout = "side " + std::to_string(kant) + " has more than 12 pieces";
+      fout = "kant " + std::to_string(kant) + " heeft meer dan 12 stukken";
       return false;
     }
     bool dame = false;
@@ -28,23 +28,23 @@ bool LeesLijst(const std::string& lijst, int kant, Stelling& s, std::string& fou
     }
     if (stuk.empty() || stuk.size() > 3 ||
         !std::all_of(stuk.begin(), stuk.end(), [](unsigned char c) { return std::isdigit(c); })) {
-      fout = wie + ": '" + lijst.substr(begin, eind - begin) + "' is not a square number";
+      fout = wie + ": '" + lijst.substr(begin, eind - begin) + "' is geen veldnummer";
       return false;
     }
     const int veld = std::stoi(stuk);
     if (veld == 0) {
       if (dame) {
-        fout = wie + ": a captured piece cannot be a king";
+        fout = wie + ": een geslagen stuk kan geen dam zijn";
         return false;
       }
     } else if (!IsBordVeld(veld)) {
-      fout = wie + ": " + std::to_string(veld) + " is a frame cell, not a board square";
+      fout = wie + ": " + std::to_string(veld) + " ligt naast het bord";
       return false;
     } else if (!IsDonkerVeld(veld)) {
-      fout = wie + ": " + std::to_string(veld) + " is a light square";
+      fout = wie + ": " + std::to_string(veld) + " is een licht veld";
       return false;
     } else if (s.Bord[veld] != Leeg) {
-      fout = wie + ": square " + std::to_string(veld) + " is already taken";
+      fout = wie + ": veld " + std::to_string(veld) + " is al bezet";
       return false;
     } else {
       const std::uint8_t byte =
@@ -69,12 +69,12 @@ std::optional<Stelling> LeesStellingTekst(const std::string& tekst, std::string&
   const std::size_t a = tekst.find(':');
   const std::size_t b = a == std::string::npos ? a : tekst.find(':', a + 1);
   if (b == std::string::npos || tekst.find(':', b + 1) != std::string::npos) {
-    fout = "position '" + tekst + "' is not of the form <side>:<pieces>:<pieces>";
+    fout = "'" + tekst + "' heeft niet de vorm <kant>:<stukken>:<stukken>";
     return std::nullopt;
   }
   const std::string kant = tekst.substr(0, a);
   if (kant != "1" && kant != "2") {
-    fout = "side to move must be 1 or 2, not '" + kant + "'";
+    fout = "de kant aan zet is 1 of 2, niet '" + kant + "'";
     return std::nullopt;
   }
   // An empty board with its frame, then the pieces.

@@ -12,8 +12,8 @@
 
 namespace velvik {
 
-// Parses a position text. On failure returns nullopt and sets fout to a message naming what
-// is wrong.
+// Parses a position text. On failure returns nullopt and sets fout to a Dutch message naming
+// what is wrong (the lessons' file shows it to the player).
 std::optional<Stelling> LeesStellingTekst(const std::string& tekst, std::string& fout);
 
 // The position text of a position (the inverse of LeesStellingTekst).

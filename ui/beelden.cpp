@@ -62,4 +62,12 @@ QString NaastProgramma(const QString& pad) {
 
 QString BeeldPad(const QString& naam) { return NaastProgramma(QStringLiteral("Beeld/") + naam); }
 
+QPixmap LaadBeeld(const QString& naam) {
+  // Only a regular file is handed to the image readers, which would wait on a pipe in its place
+  // or read a device for ever.
+  const QString pad = BeeldPad(naam);
+  const QFileInfo info(pad);
+  return info.isFile() && info.size() <= MaxBeeldGrootte ? QPixmap(pad) : QPixmap();
+}
+
 }  // namespace velvik

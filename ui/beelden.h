@@ -32,6 +32,10 @@ QPixmap LogoBeeld(QSize grootte = QSize(434, 290), qreal pixelverhouding = 1.0);
 // The path of a picture file in the folder "Beeld" beside the program, e.g. "Pwit.gif". The
 // program's folder is the one that holds the executable itself, symbolic links followed.
 QString BeeldPad(const QString& naam);
+// The picture file "naam" of the folder "Beeld"; a null pixmap when it is missing, unreadable, no
+// regular file or larger than MaxBeeldGrootte, so that its place stays empty.
+inline constexpr qint64 MaxBeeldGrootte = 16 << 20;
+QPixmap LaadBeeld(const QString& naam);
 // A file in a folder beside the program (Lessen/lessen.txt), also when started through a link.
 QString NaastProgramma(const QString& pad);
 

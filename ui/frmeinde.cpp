@@ -18,7 +18,7 @@ frmEinde::frmEinde() : ZijScherm(QStringLiteral("  EVEN SPELEN"), QColor(255, 22
   imgKind->setGeometry(TwipsNaarPixels(2640, 0, 6375, 6015));
   imgKind->setScaledContents(true);
   // A missing or unreadable picture leaves the place empty; the screen works the same.
-  imgKind->setPixmap(QPixmap(BeeldPad(QStringLiteral("clown.gif"))));
+  imgKind->setPixmap(LaadBeeld(QStringLiteral("clown.gif")));
 
   woordBedankt =
       MaakLabel(this, QStringLiteral("Bedankt. "), TwipsNaarPixels(5040, 6120, 1455, 495),

@@ -1133,7 +1133,7 @@ void frmVelvik::ZetOmdraaienVak(bool ingeschakeld, bool aangevinkt) {
 
 void frmVelvik::ZetBeurtBeeld(const std::string& bestand) {
   // Read afresh each time; a missing picture leaves the place empty.
-  const QPixmap plaatje(BeeldPad(QString::fromStdString(bestand)));
+  const QPixmap plaatje = LaadBeeld(QString::fromStdString(bestand));
   if (plaatje.isNull())
     imgBeurt_->clear();
   else

@@ -1,7 +1,11 @@
 #include "wmf/wmflezer.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
-#include <fstream>
+#include <cerrno>
 #include <iterator>
 
 #include "basis/bytes.h"
@@ -335,15 +339,26 @@ std::optional<Metabestand> LeesWmf(std::span<const std::uint8_t> bytes) {
 }
 
 std::optional<Metabestand> LeesWmfBestand(const std::string& pad) {
-  std::ifstream in(pad, std::ios::binary);
-  if (!in) return std::nullopt;
+  // Opened without waiting, and read only as a regular file: a pipe or a device in the picture's
+  // place must not hold up the window.
+  const int fd = ::open(pad.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  struct stat st {};
   std::vector<std::uint8_t> bytes;
-  char buffer[65536];
-  while (in.read(buffer, sizeof buffer), in.gcount() > 0) {
-    bytes.insert(bytes.end(), buffer, buffer + in.gcount());
-    if (bytes.size() > MaxBestand) return std::nullopt;
+  bool goed = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+  std::uint8_t buffer[65536];
+  while (goed) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      goed = n == 0;
+      break;
+    }
+    bytes.insert(bytes.end(), buffer, buffer + n);
+    goed = bytes.size() <= MaxBestand;
   }
-  if (in.bad()) return std::nullopt;
+  ::close(fd);
+  if (!goed) return std::nullopt;
   return LeesWmf(bytes);
 }
 

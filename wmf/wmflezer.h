@@ -124,8 +124,8 @@ struct Metabestand {
 // Reads a metafile held in memory; nullopt when it is refused (see above).
 std::optional<Metabestand> LeesWmf(std::span<const std::uint8_t> bytes);
 
-// Reads a metafile from disk; nullopt when the file is missing, unreadable, larger than 16 MB
-// or refused.
+// Reads a metafile from disk; nullopt when the file is missing, unreadable, no regular file,
+// larger than 16 MB or refused.
 std::optional<Metabestand> LeesWmfBestand(const std::string& pad);
 
 // The ANSI (Windows-1252) bytes of a string in the file as UTF-8.

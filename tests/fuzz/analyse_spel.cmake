@@ -28,4 +28,4 @@ verwacht("garbage file" 2 "" "stelling op het bord is ongeldig" perft 2 ${MAP}/o
 verwacht("missing file" 2 "" "bestaat niet" zetten ${MAP}/ontbreekt.dam)
 verwacht("folder" 2 "" "map" zetten ${MAP})
 # A text with the position's colons stays a position text when it names no file.
-verwacht("bad position text" 2 "" "side to move" zetten 3:33:44)
+verwacht("bad position text" 2 "" "kant aan zet is 1 of 2" zetten 3:33:44)

@@ -5,11 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdlib>
+#include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "rules/spelregels.h"
 #include "rules/stellingtekst.h"
+#include "tests/hulp/tijdelijkemap.h"
 
 namespace velvik {
 namespace {
@@ -166,7 +171,9 @@ TEST(LessenLezen, WeigertEenKapotBestandMetRegelEnReden) {
       {"les: x\nstelling: 1:35:88\nopdracht: o\ndoel: zet\nzetten: 35,46\n",
        "regel 1: de les mist 'tip:'"},
       {"les: x\nstelling: 1:36:88\nopdracht: o\ntip: t\ndoel: zet\nzetten: 35,46\n",
-       "regel 2: de stelling klopt niet"},
+       "regel 2: de stelling klopt niet (stuk 1 van kant 1: 36 is een licht veld)"},
+      {"les: x\nstelling: 1:35,35:88\nopdracht: o\ntip: t\ndoel: zet\nzetten: 35,46\n",
+       "regel 2: de stelling klopt niet (stuk 2 van kant 1: veld 35 is al bezet)"},
       {"les: x\nstelling: 2:35:88\nopdracht: o\ntip: t\ndoel: zet\nzetten: 88,77\n",
        "regel 2: in een les is wit aan zet"},
       {"les: x\nstelling: 1:35:88\nopdracht: o\ntip: t\ndoel: slag\nzetten: 35,46\n",
@@ -210,11 +217,50 @@ TEST(LessenLezen, WeigertEenKapotBestandMetRegelEnReden) {
   EXPECT_EQ((*lessen)[1].Regel, 9);
 }
 
-// A missing file is refused with its name.
-TEST(LessenLezen, OntbrekendBestand) {
+// A missing file, and anything in the file's place that is not a regular file of at most 8 MB, is
+// refused with its name and at once: a pipe must not stop the game from starting, a device must
+// not be read for ever.
+TEST(LessenLezen, WeigertWatGeenGewoonBestandIs) {
   std::string fout;
   EXPECT_FALSE(LeesLessenBestand("/nergens/lessen.txt", fout).has_value());
   EXPECT_NE(fout.find("lessen.txt: het bestand is er niet"), std::string::npos) << fout;
+
+  const test::TijdelijkeMap map("lessen");
+  const auto pad = map.Pad() / "lessen.txt";
+  struct Geval {
+    const char* naam;
+    std::function<void()> maak;
+    std::string melding;
+  };
+  const std::string lezen = "lessen.txt: het bestand kan niet gelezen worden (";
+  const Geval gevallen[] = {
+      {"een pijp", [&] { ASSERT_EQ(::mkfifo(pad.c_str(), 0600), 0); },
+       lezen + "dit is geen gewoon bestand)"},
+      {"een verwijzing naar /dev/zero", [&] { std::filesystem::create_symlink("/dev/zero", pad); },
+       lezen + "dit is geen gewoon bestand)"},
+      {"een map", [&] { std::filesystem::create_directory(pad); },
+       lezen + "dit is een map, geen bestand)"},
+      {"8 MB en een byte",
+       [&] {
+         // A good lesson and a long comment, so that only the size can be the reason.
+         const std::string les =
+             "les: x\nstelling: 1:35:88\nopdracht: o\ntip: t\ndoel: zet\nzetten: 35,46\n";
+         std::ofstream(pad, std::ios::binary)
+             << les << std::string(MaxLessenGrootte + 1 - les.size(), '#');
+       },
+       "lessen.txt: het bestand is te groot (meer dan 8 MB)"},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    std::filesystem::remove_all(pad);
+    g.maak();
+    fout.clear();
+    EXPECT_FALSE(LeesLessenBestand(pad, fout).has_value());
+    EXPECT_EQ(fout, g.melding);
+  }
+  // Exactly 8 MB is still read.
+  std::filesystem::resize_file(pad, MaxLessenGrootte);
+  EXPECT_TRUE(LeesLessenBestand(pad, fout).has_value()) << fout;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // picture files of Beeld/, and our metafile drawn by our own reader, checked pixel by pixel.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -188,6 +189,37 @@ TEST(Beelden, BeeldPadVolgtEenLinkNaarHetProgramma) {
   kind.setProcessEnvironment(omgeving);
   kind.setProcessChannelMode(QProcess::MergedChannels);
   kind.start(link, {QStringLiteral("--gtest_filter=Beelden.BeeldPadVolgtEenLinkNaarHetProgramma")});
+  ASSERT_TRUE(kind.waitForFinished(30000));
+  EXPECT_EQ(kind.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(kind.exitCode(), 0) << kind.readAll().toStdString();
+}
+
+// A picture beside the program is loaded only from a regular file: a pipe or a link to a device
+// in its place leaves the place empty, at once. The test runs a copy of itself from a temporary
+// folder that has such a Beeld folder beside it.
+TEST(Beelden, LaadBeeldAlleenUitEenGewoonBestand) {
+  if (qEnvironmentVariableIsSet("VELVIK_BEELD_PROEF")) {
+    EXPECT_FALSE(LaadBeeld(QStringLiteral("goed.gif")).isNull());
+    EXPECT_TRUE(LaadBeeld(QStringLiteral("pijp.gif")).isNull());
+    EXPECT_TRUE(LaadBeeld(QStringLiteral("nul.gif")).isNull());
+    EXPECT_TRUE(LaadBeeld(QStringLiteral("weg.gif")).isNull());
+    return;
+  }
+  QTemporaryDir map;
+  ASSERT_TRUE(map.isValid());
+  ASSERT_TRUE(QDir(map.path()).mkdir(QStringLiteral("Beeld")));
+  const QString beeld = map.filePath(QStringLiteral("Beeld/"));
+  ASSERT_TRUE(QFile::copy(QStringLiteral(VELVIK_BEELDMAP) + "/Pwit.gif", beeld + "goed.gif"));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(beeld + "pijp.gif").constData(), 0600), 0);
+  ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), beeld + "nul.gif"));
+  const QString kopie = map.filePath(QStringLiteral("beelden-kopie"));
+  ASSERT_TRUE(QFile::copy(QCoreApplication::applicationFilePath(), kopie));
+  QProcessEnvironment omgeving = QProcessEnvironment::systemEnvironment();
+  omgeving.insert(QStringLiteral("VELVIK_BEELD_PROEF"), QStringLiteral("1"));
+  QProcess kind;
+  kind.setProcessEnvironment(omgeving);
+  kind.setProcessChannelMode(QProcess::MergedChannels);
+  kind.start(kopie, {QStringLiteral("--gtest_filter=Beelden.LaadBeeldAlleenUitEenGewoonBestand")});
   ASSERT_TRUE(kind.waitForFinished(30000));
   EXPECT_EQ(kind.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(kind.exitCode(), 0) << kind.readAll().toStdString();

@@ -3,6 +3,7 @@
 // bounds.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -15,6 +16,8 @@
 #include <vector>
 
 #include "wmf/wmflezer.h"
+
+#include "tests/hulp/tijdelijkemap.h"
 
 namespace velvik::wmf {
 namespace {
@@ -401,7 +404,8 @@ TEST(WmfLezer, VerminkteKopieenZijnVeilig) {
   EXPECT_GT(aanvaard, 0);
 }
 
-// From disk: the game's file reads as its bytes do; a missing file or a folder gives nothing.
+// From disk: the game's file reads as its bytes do; a missing file, a folder, a pipe or a link
+// to a device gives nothing, and at once.
 TEST(WmfLezer, LeestVanSchijf) {
   const auto vanSchijf = LeesWmfBestand(VELVIK_WMF_BESTAND);
   const auto uitGeheugen = LeesWmf(OnsBestand());
@@ -410,6 +414,12 @@ TEST(WmfLezer, LeestVanSchijf) {
   EXPECT_EQ(vanSchijf->opdrachten.size(), uitGeheugen->opdrachten.size());
   EXPECT_FALSE(LeesWmfBestand(std::string(VELVIK_WMF_BESTAND) + ".bestaatniet").has_value());
   EXPECT_FALSE(LeesWmfBestand(std::filesystem::temp_directory_path().string()).has_value());
+  const test::TijdelijkeMap map("wmf");
+  const std::string pijp = (map.Pad() / "pijp.wmf").string();
+  ASSERT_EQ(::mkfifo(pijp.c_str(), 0600), 0);
+  EXPECT_FALSE(LeesWmfBestand(pijp).has_value());
+  std::filesystem::create_symlink("/dev/zero", map.Pad() / "nul.wmf");
+  EXPECT_FALSE(LeesWmfBestand((map.Pad() / "nul.wmf").string()).has_value());
 }
 
 // Text in a metafile is Windows-1252; the player needs UTF-8.
