@@ -15,6 +15,7 @@
 
 #include "basis/bytes.h"
 #include "store/bestandstoegang.h"
+#include "store/voortgang.h"
 
 namespace velvik {
 
@@ -400,6 +401,21 @@ void LeesTekst(const RegBestand& store, const char* naam, std::string& tekst, co
     tekst = anders;
 }
 
+// The lessons solved, from the progress file. Older versions kept them as a settings value; that
+// list is carried over whole, whatever its length, until a lesson solved writes the progress file.
+void LeesGehaaldeLessen(const RegBestand& store, Instellingen& s) {
+  if (auto lijst = LeesVoortgang(NaamLessenGehaald)) {
+    s.LessenGehaald = std::move(*lijst);
+    return;
+  }
+  const RegWaarde* w =
+      store.Zoek(SleutelPad(HKEY_LOCAL_MACHINE, InstellingenSleutel), NaamLessenGehaald);
+  s.LessenGehaald.clear();
+  if (w == nullptr || w->Type != REG_SZ) return;
+  s.LessenGehaald.assign(w->Gegevens.begin(), w->Gegevens.end());
+  if (!s.LessenGehaald.empty() && s.LessenGehaald.back() == '\0') s.LessenGehaald.pop_back();
+}
+
 // Writes one value alone.
 void BewaarEen(const char* naam, std::int32_t* getal, std::string* tekst) {
   RegBestand store = RegBestand::Lees();
@@ -443,6 +459,7 @@ void LeesInstellingen(Instellingen& instellingen) {
                  "bewaard.\n",
                  store.Probleem.c_str());
   instellingen.Probleem = store.Probleem;
+  LeesGehaaldeLessen(store, instellingen);
   if (!store.Probleem.empty()) {
     ZetStandaardInstellingen(instellingen);
     instellingen.BordOmdraaien = StandaardBordOmdraaien;
@@ -465,13 +482,12 @@ void LeesInstellingen(Instellingen& instellingen) {
   // Only a stored "0" switches the little sounds off; missing or anything else is on.
   std::string aan;
   instellingen.Geluidjes = Lees(store, NaamGeluidjes, nullptr, &aan) && aan == "0" ? 0 : 1;
-  LeesTekst(store, NaamLessenGehaald, instellingen.LessenGehaald, "");
 }
 
 void BewaarNiveau(Instellingen& s) { BewaarEen(NaamNiveau, &s.Niveau, nullptr); }
 void BewaarGeluidjes(Instellingen& s) { BewaarEen(NaamGeluidjes, &s.Geluidjes, nullptr); }
 void BewaarLessen(Instellingen& s) {
-  if (!s.LessenGehaald.empty()) BewaarEen(NaamLessenGehaald, nullptr, &s.LessenGehaald);
+  if (!s.LessenGehaald.empty()) BewaarVoortgang(NaamLessenGehaald, s.LessenGehaald);
 }
 
 void ZetStandaardInstellingen(Instellingen& s) {

@@ -1,8 +1,9 @@
 #pragma once
 // The settings kept from one run to the next: six text values under
-// HKEY_LOCAL_MACHINE\Software\VORLAK\Velvik, and beside them the easy level, the little sounds
-// and the lessons solved. Nothing here reports a failure: a value that cannot be written is
-// skipped, one that cannot be read gives 0 and "".
+// HKEY_LOCAL_MACHINE\Software\VORLAK\Velvik, and beside them the easy level and the little
+// sounds; with them the lessons solved, which live in the progress file (store/voortgang.h).
+// Nothing here reports a failure: a value that cannot be written is skipped, one that cannot be
+// read gives 0 and "".
 //
 // They live in $XDG_CONFIG_HOME/VORLAK/Velvik.reg (~/.config/... when unset or not absolute), in
 // the text form a registry editor exports: a header line ("Windows Registry Editor Version 5.00"),
@@ -65,8 +66,10 @@ inline constexpr const char* NaamNaam2 = "Naam 2";
 inline constexpr const char* NaamBordOmdraaien = "Bord omdraaien (2 spelers)";
 inline constexpr const char* NaamNiveau = "Makkelijk niveau";  // "0", or the level "1" to "4"
 inline constexpr std::int32_t AantalMakkelijkeNiveaus = 4;
-inline constexpr const char* NaamGeluidjes = "Geluidjes";           // "1" on, "0" off
-inline constexpr const char* NaamLessenGehaald = "Lessen gehaald";  // missing until one is
+inline constexpr const char* NaamGeluidjes = "Geluidjes";  // "1" on, "0" off
+// The lessons solved: a line of the progress file, missing until one is; older versions kept
+// it as a value beside the six, which is still read while the progress file has none.
+inline constexpr const char* NaamLessenGehaald = "Lessen gehaald";
 
 // The first-use settings.
 inline constexpr std::int32_t StandaardVertraging = 200;
@@ -97,7 +100,9 @@ std::int16_t LeesRegWaarde(RegGreep Root, const std::string& SubSleutel, const s
 // Writes the six values in their order, in one write of the store; an empty name is stored, and
 // then held, as "0".
 void BewaarInstellingen(Instellingen& instellingen);
-// Reads the six values in their order, then those beside them, from one read of the store. A
+// Reads the six values in their order, then those beside them, from one read of the store, and
+// the lessons solved (whole, whatever their length, and also when the store cannot be used; see
+// NaamLessenGehaald). A
 // store that cannot be used gives the first-use settings, and one line on stderr (once per
 // reason) tells why. A value the game cannot use gets its first-use value, and a name too long to
 // read its first-use name for this run, so that the first-use defaults never overwrite a store
@@ -105,8 +110,8 @@ void BewaarInstellingen(Instellingen& instellingen);
 void LeesInstellingen(Instellingen& instellingen);
 
 // Each writes one value beside the six alone: the think-time menu the easy level, "Geluidjes aan
-// / uit" the little sounds, a solved lesson the lessons (an empty list is not written: the store
-// would keep it as "0").
+// / uit" the little sounds; a solved lesson the lessons into the progress file (an empty list is
+// not written), the settings unchanged.
 void BewaarNiveau(Instellingen& instellingen);
 void BewaarGeluidjes(Instellingen& instellingen);
 void BewaarLessen(Instellingen& instellingen);

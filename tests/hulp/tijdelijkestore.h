@@ -37,8 +37,10 @@ class TijdelijkeStore : public ::testing::Test {
   std::filesystem::path StoreMap() const { return map_ / "VORLAK"; }
   std::filesystem::path StoreBestand() const { return StoreMap() / "Velvik.reg"; }
 
-  std::string LeesStore() const {
-    std::ifstream in(StoreBestand(), std::ios::binary);
+  std::string LeesStore() const { return Inhoud(StoreBestand()); }
+  // A file's bytes; "" when it cannot be read.
+  static std::string Inhoud(const std::filesystem::path& pad) {
+    std::ifstream in(pad, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   }
   // Makes the store read-only and runs the check as a user who cannot write it: this user, or,

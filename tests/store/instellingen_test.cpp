@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "store/instellingen.h"
+#include "store/voortgang.h"
 #include "tests/hulp/tijdelijkestore.h"
 
 namespace velvik {
@@ -312,23 +313,71 @@ TEST_F(Settings, LittleSoundsAreAnotherValue) {
   }
 }
 
-// The lessons solved are a further value beside the others: written alone as their text and
-// read back with everything else unchanged; an empty list writes nothing, and a store without
-// the value reads as no lesson solved.
-TEST_F(Settings, LessonsSolvedAreAFurtherValue) {
+// The lessons solved live in the progress file, not in the settings: written there alone, the
+// settings unchanged, and read back with everything else; an empty list writes nothing, and no
+// progress reads as no lesson solved.
+TEST_F(Settings, LessonsSolvedAreProgress) {
   Instellingen s;
   ZetStandaardInstellingen(s);
   BewaarInstellingen(s);
   BewaarLessen(s);
-  EXPECT_EQ(LeesStore(), StandaardStore);
+  EXPECT_FALSE(std::filesystem::exists(VoortgangPad()));
   s.LessenGehaald = "1,2,5";
-  BewaartAlleen(s, BewaarLessen, "\"Lessen gehaald\"=\"1,2,5\"\n");
+  BewaarLessen(s);
+  EXPECT_EQ(LeesStore(), StandaardStore);
+  EXPECT_EQ(Inhoud(VoortgangPad()), "Lessen gehaald=1,2,5\n");
+  Instellingen terug;
+  LeesInstellingen(terug);
+  EXPECT_EQ(terug, s);
 
+  std::filesystem::remove(VoortgangPad());
   StoreMet("\"Naam 1\"=\"A\"\n");
   Instellingen zonder;
   zonder.LessenGehaald = "3";
   LeesInstellingen(zonder);
   EXPECT_EQ(zonder.LessenGehaald, "");
+}
+
+// Ten thousand lessons solved (48,893 characters, far beyond what a settings value may hold)
+// read back whole at the next start, and so does the list after one more.
+TEST_F(Settings, TenThousandLessonsReadBack) {
+  Instellingen s;
+  ZetStandaardInstellingen(s);
+  BewaarInstellingen(s);
+  for (int nr = 1; nr <= 10000; ++nr) s.LessenGehaald += (nr == 1 ? "" : ",") + std::to_string(nr);
+  ASSERT_EQ(s.LessenGehaald.size(), 48893u);
+  BewaarLessen(s);
+  Instellingen terug;
+  LeesInstellingen(terug);
+  EXPECT_EQ(terug.LessenGehaald, s.LessenGehaald);
+  s.LessenGehaald += ",10001";
+  BewaarLessen(s);
+  LeesInstellingen(terug);
+  EXPECT_EQ(terug.LessenGehaald, s.LessenGehaald);
+  EXPECT_EQ(LeesStore(), StandaardStore);
+}
+
+// An older version's "Lessen gehaald" value in the settings, of any length, is carried over: it
+// reads whole while the progress file has no list, the first lesson solved after it writes the
+// whole list there, and from then on the progress file counts.
+TEST_F(Settings, OldLessonsValueIsCarriedOver) {
+  for (const std::string& oud : {std::string("1,2,5"), std::string(2000, '7')}) {
+    SCOPED_TRACE(oud.size());
+    std::filesystem::remove(VoortgangPad());
+    StoreMet("\"Naam 1\"=\"A\"\n\"Lessen gehaald\"=\"" + oud + "\"\n");
+    const std::string store = LeesStore();
+    Instellingen s;
+    LeesInstellingen(s);
+    EXPECT_EQ(s.LessenGehaald, oud);
+    EXPECT_FALSE(std::filesystem::exists(VoortgangPad())) << "reading writes nothing";
+    s.LessenGehaald += ",9";
+    BewaarLessen(s);
+    EXPECT_EQ(LeesStore(), store);
+    EXPECT_EQ(Inhoud(VoortgangPad()), "Lessen gehaald=" + oud + ",9\n");
+    Instellingen terug;
+    LeesInstellingen(terug);
+    EXPECT_EQ(terug.LessenGehaald, oud + ",9");
+  }
 }
 
 // Reading needs only read rights: a user who may not write the store still reads the stored

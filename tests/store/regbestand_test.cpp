@@ -246,8 +246,8 @@ TEST_F(StoreEdges, NeverPastTheCap) {
 }
 
 // A stored name too long to read never brings the first-use defaults over the other settings:
-// it reads as its first-use name for this run and nothing is written. A list of lessons solved
-// too long to read reads as none.
+// it reads as its first-use name for this run and nothing is written. An older version's long
+// list of lessons solved reads whole.
 TEST_F(StoreEdges, LongStoredNameKeepsTheOtherSettings) {
   const std::string tekst = EerderKop + "\"Snelheid der zetten\"=\"50\"\n\"Naam 1\"=\"" +
                             std::string(2000, 'x') + "\"\n\"Naam 2\"=\"" + std::string(1500, 'y') +
@@ -257,7 +257,9 @@ TEST_F(StoreEdges, LongStoredNameKeepsTheOtherSettings) {
   Instellingen s;
   LeesInstellingen(s);
   EXPECT_FALSE(PasEersteGebruikToe(s));
-  EXPECT_EQ(s, Met(50, 1, 5, StandaardNaam1, StandaardNaam2, 0, 0));
+  Instellingen verwacht = Met(50, 1, 5, StandaardNaam1, StandaardNaam2, 0, 0);
+  verwacht.LessenGehaald = std::string(1100, '1');
+  EXPECT_EQ(s, verwacht);
   EXPECT_EQ(LeesStore(), tekst);
 }
 
