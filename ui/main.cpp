@@ -1,9 +1,14 @@
 // Velvik: sets up the application (Dutch standard buttons, the application title), the music
 // player and the game window, then starts with the intro screen. Without a screen to show it
-// on, it says so in one Dutch line on stderr and ends with exit code 1.
+// on, it says so in one Dutch line on stderr and ends with exit code 1. When the same user's
+// game is already open, it says so (on stderr and in a box), asks that window to come forward
+// and ends with exit code 0. SIGTERM, SIGHUP and the end of the desktop session close the game
+// window as its close button does (the game is kept) and end the run with exit code 0.
 
 #include <QApplication>
 #include <QByteArray>
+#include <QFile>
+#include <QMessageBox>
 #include <QString>
 
 #include <cstdio>
@@ -15,7 +20,9 @@
 
 #include "sound/fluidspeler.h"
 #include "sound/muziek.h"
+#include "store/spelbestand.h"
 #include "ui/frmvelvik.h"
+#include "ui/proces.h"
 #include "ui/schermen.h"
 
 namespace {
@@ -77,6 +84,18 @@ void BijStart(QtMsgType soort, const QMessageLogContext& plaats, const QString& 
   if (Toon(soort)) StartMeldingen += qFormatLogMessage(soort, plaats, tekst).toLocal8Bit() + '\n';
 }
 
+// A second start: the game that is open comes forward, and this one says why it goes.
+int AlOpen(velvik::EenVelvik& een, velvik::Afsluitsignalen& signalen) {
+  std::fprintf(stderr, "%s\n", velvik::AlOpenTekst);
+  std::fflush(stderr);
+  een.RoepEerste();
+  QMessageBox box(QMessageBox::Information, QStringLiteral("Velvik"),
+                  QString::fromUtf8(velvik::AlOpenTekst), QMessageBox::Ok);
+  QObject::connect(&signalen, &velvik::Afsluitsignalen::Ontvangen, &box, &QMessageBox::reject);
+  box.exec();
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -92,8 +111,14 @@ int main(int argc, char* argv[]) {
   qInstallMessageHandler(velvik::Foutzoeken() ? nullptr : StilleMeldingen);
   std::fputs(StartMeldingen.constData(), stderr);
   QApplication::setApplicationName(QStringLiteral("Velvik"));
+  // From here on a signal to end waits for the event loop instead of killing the run.
+  velvik::Afsluitsignalen signalen;
 
   velvik::LaadNederlandseKnoppen();
+
+  // One game at a time over the same settings and kept game.
+  velvik::EenVelvik een(QFile::decodeName(velvik::BewaardSpelPad().parent_path().c_str()));
+  if (!een.IsEerste()) return AlOpen(een, signalen);
 
   // One synthesizer for the tune and the little sounds.
   auto speler = std::make_unique<velvik::FluidSynthSpeler>();
@@ -109,6 +134,9 @@ int main(int argc, char* argv[]) {
   // Closed by the window manager: the same goodbye as "Stoppen".
   QObject::connect(&venster, &velvik::frmVelvik::Gesloten, &schermen,
                    [&schermen] { schermen.Stoppen(); });
+  QObject::connect(&een, &velvik::EenVelvik::TweedeStart, &venster,
+                   [&venster] { velvik::BrengNaarVoren(venster); });
+  velvik::SluitBijAfmelden(venster, signalen);
   schermen.StartIntro();
   return app.exec();
 }
