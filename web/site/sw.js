@@ -1,7 +1,7 @@
 // Velvik's service worker: keeps the site's files so the game starts without a network once it
 // has been visited. The list of files (the array of one placeholder) and the version are filled
-// in by scripts/web.sh; a new build gets a new cache and the old one is removed. The tune is kept
-// when it is first played.
+// in by the site's build (web/bouw/dienstwerker.cmake); a new build gets a new cache and the
+// old one is removed. The tune is kept when it is first played.
 'use strict';
 const Versie = '@VERSIE@';
 const Bestanden = ['@BESTANDEN@'];
