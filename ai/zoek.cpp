@@ -118,7 +118,10 @@ int Zoeker::Knoop(Stelling& p, const BordSets& sets, int soort, int niveau, int 
         kindSets.Kant[kant] = na.eigen;
         kindSets.Kant[3 - kant] = na.tegen;
         kindSets.Dames = na.dames;
-        kind = zet ? NaZet(p, *zet) : NaZet(p, van, naar);
+        if (zet)
+          MaakNaZet(kind, p, *zet);
+        else
+          MaakNaZet(kind, p, van, naar);
         kind.EersteZet = kindEerste;
         if (kindSoort == MoetSlaan)
           g = -Knoop<MoetSlaan>(kind, kindSets, kindSoort, niveau + 1, diepte, -beta, -alfa, false);

@@ -30,7 +30,7 @@ struct Teller {
     Stelling kind;
     for (int i = p.EersteZet; i <= p.LaatsteZet; ++i) {
       const Zet& zet = zetten.Bij(i);
-      kind = NaZet(p, zet);
+      MaakNaZet(kind, p, zet);
       kind.EersteZet = p.LaatsteZet + 1;
       BordSets kindSets = sets;
       kindSets.Doe(zet, kant);

@@ -130,17 +130,29 @@ inline void DoeZet(Stelling& s, const Zet& zet, bool promotie) {
 // turn given to the other side. Every place that plays a move on a position and goes on with
 // the opponent goes through this (or the plain-move form below); the move list window
 // (EersteZet, LaatsteZet) is copied as it was.
-inline Stelling NaZet(const Stelling& p, const Zet& zet) {
-  Stelling na = p;
+//
+// The search and the counting make every child this way, into the child's own record: p is
+// copied once, straight into na, and the move is played there.
+inline void MaakNaZet(Stelling& na, const Stelling& p, const Zet& zet) {
+  na = p;
   DoeZet(na, zet, true);
   na.AanZet = static_cast<std::uint8_t>(3 - p.AanZet);
-  return na;
 }
 // The same for the plain move van-naar.
-inline Stelling NaZet(const Stelling& p, int van, int naar) {
-  Stelling na = p;
+inline void MaakNaZet(Stelling& na, const Stelling& p, int van, int naar) {
+  na = p;
   DoeGewoneZet(na, van, naar, true);
   na.AanZet = static_cast<std::uint8_t>(3 - p.AanZet);
+}
+// The position after the move as a new record, for the places that keep it.
+inline Stelling NaZet(const Stelling& p, const Zet& zet) {
+  Stelling na;
+  MaakNaZet(na, p, zet);
+  return na;
+}
+inline Stelling NaZet(const Stelling& p, int van, int naar) {
+  Stelling na;
+  MaakNaZet(na, p, van, naar);
   return na;
 }
 
