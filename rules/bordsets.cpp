@@ -17,56 +17,6 @@ inline std::uint64_t Verzamel(std::uint64_t bytes01) {
 // A row's word holds column 1 in its lowest byte only on a little-endian machine.
 static_assert(std::endian::native == std::endian::little);
 
-// The number of bits set; the sets counted here hold only a few (the plain build has no
-// population-count instruction to call).
-inline int Tel(std::uint64_t x) {
-  int n = 0;
-  for (; x; x &= x - 1) ++n;
-  return n;
-}
-
-// The longest capture sequences found so far and how many there are.
-struct SlagTelling {
-  int langste = 0;
-  std::uint64_t aantal = 0;
-};
-
-// The capture sequences of the piece on the single bit stuk, as SlagenSets walks them: captured
-// pieces leave the board at once, the piece does not crown on the way, no straight way back.
-template <bool Dame>
-void TelSlagen(std::uint64_t stuk, std::uint64_t tegen, std::uint64_t leeg, int verbodenRichting,
-               int geslagen, SlagTelling& telling) {
-  const auto richting = [&]<int D>() {
-    if (D == verbodenRichting) return;
-    std::uint64_t t = Stap<D>(stuk);
-    if constexpr (Dame)
-      while (t & leeg) t = Stap<D>(t);
-    if (!(t & tegen)) return;
-    const std::uint64_t landing = Stap<D>(t);
-    if (!(landing & leeg)) return;
-    TelSlagen<Dame>(landing, tegen & ~t, (leeg | stuk | t) & ~landing, 5 - D, geslagen + 1,
-                    telling);
-  };
-  richting.template operator()<1>();
-  richting.template operator()<2>();
-  richting.template operator()<3>();
-  richting.template operator()<4>();
-  if (geslagen > telling.langste) {
-    telling.langste = geslagen;
-    telling.aantal = 1;
-  } else if (geslagen == telling.langste && geslagen > 0) {
-    ++telling.aantal;
-  }
-}
-
-// The squares a king reaches by sliding in direction D over empty squares.
-template <int D>
-inline int TelGlijden(std::uint64_t dames, std::uint64_t leeg) {
-  int n = 0;
-  for (std::uint64_t x = Stap<D>(dames) & leeg; x; x = Stap<D>(x) & leeg) n += Tel(x);
-  return n;
-}
-
 }  // namespace
 
 BordSets BordSets::Van(const Stelling& p) {
@@ -83,31 +33,24 @@ BordSets BordSets::Van(const Stelling& p) {
   return b;
 }
 
-std::uint64_t BordSets::TelZetten(int aanZet) const {
-  const std::uint64_t eigen = Kant[aanZet];
-  const std::uint64_t tegen = Kant[3 - aanZet];
-  const std::uint64_t leeg = ~(Kant[1] | Kant[2]);
-  const std::uint64_t dames = eigen & Dames, mannen = eigen & ~Dames;
-  const int soort = Soort(aanZet);
-  if (soort == GeenZetten) return 0;
-  if (soort == MoetSlaan) {
-    SlagTelling telling;
-    for (std::uint64_t m = SlaandeMannen(aanZet); m; m &= m - 1) {
-      const std::uint64_t stuk = m & (0 - m);
-      TelSlagen<false>(stuk, tegen, leeg, 0, 0, telling);
+namespace bordsets {
+
+std::uint64_t TelSlagenVol(std::uint64_t eigen, std::uint64_t tegen, std::uint64_t alleDames) {
+  // The longest sequences found so far and how many there are.
+  int langste = 0;
+  std::uint64_t aantal = 0;
+  auto tel = [&](std::uint64_t, std::uint64_t, std::uint64_t, int geslagen) {
+    if (geslagen > langste) {
+      langste = geslagen;
+      aantal = 1;
+    } else if (geslagen == langste) {
+      ++aantal;
     }
-    for (std::uint64_t m = dames; m; m &= m - 1) {
-      const std::uint64_t stuk = m & (0 - m);
-      TelSlagen<true>(stuk, tegen, leeg, 0, 0, telling);
-    }
-    return telling.aantal;
-  }
-  std::uint64_t aantal = aanZet == 1 ? Tel(Stap<1>(mannen) & leeg) + Tel(Stap<2>(mannen) & leeg)
-                                     : Tel(Stap<3>(mannen) & leeg) + Tel(Stap<4>(mannen) & leeg);
-  if (dames)
-    aantal += TelGlijden<1>(dames, leeg) + TelGlijden<2>(dames, leeg) + TelGlijden<3>(dames, leeg) +
-              TelGlijden<4>(dames, leeg);
+  };
+  AlleSlagen(eigen, tegen, alleDames, tel);
   return aantal;
 }
+
+}  // namespace bordsets
 
 }  // namespace velvik

@@ -32,8 +32,7 @@ struct BordSets {
   // The men of side aanZet that have a capture leg from where they stand.
   std::uint64_t SlaandeMannen(int aanZet) const;
   // The number of legal moves of side aanZet (what a full generation would list), counted
-  // without writing them: plain moves by bit counts, captures by walking their sequences on
-  // the sets.
+  // without writing them (bordsets::TelZetten).
   std::uint64_t TelZetten(int aanZet) const;
 
   bool operator==(const BordSets&) const = default;
@@ -165,6 +164,165 @@ inline constexpr std::uint64_t VerreRij[3] = {0, 0xFF00000000000000ULL, 0xFFULL}
 
 [[gnu::always_inline]] inline int BordSets::Soort(int aanZet) const {
   return bordsets::Soort(Kant[aanZet], Kant[3 - aanZet], Dames, aanZet);
+}
+
+namespace bordsets {
+
+// The number of bits set in a, b, c and d together, which hold fewer than 256 bits between them.
+// The portable build has no population-count instruction (the library would call a function
+// for it), so it adds the bits up in parallel, the four sets at once; a build for machines that
+// have the instruction (VELVIK_POPCNT) and the browser edition use it.
+[[gnu::always_inline]] inline int TelBits(std::uint64_t a, std::uint64_t b = 0, std::uint64_t c = 0,
+                                          std::uint64_t d = 0) {
+#if defined(__POPCNT__) || !(defined(__x86_64__) || defined(__i386__))
+  return std::popcount(a) + std::popcount(b) + std::popcount(c) + std::popcount(d);
+#else
+  constexpr std::uint64_t m1 = 0x5555555555555555ULL, m2 = 0x3333333333333333ULL,
+                          m4 = 0x0F0F0F0F0F0F0F0FULL;
+  // Each nibble of two sets holds at most 8, each byte of four at most 32.
+  const auto nibbles = [&](std::uint64_t x, std::uint64_t y) {
+    x -= (x >> 1) & m1;
+    y -= (y >> 1) & m1;
+    return (x & m2) + ((x >> 2) & m2) + (y & m2) + ((y >> 2) & m2);
+  };
+  const std::uint64_t ab = nibbles(a, b), cd = nibbles(c, d);
+  const std::uint64_t bytes = (ab & m4) + ((ab >> 4) & m4) + (cd & m4) + ((cd >> 4) & m4);
+  return static_cast<int>((bytes * 0x0101010101010101ULL) >> 56);
+#endif
+}
+
+// The capture sequences of the piece on the single bit stuk, walked depth-first in direction
+// order as the generator walks them: captured pieces leave the board at once (genomen holds
+// them), the piece does not crown on the way, no straight way back. For every sequence, at
+// each of its lengths (geslagen at least 1), f(landing bit, genomen, geslagen) is called, the
+// longer continuations first. leeg is the board's empty squares with the piece still on its
+// square.
+template <bool Dame, typename F>
+void LoopSlagen(std::uint64_t stuk, std::uint64_t tegen, std::uint64_t leeg, int verbodenRichting,
+                int geslagen, std::uint64_t genomen, F& f) {
+  const auto richting = [&]<int D>() {
+    if (D == verbodenRichting) return;
+    std::uint64_t t = Stap<D>(stuk);
+    if constexpr (Dame)
+      while (t & leeg) t = Stap<D>(t);
+    if (!(t & tegen)) return;
+    const std::uint64_t landing = Stap<D>(t);
+    if (!(landing & leeg)) return;
+    LoopSlagen<Dame>(landing, tegen & ~t, (leeg | stuk | t) & ~landing, 5 - D, geslagen + 1,
+                     genomen | t, f);
+  };
+  richting.template operator()<1>();
+  richting.template operator()<2>();
+  richting.template operator()<3>();
+  richting.template operator()<4>();
+  if (geslagen > 0) f(stuk, genomen, geslagen);
+}
+
+// The single jumps of the men mannen over the opponents tegen onto the empty squares leeg:
+// sprong[d] holds the landing squares of the jumps in direction d (1..4), one bit per jump.
+// Returns whether one of them can go on capturing from where it lands. That test is made on
+// the board as it stands: a man's next leg goes neither back over the piece it took nor onto
+// the square it left, and no other square has changed.
+[[gnu::always_inline]] inline bool Sprongen(std::uint64_t mannen, std::uint64_t tegen,
+                                            std::uint64_t leeg, std::uint64_t sprong[5]) {
+  const std::uint64_t tH = tegen & NietKolomH, tA = tegen & NietKolomA;
+  const auto landingen = [&](std::uint64_t m, std::uint64_t* uit) {
+    const std::uint64_t mH = m & NietKolomH, mA = m & NietKolomA;
+    uit[1] = (((mH << 9) & tH) << 9) & leeg;
+    uit[2] = (((mA << 7) & tA) << 7) & leeg;
+    uit[3] = (((mH >> 7) & tH) >> 7) & leeg;
+    uit[4] = (((mA >> 9) & tA) >> 9) & leeg;
+  };
+  landingen(mannen, sprong);
+  const std::uint64_t land = sprong[1] | sprong[2] | sprong[3] | sprong[4];
+  if (!land) return false;
+  std::uint64_t verder[5];
+  landingen(land, verder);
+  return verder[1] | verder[2] | verder[3] | verder[4];
+}
+
+// The back steps of a jump: the bit D steps back from the single bit x.
+template <int D>
+inline std::uint64_t Terug(std::uint64_t x) {
+  return D <= 2 ? x >> BitStap[D] : x << -BitStap[D];
+}
+
+// Whether a man landing on the single bit landing can capture on from there, asked of the
+// board as it stood before its jump (see Sprongen).
+inline bool KanVerder(std::uint64_t landing, std::uint64_t tegen, std::uint64_t leeg) {
+  return ((Stap<1>(Stap<1>(landing) & tegen) | Stap<2>(Stap<2>(landing) & tegen) |
+           Stap<3>(Stap<3>(landing) & tegen) | Stap<4>(Stap<4>(landing) & tegen)) &
+          leeg) != 0;
+}
+
+// Every capture sequence of the side whose pieces are eigen, at each of its lengths:
+// f(start bit, landing bit, genomen, geslagen). The men's first legs come from the jump sets
+// (Sprongen); a man walks on (LoopSlagen) only where it can go on capturing, the kings always.
+// The order is not the generator's.
+template <typename F>
+void AlleSlagen(std::uint64_t eigen, std::uint64_t tegen, std::uint64_t alleDames, F& f) {
+  const std::uint64_t leeg = ~(eigen | tegen);
+  std::uint64_t sprong[5];
+  Sprongen(eigen & ~alleDames, tegen, leeg, sprong);
+  std::uint64_t van = 0;
+  const auto verder = [&](std::uint64_t naar, std::uint64_t genomen, int geslagen) {
+    f(van, naar, genomen, geslagen);
+  };
+  const auto richting = [&]<int D>() {
+    for (std::uint64_t x = sprong[D]; x; x &= x - 1) {
+      const std::uint64_t naar = x & (0 - x), over = Terug<D>(naar);
+      van = Terug<D>(over);
+      if (KanVerder(naar, tegen, leeg))
+        LoopSlagen<false>(naar, tegen & ~over, (leeg | van | over) & ~naar, 5 - D, 1, over, verder);
+      else
+        f(van, naar, over, 1);
+    }
+  };
+  richting.template operator()<1>();
+  richting.template operator()<2>();
+  richting.template operator()<3>();
+  richting.template operator()<4>();
+  for (std::uint64_t m = eigen & alleDames; m; m &= m - 1) {
+    van = m & (0 - m);
+    LoopSlagen<true>(van, tegen, leeg, 0, 0, 0, verder);
+  }
+}
+
+// The squares a king on one of the bits of dames reaches by sliding in direction D.
+template <int D>
+inline int TelGlijden(std::uint64_t dames, std::uint64_t leeg) {
+  int n = 0;
+  for (std::uint64_t x = Stap<D>(dames) & leeg; x; x = Stap<D>(x) & leeg) n += TelBits(x);
+  return n;
+}
+
+// The number of legal moves of the side whose pieces are eigen (what a full generation would
+// list), against the pieces tegen, with the kings of both sides in alleDames. Plain moves and
+// single captures by men are bit counts; only where a king can capture or a man can go on
+// capturing are the sequences walked (TelSlagenVol), to find the longest.
+std::uint64_t TelSlagenVol(std::uint64_t eigen, std::uint64_t tegen, std::uint64_t alleDames);
+[[gnu::always_inline]] inline std::uint64_t TelZetten(std::uint64_t eigen, std::uint64_t tegen,
+                                                      std::uint64_t alleDames, int aanZet) {
+  const std::uint64_t leeg = ~(eigen | tegen);
+  const std::uint64_t dames = eigen & alleDames, mannen = eigen & ~alleDames;
+  std::uint64_t sprong[5];
+  const bool verder = Sprongen(mannen, tegen, leeg, sprong);
+  const bool damesSlaan = dames && DamesSlaan(dames, tegen, leeg);
+  if (verder || damesSlaan) return TelSlagenVol(eigen, tegen, alleDames);
+  if (sprong[1] | sprong[2] | sprong[3] | sprong[4])
+    return static_cast<std::uint64_t>(TelBits(sprong[1], sprong[2], sprong[3], sprong[4]));
+  int n = aanZet == 1 ? TelBits(Stap<1>(mannen) & leeg, Stap<2>(mannen) & leeg)
+                      : TelBits(Stap<3>(mannen) & leeg, Stap<4>(mannen) & leeg);
+  if (dames)
+    n += TelGlijden<1>(dames, leeg) + TelGlijden<2>(dames, leeg) + TelGlijden<3>(dames, leeg) +
+         TelGlijden<4>(dames, leeg);
+  return static_cast<std::uint64_t>(n);
+}
+
+}  // namespace bordsets
+
+inline std::uint64_t BordSets::TelZetten(int aanZet) const {
+  return bordsets::TelZetten(Kant[aanZet], Kant[3 - aanZet], Dames, aanZet);
 }
 
 namespace bordsets {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <random>
 
 #include "rules/perft.h"
@@ -165,6 +166,28 @@ INSTANTIATE_TEST_SUITE_P(
         BulkRij{"men only, many exchanges", "1:22,24,26,28,33,35,37,39:53,55,57,59,62,64,66,68",
                 6}));
 
+// The bit count, in parallel where the machine has no instruction for it, on sets of every
+// size up to the bound it promises (fewer than 256 bits in all).
+TEST(Bulk, BitCountOfFourSets) {
+  std::mt19937_64 toeval(3);
+  for (int n = 0; n < 10000; ++n) {
+    std::uint64_t set[4];
+    for (auto& x : set) {
+      x = toeval();
+      if (n % 3 == 0) x &= toeval();  // sparse sets
+    }
+    if (n % 7 == 0) {
+      // Full sets, up to 255 bits in all.
+      set[0] = set[1] = set[2] = ~0ULL;
+      set[3] = toeval() >> 1;
+    }
+    const int verwacht = std::popcount(set[0]) + std::popcount(set[1]) + std::popcount(set[2]) +
+                         std::popcount(set[3]);
+    ASSERT_EQ(bordsets::TelBits(set[0], set[1], set[2], set[3]), verwacht) << n;
+    ASSERT_EQ(bordsets::TelBits(set[0]), std::popcount(set[0])) << n;
+  }
+}
+
 // Counting on the board sets agrees with the generator's list on thousands of random positions
 // full of kings, where captures cross squares emptied earlier in the same sequence and rings
 // close; a failure names the position.
@@ -197,6 +220,9 @@ TEST(Bulk, CountAgreesWithTheListOnRandomPositions) {
     const std::uint64_t gelijst = heeftZetten ? static_cast<std::uint64_t>(zetten.Laatste()) : 0;
     ASSERT_EQ(geteld, gelijst) << tekst;
     if (zetten.Langste() > MoetSlaan) ++meerSlagen;
+    // The last two plies walked on the sets, captures and kings' moves included, as the list
+    // gives them.
+    ASSERT_EQ(Perft(zetten, p, 2, true), Perft(zetten, p, 2)) << tekst;
   }
   EXPECT_GT(meerSlagen, 1000);
 }
