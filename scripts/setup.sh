@@ -6,7 +6,7 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${1:?usage: setup.sh BUILD_DIR [cmake args]}; shift
 
 source "$here/scripts/pakketten.sh"
-installeer_ontbrekende setup cmake g++ pkg-config libgtest-dev qt6-base-dev qt6-translations-l10n \
+installeer_ontbrekende setup cmake g++ pkg-config libgtest-dev qt6-base-dev qt6-svg-dev qt6-translations-l10n \
   libfluidsynth-dev fonts-liberation2
 
 cmake -S "$here" -B "$build" "$@" >/dev/null

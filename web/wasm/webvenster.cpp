@@ -13,7 +13,6 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -23,7 +22,7 @@
 #include "lessen/lessen.h"
 #include "sound/geluidjes.h"
 #include "sound/muziek.h"
-#include "wmf/wmflezer.h"
+#include "wmf/wmfsvg.h"
 
 // --- the page's side of each call (web/site/spelwerker.js defines Velvik) ---
 // clang-format off
@@ -81,156 +80,6 @@ std::string Veld(const char* naam, int waarde) {
 }
 std::string Veld(const char* naam, const std::string& tekst) {
   return "\"" + std::string(naam) + "\":" + Json(tekst);
-}
-
-// The metafile as SVG: the game's own reader gives the commands, drawn here with the same
-// meaning as the desktop's player for what the logo uses (pens, brushes, fonts, the shapes
-// and text). An unreadable file gives "".
-std::string WmfAlsSvg(const std::string& pad) {
-  const std::optional<wmf::Metabestand> bestand = wmf::LeesWmfBestand(pad);
-  if (!bestand) return {};
-  int x0 = bestand->links, y0 = bestand->boven;
-  int breed = bestand->rechts - bestand->links, hoog = bestand->onder - bestand->boven;
-  for (const wmf::Opdracht& o : bestand->opdrachten) {
-    if (o.soort == wmf::Soort::VensterOorsprong) x0 = o.punten[0].x, y0 = o.punten[0].y;
-    if (o.soort == wmf::Soort::VensterGrootte) breed = o.punten[0].x, hoog = o.punten[0].y;
-  }
-  if (breed == 0 || hoog == 0) {
-    x0 = bestand->kleinste.x;
-    y0 = bestand->kleinste.y;
-    breed = bestand->grootste.x - x0;
-    hoog = bestand->grootste.y - y0;
-  }
-  if (breed == 0 || hoog == 0) return {};
-  std::ostringstream svg;
-  svg << "<svg xmlns='http://www.w3.org/2000/svg' viewBox='" << x0 << ' ' << y0 << ' ' << breed
-      << ' ' << hoog << "' preserveAspectRatio='xMidYMid meet'>";
-  std::vector<wmf::Opdracht> objecten(
-      static_cast<std::size_t>(std::max(bestand->aantalObjecten, 1)));
-  wmf::Pen pen;
-  wmf::Penseel penseel;
-  wmf::Lettertype letter;
-  wmf::Kleur tekstkleur;
-  int uitlijning = 0;
-  wmf::Punt huidig;
-  const auto kleur = [](const wmf::Kleur& k) {
-    return "rgb(" + std::to_string(k.r) + "," + std::to_string(k.g) + "," + std::to_string(k.b) +
-           ")";
-  };
-  const auto stijl = [&](bool vullen) {
-    std::string s = " fill='" + (vullen && penseel.stijl != 1 ? kleur(penseel.kleur) : "none") +
-                    "' stroke='" + (pen.stijl == 5 ? "none" : kleur(pen.kleur)) +
-                    "' stroke-width='" + std::to_string(std::max(pen.breedte, 1)) + "'";
-    if (pen.breedte == 0) s += " vector-effect='non-scaling-stroke'";
-    return s;
-  };
-  const auto punten = [](const std::vector<wmf::Punt>& p, std::size_t van, std::size_t tot) {
-    std::string s;
-    for (std::size_t i = van; i < tot && i < p.size(); ++i)
-      s += std::to_string(p[i].x) + "," + std::to_string(p[i].y) + " ";
-    return s;
-  };
-  for (const wmf::Opdracht& o : bestand->opdrachten) {
-    const auto doos = [&] {
-      const int l = std::min(o.punten[0].x, o.punten[1].x),
-                b = std::min(o.punten[0].y, o.punten[1].y);
-      return std::array<int, 4>{l, b, std::abs(o.punten[1].x - o.punten[0].x),
-                                std::abs(o.punten[1].y - o.punten[0].y)};
-    };
-    switch (o.soort) {
-      case wmf::Soort::MaakPen:
-      case wmf::Soort::MaakPenseel:
-      case wmf::Soort::MaakLettertype:
-      case wmf::Soort::MaakAnder:
-        if (o.waarde >= 0 && static_cast<std::size_t>(o.waarde) < objecten.size())
-          objecten[static_cast<std::size_t>(o.waarde)] = o;
-        break;
-      case wmf::Soort::KiesObject:
-        if (o.waarde >= 0 && static_cast<std::size_t>(o.waarde) < objecten.size()) {
-          const wmf::Opdracht& obj = objecten[static_cast<std::size_t>(o.waarde)];
-          if (obj.soort == wmf::Soort::MaakPen) pen = obj.pen;
-          if (obj.soort == wmf::Soort::MaakPenseel) penseel = obj.penseel;
-          if (obj.soort == wmf::Soort::MaakLettertype) letter = obj.letter;
-        }
-        break;
-      case wmf::Soort::Rechthoek:
-      case wmf::Soort::AfgerondeRechthoek: {
-        const auto [l, b, w, h] = doos();
-        svg << "<rect x='" << l << "' y='" << b << "' width='" << w << "' height='" << h << "'";
-        if (o.soort == wmf::Soort::AfgerondeRechthoek && o.punten.size() > 2)
-          svg << " rx='" << o.punten[2].x / 2 << "' ry='" << o.punten[2].y / 2 << "'";
-        svg << stijl(true) << "/>";
-        break;
-      }
-      case wmf::Soort::Ellips: {
-        const auto [l, b, w, h] = doos();
-        svg << "<ellipse cx='" << l + w / 2.0 << "' cy='" << b + h / 2.0 << "' rx='" << w / 2.0
-            << "' ry='" << h / 2.0 << "'" << stijl(true) << "/>";
-        break;
-      }
-      case wmf::Soort::Veelhoek:
-        svg << "<polygon points='" << punten(o.punten, 0, o.punten.size()) << "'" << stijl(true)
-            << "/>";
-        break;
-      case wmf::Soort::Lijnenreeks:
-        svg << "<polyline points='" << punten(o.punten, 0, o.punten.size()) << "'" << stijl(false)
-            << "/>";
-        break;
-      case wmf::Soort::MeerVeelhoek: {
-        std::size_t van = 0;
-        svg << "<path d='";
-        for (const int n : o.aantallen) {
-          svg << "M" << punten(o.punten, van, van + static_cast<std::size_t>(n)) << "Z ";
-          van += static_cast<std::size_t>(n);
-        }
-        svg << "'" << stijl(true) << " fill-rule='evenodd'/>";
-        break;
-      }
-      case wmf::Soort::NaarPunt:
-        huidig = o.punten[0];
-        break;
-      case wmf::Soort::LijnNaar:
-        svg << "<line x1='" << huidig.x << "' y1='" << huidig.y << "' x2='" << o.punten[0].x
-            << "' y2='" << o.punten[0].y << "'" << stijl(false) << "/>";
-        huidig = o.punten[0];
-        break;
-      case wmf::Soort::Tekstkleur:
-        tekstkleur = o.kleur;
-        break;
-      case wmf::Soort::Tekstuitlijning:
-        uitlijning = o.waarde;
-        break;
-      case wmf::Soort::Tekst: {
-        std::string tekst;
-        for (const char c : o.tekst) {
-          if (c == '<')
-            tekst += "&lt;";
-          else if (c == '&')
-            tekst += "&amp;";
-          else if (c == '\'')
-            tekst += "&#39;";
-          else
-            tekst += c;
-        }
-        const int grootte = std::abs(letter.hoogte);
-        const char* anker = (uitlijning & 6) == 6 ? "middle" : (uitlijning & 2) ? "end" : "start";
-        const char* basis = (uitlijning & 24) == 24 ? "alphabetic"
-                            : (uitlijning & 8)      ? "text-after-edge"
-                                                    : "text-before-edge";
-        svg << "<text x='" << o.punten[0].x << "' y='" << o.punten[0].y
-            << "' font-family='Arial, Liberation Sans, sans-serif' font-size='" << grootte
-            << "' font-weight='" << (letter.gewicht >= 600 ? "bold" : "normal") << "'"
-            << (letter.cursief ? " font-style='italic'" : "") << " text-anchor='" << anker
-            << "' dominant-baseline='" << basis << "' fill='" << kleur(tekstkleur) << "'>" << tekst
-            << "</text>";
-        break;
-      }
-      default:
-        break;
-    }
-  }
-  svg << "</svg>";
-  return svg.str();
 }
 
 // The tune is played by the page; this player keeps the state the game asks for.
@@ -323,7 +172,7 @@ class WebVenster : public Venster {
     Post("beurtbeeld", Veld("bestand", bestand));
   }
   void ZetVelvikBeeld(const std::string& bestand) override {
-    Post("velvikbeeld", Veld("svg", WmfAlsSvg("/Beeld/" + bestand)));
+    Post("velvikbeeld", Veld("svg", wmf::WmfBestandAlsSvg("/Beeld/" + bestand)));
   }
   void ZetPijl(Pijl pijl) override { Post("pijl", Veld("zandloper", pijl == Pijl::Zandloper)); }
   void ZetMarkering(Markering soort, std::uint64_t vakjes, int duurMs) override {
