@@ -6,6 +6,8 @@
 //                                   move-path counts for depths 1..D (--bulk: the last ply
 //                                   counted without writing its moves)
 //   velvik-analyse zoek D [POS]     iterative deepening up to depth D: score, nodes, line
+//   velvik-analyse analyse D [POS] [--tabel MIB]
+//                                   the same with the analysis search (the same scores)
 //   velvik-analyse bench            a fixed set of searches: the node-count fingerprint and speed
 //   velvik-analyse zelfspel N [SEED] N games of the computer against itself, checked move by move
 //   velvik-analyse zet NIVEAU [POS [SEED]]  the move the computer plays at a level
@@ -19,12 +21,15 @@
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
+#include <memory>
+#include <new>
 #include <optional>
 #include <random>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "ai/analyse.h"
 #include "ai/iteratie.h"
 #include "ai/zoek.h"
 #include "lessen/lessen.h"
@@ -68,7 +73,8 @@ std::optional<int> LeesDiepte(std::string_view tekst, int max) {
 
 int Gebruik() {
   return Fout(
-      "usage: velvik-analyse zetten [POS] | perft D [POS] [--bulk] | zoek D [POS] | bench\n"
+      "usage: velvik-analyse zetten [POS] | perft D [POS] [--bulk] | zoek D [POS]\n"
+      "       | analyse D [POS] [--tabel MIB] | bench\n"
       "       | zelfspel N [SEED] | zet NIVEAU [POS [SEED]] | match A B N [SEED]\n"
       "       | lessen [FILE] | opslaan POS FILE\n"
       "  NIVEAU, A, B: makkelijk1.., 1, 2, 3, 5 (think time), willekeurig, kind\n"
@@ -142,6 +148,12 @@ std::string LijnTekst(const Lijn& lijn) {
   return tekst;
 }
 
+// zoek and analyse: one line per iteration, <depth> <score> <nodes> <line>.
+void DrukIteratie(const Iteratie& it) {
+  std::cout << it.Diepte << " " << it.Waarde << " " << it.Knopen << LijnTekst(it.Variant)
+            << std::endl;
+}
+
 int ZoekCommando(const std::vector<std::string>& args) {
   if (args.size() < 2) return Gebruik();
   const auto diepte = LeesDiepte(args[1], MaxNiveau);
@@ -151,12 +163,42 @@ int ZoekCommando(const std::vector<std::string>& args) {
   if (!p) return Fout(fout);
   ZoekOpdracht opdracht;
   opdracht.MaxDiepte = *diepte;
-  opdracht.NaIteratie = [](const Iteratie& it) {
-    std::cout << it.Diepte << " " << it.Waarde << " " << it.Knopen << LijnTekst(it.Variant)
-              << std::endl;
-  };
+  opdracht.NaIteratie = DrukIteratie;
   Denker denker;
   denker.Zoek(*p, opdracht);
+  return 0;
+}
+
+// The table's size in MiB is fixed when the search starts; 64 unless --tabel says otherwise.
+int AnalyseCommando(std::vector<std::string> args) {
+  std::size_t mib = AnalyseZoeker::StandaardTabel >> 20;
+  for (auto it = args.begin() + 1; it != args.end();) {
+    if (*it != "--tabel") {
+      ++it;
+      continue;
+    }
+    const std::string waarde = it + 1 != args.end() ? *(it + 1) : "";
+    const std::uint64_t n = LeesGetal(waarde, 4096).value_or(0);
+    if (n == 0) return Fout("--tabel takes the table's size in MiB, 1..4096, not '", waarde, "'");
+    mib = static_cast<std::size_t>(n);
+    it = args.erase(it, it + 2);
+  }
+  if (args.size() < 2) return Gebruik();
+  const auto diepte = LeesDiepte(args[1], MaxNiveau);
+  if (!diepte) return Fout("depth must be a number 1..48, not '", args[1], "'");
+  std::string fout;
+  auto p = LeesPositie(args, 2, fout);
+  if (!p) return Fout(fout);
+  ZoekOpdracht opdracht;
+  opdracht.MaxDiepte = *diepte;
+  opdracht.NaIteratie = DrukIteratie;
+  std::unique_ptr<AnalyseZoeker> zoeker;
+  try {
+    zoeker = std::make_unique<AnalyseZoeker>(mib << 20);
+  } catch (const std::bad_alloc&) {
+    return Fout("no memory for a table of ", mib, " MiB");
+  }
+  zoeker->Zoek(*p, opdracht);
   return 0;
 }
 
@@ -355,6 +397,7 @@ int main(int argc, char** argv) {
   if (args[0] == "zetten") return Zetten(args);
   if (args[0] == "perft") return PerftCommando(args);
   if (args[0] == "zoek") return ZoekCommando(args);
+  if (args[0] == "analyse") return AnalyseCommando(args);
   if (args[0] == "zelfspel") return ZelfspelCommando(args);
   if (args[0] == "bench") {
     if (args.size() > 1) return Fout("bench takes no arguments");
@@ -365,5 +408,5 @@ int main(int argc, char** argv) {
   if (args[0] == "lessen") return LessenCommando(args);
   if (args[0] == "opslaan") return OpslaanCommando(args);
   return Fout("unknown command '", args[0],
-              "' (zetten, perft, zoek, bench, zelfspel, zet, match, lessen, opslaan)");
+              "' (zetten, perft, zoek, analyse, bench, zelfspel, zet, match, lessen, opslaan)");
 }
