@@ -13,6 +13,7 @@ void Spel::ComputerZet() {
   const Stelling& p = regels_.HuidigeStelling();
   const int bedenktijd = instellingen_.Bedenktijd;
   const int vertraging = instellingen_.Vertraging;
+  ZetModus(Modus::ComputerAanZet);
 
   // 1. The deadline in whole seconds; the window shows that the computer is thinking.
   const std::int32_t eindtijd = RondAf(venster_.Klok() + bedenktijd);
@@ -28,12 +29,12 @@ void Spel::ComputerZet() {
   opdracht.TijdOp = [&] { return KlokVerschil(venster_.Klok(), eindtijd) >= 0; };
   opdracht.Stop = &stoppen_;
   const int niveau = instellingen_.Niveau;
-  computerDenkt_ = true;
   venster_.Reken([&] {
     laatsteZoektocht_ = niveau > 0 ? denker_.ZoekNiveau(p, niveau, niveauToeval_, &stoppen_)
                                    : denker_.Zoek(p, opdracht);
   });
-  computerDenkt_ = false;
+  // The thinking is over: what follows (the move shown, or the game's end) belongs to the game.
+  Terug();
   WisUitleg();  // "wait, the computer is thinking" has done its work
   const ZoekUitkomst& uitkomst = laatsteZoektocht_;
   if (uitkomst.Gestopt) {
@@ -44,6 +45,7 @@ void Spel::ComputerZet() {
   // The position record keeps the move-list window the search gave its root, as a saved game
   // stores it.
   regels_.ZetVenster(1, uitkomst.LaatsteZet);
+  partij_.Positie = regels_.HuidigeStelling();
   const int waarde = uitkomst.Waarde;
 
   // 3. The turn is counted with its move (SpeelZet); a turn without one starts a new game.
@@ -53,11 +55,11 @@ void Spel::ComputerZet() {
   // 4. The outcome.
   if (waarde == -Winst) {
     // The computer has no legal move: player 1 wins and a new game starts.
-    if (!regels_.HeeftZet()) BeeindigSpel(1, Einde::GeenZetMeer);
+    if (!regels_.HeeftZet()) BeeindigSpel(1, Afloop::GeenZet);
     return;
   }
   if (waarde < -MaxMateriaal) {
-    BeeindigSpel(1, Einde::Opgegeven);
+    BeeindigSpel(1, Afloop::Opgegeven);
     return;
   }
   if (waarde > MaxMateriaal) {
@@ -81,7 +83,7 @@ void Spel::ComputerZet() {
   do {
     const int van = rest[0];
     const int naar = rest[1];
-    if (rest.Lengte() >= 3) geslagenVakje = VeldNaarVakje(rest[2], omgedraaid_);
+    if (rest.Lengte() >= 3) geslagenVakje = VeldNaarVakje(rest[2], Omgedraaid());
     ToonVakje(van, BeeldLeeg);
     if (rest.Lengte() > 3) {
       ToonVakje(naar, BeeldGekozen);

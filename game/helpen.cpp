@@ -31,22 +31,23 @@ void Spel::WisUitleg() {
 void Spel::Weiger(Reden reden) {
   Geluid(Geluidje::Fout);
   // A lesson tells the reason in its own panel, beside the lesson's hint.
-  if (reden != Reden::Geen && !lesBezig_) Leg(UitlegZin(reden), UitlegDuurMs);
+  if (modus_ == Modus::Lessen)
+    les_.Weiger(UitlegZin(reden));
+  else if (reden != Reden::Geen)
+    Leg(UitlegZin(reden), UitlegDuurMs);
 }
 
 void Spel::KlikTijdensBeurt() {
-  if (computerDenkt_) Leg(ComputerDenktZin, UitlegDuurMs);
+  if (modus_ == Modus::ComputerAanZet) Leg(ComputerDenktZin, UitlegDuurMs);
 }
 
 void Spel::Tip() {
-  if (lesBezig_) {
-    // In a lesson the tip is the lesson's own next move.
-    if (lesKlaar_) return;
-    WisVoorTip();
-    MarkeerTip(lessen_[static_cast<std::size_t>(lesNr_ - 1)].Stappen[lesStap_].Goed[0]);
+  // In a lesson the tip is the lesson's own next move.
+  if (modus_ == Modus::Lessen) {
+    les_.Tip();
     return;
   }
-  if (!spelBezig_ || computerDenkt_ || !PersoonAanZet()) return;
+  if (modus_ != Modus::SpelBezig || !PersoonAanZet()) return;
   const Stelling& p = regels_.HuidigeStelling();
   WisVoorTip();
   ZoekOpdracht opdracht;
@@ -55,7 +56,7 @@ void Spel::Tip() {
   ZoekUitkomst uitkomst;
   venster_.Reken([&] { uitkomst = denker_.Zoek(p, opdracht); });
   if (uitkomst.Gestopt || uitkomst.BesteZet.Lengte() < 2) return;
-  MarkeerTip(uitkomst.BesteZet);
+  Leg(MarkeerTip(uitkomst.BesteZet), 0);
 }
 
 void Spel::WisVoorTip() {
@@ -70,7 +71,7 @@ void Spel::WisVoorTip() {
   Markeer(Markering::MagZetten, {});
 }
 
-void Spel::MarkeerTip(const Zet& zet) {
+std::string Spel::MarkeerTip(const Zet& zet) {
   std::vector<int> landingen;
   if (zet.Lengte() == 2)
     landingen.push_back(zet[1]);
@@ -79,11 +80,7 @@ void Spel::MarkeerTip(const Zet& zet) {
   Markeer(Markering::TipVan, {zet[0]});
   Markeer(Markering::TipNaar, std::move(landingen));
   // The move in the board's coordinates too, for a player who listens.
-  const std::string zin = TipZin(zet.Lengte() > 2) + " Dat is " + ZetNotatie(zet) + ".";
-  if (lesBezig_)
-    venster_.ZetTekst(Label::LesUitleg, zin);
-  else
-    Leg(zin, 0);
+  return TipZin(zet.Lengte() > 2) + " Dat is " + ZetNotatie(zet) + ".";
 }
 
 }  // namespace velvik

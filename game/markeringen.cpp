@@ -31,9 +31,14 @@ void Spel::Markeer(Markering soort, std::vector<int> velden) {
   // Nothing to tell the window when an empty set stays empty.
   if (velden.empty() && markeringen_[i].empty()) return;
   markeringen_[i] = std::move(velden);
+  // The last move's marks belong to the game on the board, and wait with it for the lessons.
+  if (modus_ != Modus::Lessen) {
+    if (soort == Markering::ZetVanNaar) partij_.ZetVanNaar = markeringen_[i];
+    if (soort == Markering::Geslagen) partij_.Geslagen = markeringen_[i];
+  }
   std::uint64_t vakjes = 0;
   for (int veld : markeringen_[i]) {
-    const int vakje = VeldNaarVakje(veld, omgedraaid_);
+    const int vakje = VeldNaarVakje(veld, Omgedraaid());
     if (vakje < 64) vakjes |= std::uint64_t{1} << vakje;
   }
   // A flash ends by itself in the window, or at the next click.

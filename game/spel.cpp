@@ -45,7 +45,7 @@ Spel::Spel(Venster& venster, Muziek& muziek, GeluidjesSpeler* geluidjes)
 // The window's start state; "Opnieuw spelen" runs it again. The game on the board is left as
 // it is and stays playable.
 void Spel::Load() {
-  // Lessons under way end first: the game they kept waiting is the one the window reloads.
+  // Lessons under way end first: the game waiting for them is the one the window reloads.
   StopLessen();
   // 1. The music: start, then the two switches that leave it playing.
   muziek_.StartMuziek();
@@ -60,44 +60,91 @@ void Spel::Load() {
   venster_.ZetTekst(Label::SpelerBeurt, "");
   // 5. The first-use defaults.
   PasEersteGebruikToe(instellingen_);
-  // 6. The buttons: "1 zet terug" never stands on top of "Spel starten".
-  VerbergOngedaan();
-  startenZichtbaar_ = true;
-  venster_.ZetKnop(Knop::Starten, true, true);
-  // A game kept from the last run can be continued; a kept file that cannot be read is
-  // dropped without a word.
-  verderZichtbaar_ = LeesBewaardSpel().has_value();
-  venster_.ZetKnop(Knop::Verder, verderZichtbaar_, verderZichtbaar_);
-  ToonTipKnop();
-  // 7. The menus. The play mode follows the stored number of players, and the speed and
-  // think-time marks the stored values, so what is ticked is what is played.
+  // 6. The buttons and the menus of the waiting window: "Spel starten" without "1 zet terug"
+  // on top of it, saving and opening disabled, the number of players to choose. A game kept
+  // from the last run can be continued; a kept file that cannot be read is dropped without a
+  // word.
+  bewaardWacht_ = LeesBewaardSpel().has_value();
   spelersKiesbaar_ = true;
-  tegenComputer_ = instellingen_.AantalSpelers != 2;
+  ZetModus(Modus::Wachten);
+  // 7. The marks. The play mode follows the stored number of players, and the speed and
+  // think-time marks the stored values, so what is ticked is what is played.
+  partij_.TegenComputer = instellingen_.AantalSpelers != 2;
   ZetVinkjes();
-  venster_.ZetMenu(Menu::Opslaan, false, false);
-  venster_.ZetMenu(Menu::Openen, false, false);
   // 8. The games won, hidden and back to zero.
   venster_.ZetZichtbaar(Label::Score1, false);
   venster_.ZetZichtbaar(Label::Score2, false);
-  gewonnen1_ = GetagdAantal{};
-  gewonnen2_ = 0;
+  partij_.Gewonnen1 = GetagdAantal{};
+  partij_.Gewonnen2 = 0;
   ToonScore1();
   ToonScore2();
   // 9. Side 1 at the bottom; a board that was shown the other way is redrawn so that the
   // pictures stand where clicks address them.
-  const bool wasOmgedraaid = omgedraaid_;
-  omgedraaid_ = true;
+  const bool wasOmgedraaid = partij_.Omgedraaid;
+  partij_.Omgedraaid = true;
   if (!wasOmgedraaid) TekenBord(regels_.HuidigeStelling());
   ZetFocusOpBegin();
   // 10. The check box shows the stored setting (setting it runs no command); it can be used
   // in a two-player game only.
-  venster_.ZetOmdraaienVak(!tegenComputer_, instellingen_.BordOmdraaien != 0);
+  venster_.ZetOmdraaienVak(!partij_.TegenComputer, instellingen_.BordOmdraaien != 0);
+}
+
+void Spel::ZetModus(Modus modus) {
+  // The computer's turn, a game's end and the lessons come from a game mode and go back to it.
+  if (modus_ == Modus::Wachten || modus_ == Modus::SpelBezig) terug_ = modus_;
+  modus_ = modus;
+  ToonModus();
+}
+
+Modus Spel::SpelModus() const {
+  return modus_ == Modus::Wachten || modus_ == Modus::SpelBezig ? modus_ : terug_;
+}
+
+bool Spel::BordSpeelbaar() const {
+  switch (modus_) {
+    case Modus::SpelBezig:
+    case Modus::Lessen:
+      return true;
+    case Modus::Wachten:
+      return partij_.Bezig();  // a game left on the board by "Opnieuw spelen"
+    case Modus::ComputerAanZet:
+    case Modus::SpelAfgelopen:
+      return false;
+  }
+  return false;
+}
+
+bool Spel::OngedaanGetoond() const {
+  // While "Spel starten" is shown (after "Opnieuw spelen") the undo button waits hidden.
+  return (modus_ == Modus::SpelBezig || modus_ == Modus::ComputerAanZet) &&
+         SpelModus() == Modus::SpelBezig && partij_.Geschiedenis.size() >= 2;
+}
+
+void Spel::ToonModus() {
+  const Modus spel = SpelModus();
+  const bool lessen = modus_ == Modus::Lessen;
+  // "Spel starten", and "Verder spelen" beside it, until a game is started or continued.
+  const bool starten = spel == Modus::Wachten;
+  const bool verder = starten && bewaardWacht_;
+  venster_.ZetKnop(Knop::Starten, starten, starten);
+  venster_.ZetKnop(Knop::Verder, verder, verder);
+  const bool ongedaan = OngedaanGetoond();
+  venster_.ZetKnop(Knop::Ongedaan, ongedaan, ongedaan);
+  // The tip while a person is to move in a game under way; the lessons have their own button.
+  const int aanZet = regels_.HuidigeStelling().AanZet;
+  const bool tip = modus_ == Modus::SpelBezig && PersoonAanZet() && (aanZet == 1 || aanZet == 2);
+  venster_.ZetKnop(Knop::Tip, tip, tip);
+  venster_.ZetMenu(Menu::Tip, tip || lessen, false);
+  // Nothing in the menu reaches the game that waits for the lessons.
+  const bool bestanden = spel == Modus::SpelBezig && !lessen;
+  venster_.ZetMenu(Menu::Opslaan, bestanden, false);
+  venster_.ZetMenu(Menu::Openen, bestanden, false);
+  venster_.ZetMenu(Menu::Spelers, spelersKiesbaar_ && !lessen, false);
 }
 
 void Spel::ZetVinkjes() {
-  venster_.ZetMenu(Menu::Spelers, spelersKiesbaar_, false);
-  venster_.ZetMenu(Menu::Speler1, true, tegenComputer_);
-  venster_.ZetMenu(Menu::Speler2, true, !tegenComputer_);
+  venster_.ZetMenu(Menu::Speler1, true, partij_.TegenComputer);
+  venster_.ZetMenu(Menu::Speler2, true, !partij_.TegenComputer);
   for (int i = 0; i < 3; ++i)
     venster_.ZetMenu(static_cast<Menu>(static_cast<int>(Menu::Snelheid1) + i), true,
                      instellingen_.Vertraging == SnelheidVertraging[i]);
@@ -114,33 +161,28 @@ void Spel::ZetVinkjes() {
 
 void Spel::ToonScore1() {
   venster_.ZetTekst(Label::Score1,
-                    instellingen_.Namen[1] + " - " + std::to_string(gewonnen1_.Waarde));
+                    instellingen_.Namen[1] + " - " + std::to_string(partij_.Gewonnen1.Waarde));
 }
 
 void Spel::ToonScore2() {
-  venster_.ZetTekst(Label::Score2, instellingen_.Namen[2] + " - " + std::to_string(gewonnen2_));
+  venster_.ZetTekst(Label::Score2,
+                    instellingen_.Namen[2] + " - " + std::to_string(partij_.Gewonnen2));
 }
 
 void Spel::Starten() {
   // A new game: the kept one is not wanted any more.
   WisBewaardSpel();
-  startenZichtbaar_ = false;
-  verderZichtbaar_ = false;
-  venster_.ZetKnop(Knop::Starten, false, false);
-  venster_.ZetKnop(Knop::Verder, false, false);
-  venster_.ZetMenu(Menu::Opslaan, true, false);
-  venster_.ZetMenu(Menu::Openen, true, false);
+  bewaardWacht_ = false;
+  // "Spel starten" gives way, saving and opening are enabled.
+  ZetModus(Modus::SpelBezig);
   NieuwSpel();
-  beurtStart_ = RondAf(venster_.Klok());
-  spelBezig_ = true;
-  Zeg("Het spel begint. " + BeurtZin(SpelerVan(1, tegenComputer_)));
+  partij_.BeurtStart = RondAf(venster_.Klok());
+  Zeg("Het spel begint. " + BeurtZin(SpelerVan(1, partij_.TegenComputer)));
 }
 
 void Spel::NieuwSpel() {
-  spelBezig_ = false;
   venster_.ZetTekst(Label::AantalBeurten, "0");
-  VerbergOngedaan();
-  tijd1_ = tijd2_ = aantalBeurten_ = 0;
+  partij_.Tijd1 = partij_.Tijd2 = partij_.AantalBeurten = 0;
   // A selection of the previous game means nothing on the new board, nor do its marks and
   // explanations.
   WisSelectie();
@@ -149,13 +191,13 @@ void Spel::NieuwSpel() {
   zetZin_.clear();
   ZetFocusOpBegin();
   regels_.ZetNieuwePositie();
-  geschiedenis_.assign(1, regels_.HuidigeStelling());
+  partij_.Positie = regels_.HuidigeStelling();
+  // One entry: "1 zet terug" is hidden.
+  partij_.Geschiedenis.assign(1, partij_.Positie);
   ToonStatus();
   TekenBord(regels_.HuidigeStelling());
   LeesInstellingen(instellingen_);
-  spelBezig_ = true;
   aantalStukken_[1] = aantalStukken_[2] = 12;
-  ToonTipKnop();
 }
 
 void Spel::ToonStatus() {
@@ -179,94 +221,103 @@ void Spel::ToonStatus() {
   venster_.ZetTekst(Label::ScoreSpeler2,
                     instellingen_.Namen[2] + " - " + std::to_string(12 - aantalStukken_[1]));
   if (aantalStukken_[1] == 0)
-    BeeindigSpel(2, Einde::AllesGeslagen);
+    BeeindigSpel(2, Afloop::GeenStukken);
   else if (aantalStukken_[2] == 0)
-    BeeindigSpel(1, Einde::AllesGeslagen);
+    BeeindigSpel(1, Afloop::GeenStukken);
   venster_.ZetZichtbaar(Label::Score1, true);
   venster_.ZetZichtbaar(Label::Score2, true);
-  venster_.ZetTekst(Label::AantalBeurten, std::to_string(aantalBeurten_));
-  ToonTipKnop();
+  venster_.ZetTekst(Label::AantalBeurten, std::to_string(partij_.AantalBeurten));
+  // The side to move may have changed, and with it the tip.
+  ToonModus();
 }
 
 void Spel::Ongedaan() {
-  if (lesBezig_) return;
-  const int n = tegenComputer_ ? 2 : 1;
-  const int u = static_cast<int>(geschiedenis_.size());
+  if (!OngedaanGetoond()) return;
+  std::vector<Stelling>& geschiedenis = partij_.Geschiedenis;
+  const int n = partij_.TegenComputer ? 2 : 1;
+  const int u = static_cast<int>(geschiedenis.size());
   if (u - n < 1) return;
   WisSelectie();
   WisMarkeringen();
-  regels_.ZetStelling(geschiedenis_[u - n - 1]);
+  partij_.Positie = geschiedenis[u - n - 1];
+  regels_.ZetStelling(partij_.Positie);
   TekenBord(regels_.HuidigeStelling());
-  aantalBeurten_ -= n;
+  partij_.AantalBeurten -= n;
   ToonStatus();
-  for (int i = 0; i < n && geschiedenis_.size() > 1; ++i) geschiedenis_.pop_back();
-  if (geschiedenis_.size() < 2) VerbergOngedaan();
+  for (int i = 0; i < n && geschiedenis.size() > 1; ++i) geschiedenis.pop_back();
+  // With one entry left "1 zet terug" goes.
+  ToonModus();
   zetZin_.clear();
   Zeg(std::string(n == 2 ? "Jouw zet en die van de computer zijn teruggenomen. "
                          : "De laatste zet is teruggenomen. ") +
-      BeurtZin(SpelerVan(regels_.HuidigeStelling().AanZet, tegenComputer_)));
+      BeurtZin(SpelerVan(regels_.HuidigeStelling().AanZet, partij_.TegenComputer)));
 }
 
 void Spel::ZetStelling(const Stelling& p) {
+  partij_.Positie = p;
+  partij_.Geschiedenis.assign(1, p);
   regels_.ZetStelling(p);
-  geschiedenis_.assign(1, p);
 }
 
 void Spel::DraaiBord(bool omgedraaid) {
-  omgedraaid_ = omgedraaid;
+  partij_.Omgedraaid = omgedraaid;
   TekenBord(regels_.HuidigeStelling());
 }
 
 void Spel::SpeelZet(const Zet& zet, double bedacht) {
   const Stelling& p = regels_.HuidigeStelling();
   Geluid(ZetGeluidje(p, zet));
-  zetZin_ = ZetZin(p, zet, SpelerVan(p.AanZet, tegenComputer_));
-  std::int32_t& tijd = p.AanZet == 1 ? tijd1_ : tijd2_;
+  zetZin_ = ZetZin(p, zet, SpelerVan(p.AanZet, partij_.TegenComputer));
+  std::int32_t& tijd = p.AanZet == 1 ? partij_.Tijd1 : partij_.Tijd2;
   tijd = RondAf(tijd + bedacht);
   regels_.SpeelZet(zet);
-  geschiedenis_.push_back(regels_.HuidigeStelling());
-  ToonOngedaan();
-  ++aantalBeurten_;
-  Zeg(zetZin_ + " " + BeurtZin(SpelerVan(regels_.HuidigeStelling().AanZet, tegenComputer_)));
+  partij_.Positie = regels_.HuidigeStelling();
+  partij_.Geschiedenis.push_back(partij_.Positie);
+  ++partij_.AantalBeurten;
+  // Two entries or more: "1 zet terug" is there.
+  ToonModus();
+  Zeg(zetZin_ + " " + BeurtZin(SpelerVan(regels_.HuidigeStelling().AanZet, partij_.TegenComputer)));
 }
 
-void Spel::BeeindigSpel(int winnaar, Einde einde) {
+void Spel::BeeindigSpel(int winnaar, Afloop afloop) {
   ++eindes_;
+  // No tip, no move and no undo while the party and the message are on.
+  ZetModus(Modus::SpelAfgelopen);
+  const bool tegenComputer = partij_.TegenComputer;
   // Said before the party and the message box, after the move that ended the game.
-  const Afloop afloop = einde == Einde::AllesGeslagen ? Afloop::GeenStukken
-                        : einde == Einde::GeenZetMeer ? Afloop::GeenZet
-                                                      : Afloop::Opgegeven;
   const std::string uitslag =
-      WinstZin(SpelerVan(winnaar, tegenComputer_), SpelerVan(3 - winnaar, tegenComputer_), afloop);
+      WinstZin(SpelerVan(winnaar, tegenComputer), SpelerVan(3 - winnaar, tegenComputer), afloop);
   Zeg(zetZin_.empty() ? uitslag : zetZin_ + " " + uitslag);
   const int niveau = instellingen_.Niveau;  // the level this game was played at
   // A player who has won gets a party over the board before the message; a child who lost
   // to the computer a kind word after it.
-  const bool persoonWint = !tegenComputer_ || winnaar == 1;
+  const bool persoonWint = !tegenComputer || winnaar == 1;
   if (persoonWint) {
     Geluid(Geluidje::Gewonnen);
     venster_.Feest(VakjesVan(winnaar), FeestDuurMs);
   } else {
     Geluid(Geluidje::Verloren);
   }
-  if (einde == Einde::Opgegeven)
+  if (afloop == Afloop::Opgegeven)
     venster_.Melding("De computer geeft het op !", Pictogram::Uitroep);
   else
     venster_.Melding(instellingen_.Namen[winnaar] + " wint dit spel !",
-                     einde == Einde::AllesGeslagen ? Pictogram::Uitroep : Pictogram::Geen);
-  if (einde != Einde::GeenZetMeer) {
+                     afloop == Afloop::GeenStukken ? Pictogram::Uitroep : Pictogram::Geen);
+  if (afloop != Afloop::GeenZet) {
     // The count changes once the message has been closed.
     if (winnaar == 1) {
-      gewonnen1_.TelEenBij();
+      partij_.Gewonnen1.TelEenBij();
       ToonScore1();
     } else {
-      ++gewonnen2_;
+      ++partij_.Gewonnen2;
       ToonScore2();
     }
   }
   NieuwSpel();
+  // Play goes on at once, in the mode the game was played in.
+  Terug();
   Zeg(uitslag + " " +
-      (persoonWint ? "Een nieuw spel begint. " + BeurtZin(SpelerVan(1, tegenComputer_))
+      (persoonWint ? "Een nieuw spel begint. " + BeurtZin(SpelerVan(1, tegenComputer))
                    : AanmoedigingZin(niveau)));
 }
 
@@ -274,21 +325,14 @@ Oordeel Spel::Controleer(const Zet& z) {
   const Oordeel oordeel = regels_.ControleerZet(z);
   if (oordeel != Oordeel::GeenZetMeer) return oordeel;
   // A lesson's position ends no game.
-  if (lesBezig_) return Oordeel::GeenZet;
+  if (modus_ == Modus::Lessen) return Oordeel::GeenZet;
   // The side that is not to move wins.
-  BeeindigSpel(3 - regels_.HuidigeStelling().AanZet, Einde::GeenZetMeer);
+  BeeindigSpel(3 - regels_.HuidigeStelling().AanZet, Afloop::GeenZet);
   return Oordeel::GeenZet;
 }
 
 bool Spel::PersoonAanZet() const {
-  return !tegenComputer_ || regels_.HuidigeStelling().AanZet == 1;
-}
-
-void Spel::ToonTipKnop() {
-  const bool kan = spelBezig_ && !computerDenkt_ && PersoonAanZet() &&
-                   (regels_.HuidigeStelling().AanZet == 1 || regels_.HuidigeStelling().AanZet == 2);
-  venster_.ZetKnop(Knop::Tip, kan, kan);
-  venster_.ZetMenu(Menu::Tip, kan, false);
+  return !partij_.TegenComputer || regels_.HuidigeStelling().AanZet == 1;
 }
 
 Geluidje ZetGeluidje(const Stelling& voor, const Zet& zet) {
@@ -306,23 +350,64 @@ void Spel::Geluid(Geluidje geluidje) {
 std::uint64_t Spel::VakjesVan(int kant) const {
   std::uint64_t vakjes = 0;
   for (int i = 0; i < 64; ++i)
-    if (regels_.HuidigeStelling().Bord[VakjeNaarVeld(i, omgedraaid_)] & KantBit(kant))
+    if (regels_.HuidigeStelling().Bord[VakjeNaarVeld(i, Omgedraaid())] & KantBit(kant))
       vakjes |= std::uint64_t{1} << i;
   return vakjes;
 }
 
-void Spel::ToonOngedaan() {
-  // While "Spel starten" is shown (after "Opnieuw spelen") the undo button waits hidden.
-  if (startenZichtbaar_) return;
-  ongedaanZichtbaar_ = true;
-  venster_.ZetKnop(Knop::Ongedaan, true, true);
+// The lessons take the board; the game in play waits as it stands, its turn's clock stopped.
+void Spel::LeerDammen() {
+  if (les_.Lessen().empty()) {
+    venster_.Melding("De lessen kunnen niet gelezen worden.\n" + les_.Fout(), Pictogram::Uitroep);
+    return;
+  }
+  if (modus_ != Modus::Lessen) {
+    les_.Wacht(partij_.Bezig() ? KlokVerschil(venster_.Klok(), partij_.BeurtStart) : 0);
+    // The lessons' panel, side 1 at the bottom, and no menu command that would reach the
+    // waiting game.
+    ZetModus(Modus::Lessen);
+    venster_.ToonLessen(true);
+    venster_.ZetTekst(Label::Info,
+                      "Leer dammen ! Doe wat er rechts staat. Met 'Stoppen met de lessen' ga "
+                      "je terug naar je spel.");
+  }
+  les_.Begin(les_.EersteOpen());
+}
+
+void Spel::KiesLes() {
+  const int nr = les_.Kies();
+  if (nr < 1) return;
+  if (modus_ != Modus::Lessen) LeerDammen();
+  les_.Begin(nr);
+}
+
+void Spel::StopLessen() {
+  if (modus_ != Modus::Lessen) return;
+  // The lesson's selection and marks go; the waiting game comes back as it was: position,
+  // history, turn clock, board turned, marks.
+  WisSelectie();
+  WisMarkeringen();
+  regels_.ZetStelling(partij_.Positie);
+  const bool bezig = partij_.Bezig();
+  if (bezig) partij_.BeurtStart = RondAf(venster_.Klok() - les_.Verstreken());
+  Terug();
+  venster_.ToonLessen(false);
+  TekenBord(regels_.HuidigeStelling());
+  const auto zetVanNaar = partij_.ZetVanNaar, geslagen = partij_.Geslagen;
+  Markeer(Markering::ZetVanNaar, zetVanNaar);
+  Markeer(Markering::Geslagen, geslagen);
+  ZetVinkjes();
+  if (bezig) ToonStatus();
+  venster_.ZetTekst(Label::Info, bezig ? "Je spel staat weer klaar. Speel maar verder !"
+                                       : "Klik op 'Spel starten' om een spel te spelen.");
 }
 
 void Spel::BeweegOver(Element element) {
   const char* tekst = "";
   switch (element) {
     case Element::Achtergrond:
-      tekst = spelBezig_ || lesBezig_ ? "Mededelingen verschijnen hier !" : StartTekst;
+      tekst = partij_.Bezig() || modus_ == Modus::Lessen ? "Mededelingen verschijnen hier !"
+                                                         : StartTekst;
       break;
     case Element::Starten:
       tekst = "Klik hier om een nieuw spel te beginnen.";

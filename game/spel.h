@@ -1,8 +1,9 @@
 #pragma once
 // The game behind the game window: starting and ending games, the status panel, taking moves
 // back, entering moves by clicking squares, the computer's turn and the menu commands. It
-// holds the game state for the whole run and shows everything through Venster, so it runs
-// the same under the Qt window and under the tests' recording fake.
+// holds the game in play (one Partij) and one mode that says what the game is doing, routes the
+// window's events by that mode (the lessons to their own class), and shows everything through
+// Venster, so it runs the same under the Qt window and under the tests' recording fake.
 
 #include <array>
 #include <atomic>
@@ -14,6 +15,9 @@
 
 #include "ai/iteratie.h"
 #include "ai/niveau.h"
+#include "game/lesmodus.h"
+#include "game/partij.h"
+#include "game/vaknamen.h"
 #include "game/venster.h"
 #include "lessen/lessen.h"
 #include "rules/spelregels.h"
@@ -73,9 +77,17 @@ enum class Toets { Links, Rechts, Omhoog, Omlaag, Kies, Loslaten, Terug };
 // The little sound of a move played from `voor`: a crowning, a capture or a step.
 Geluidje ZetGeluidje(const Stelling& voor, const Zet& zet);
 
-// How a game ends. A side taking the last piece and the computer resigning count a win; a side
-// left without a move loses without the win being counted.
-enum class Einde { AllesGeslagen, GeenZetMeer, Opgegeven };
+// What the game is doing; what the window offers (clicks, keys, Tip, undo, the start buttons,
+// the menu items that reach the game) follows from it.
+enum class Modus {
+  // Waiting for "Spel starten" (and "Verder spelen" when a game was kept). A game that
+  // "Opnieuw spelen" left on the board still takes moves.
+  Wachten,
+  SpelBezig,       // a game under way
+  ComputerAanZet,  // the computer thinks about its move
+  SpelAfgelopen,   // a game has ended: the party and the message, until the new game stands
+  Lessen,          // "Leer dammen" (game/lesmodus.h); the game waits meanwhile
+};
 
 class Spel {
  public:
@@ -128,22 +140,24 @@ class Spel {
   bool MagOpenen();
   void Openen(const std::filesystem::path& pad);
 
-  // --- the lessons of "Leer dammen" (lesmodus.cpp) ---
+  // --- the lessons of "Leer dammen" (game/lesmodus.h) ---
   // Reads the lessons' file, once at start; a file that is refused is told when the lessons
   // are asked for.
-  void LaadLessen(const std::filesystem::path& pad);
+  void LaadLessen(const std::filesystem::path& pad) { les_.Laad(pad); }
   // "Leer dammen": the lessons in the game window, from the first one not yet solved. The
   // game on the board waits, and comes back as it was when the lessons end.
   void LeerDammen();
-  void VolgendeLes();  // "Volgende les"
-  void KiesLes();      // "Les kiezen": every lesson in a list, a star beside the solved ones
-  void StopLessen();   // "Stoppen met de lessen"
-  bool LesBezig() const { return lesBezig_; }
-  int HuidigeLes() const { return lesNr_; }  // 1-based, while the lessons are on
-  bool IsHuidigeLesGehaald() const { return lesKlaar_; }
-  const std::vector<Les>& Lessen() const { return lessen_; }
+  void VolgendeLes() {  // "Volgende les"
+    if (modus_ == Modus::Lessen) les_.Volgende();
+  }
+  void KiesLes();     // "Les kiezen": every lesson in a list, a star beside the solved ones
+  void StopLessen();  // "Stoppen met de lessen"
+  bool LesBezig() const { return modus_ == Modus::Lessen; }
+  int HuidigeLes() const { return les_.Nummer(); }  // 1-based, while the lessons are on
+  bool IsHuidigeLesGehaald() const { return les_.Klaar(); }
+  const std::vector<Les>& Lessen() const { return les_.Lessen(); }
   // The numbers of the lessons solved, kept between runs.
-  std::vector<int> GehaaldeLessen() const;
+  std::vector<int> GehaaldeLessen() const { return les_.Gehaald(); }
 
   // --- the pieces the window and the tests read ---
   void NieuwSpel();
@@ -154,7 +168,8 @@ class Spel {
   // under way plays nothing. May be called while the search runs on another thread.
   void StopDenken() { stoppen_.store(true); }
   // The window is closing or "Stoppen" was chosen: a game in progress is kept for the next
-  // run ("Verder spelen"); a game not worth keeping removes an older kept one.
+  // run ("Verder spelen"); a game not worth keeping removes an older kept one. During the
+  // lessons that is the game waiting for them; the lessons go on.
   void BewaarVoorLater();
   // "Verder spelen": the kept game continues as it stood.
   void VerderSpelen();
@@ -166,7 +181,11 @@ class Spel {
   void DraaiBord(bool omgedraaid);
 
   // --- what the window and the tests read ---
+  Modus HuidigeModus() const { return modus_; }
+  // The game in play (waiting for the lessons while they are on).
+  const Partij& HuidigePartij() const { return partij_; }
   const Spelregels& Regels() const { return regels_; }
+  // The position on the board: the game's, or a lesson's while the lessons are on.
   const Stelling& HuidigeStelling() const { return regels_.HuidigeStelling(); }
   const Instellingen& Settings() const { return instellingen_; }
   const Selectie& HuidigeSelectie() const { return selectie_; }
@@ -180,52 +199,63 @@ class Spel {
   // The easy levels' chance; seeded afresh for every run (tests seed it themselves).
   Toeval& NiveauToeval() { return niveauToeval_; }
 
-  // A game is under way (started or opened): the board takes clicks.
-  bool SpelBezig() const { return spelBezig_; }
-  std::int32_t AantalBeurten() const { return aantalBeurten_; }
+  // A game is under way (started, opened or continued) and on the board.
+  bool SpelBezig() const { return modus_ != Modus::Lessen && partij_.Bezig(); }
+  std::int32_t AantalBeurten() const { return partij_.AantalBeurten; }
   // 16 bits, or 32 once past 32767, as the saved game keeps it.
-  const GetagdAantal& Gewonnen1() const { return gewonnen1_; }
-  std::int32_t Gewonnen2() const { return gewonnen2_; }
+  const GetagdAantal& Gewonnen1() const { return partij_.Gewonnen1; }
+  std::int32_t Gewonnen2() const { return partij_.Gewonnen2; }
   // The pieces of side 1 or 2 on the board at the last status.
   std::int32_t AantalStukken(int kant) const { return aantalStukken_[kant]; }
-  std::int32_t Tijd1() const { return tijd1_; }
-  std::int32_t Tijd2() const { return tijd2_; }
-  std::int32_t BeurtStart() const { return beurtStart_; }
-  // The board as drawn: true with side 1 at the bottom, false with side 2 there.
-  bool Omgedraaid() const { return omgedraaid_; }
-  // The positions of the game: the first one, then one after every move of either side, with
-  // the new side to move. Undo walks back through it.
-  const std::vector<Stelling>& Geschiedenis() const { return geschiedenis_; }
+  std::int32_t Tijd1() const { return partij_.Tijd1; }
+  std::int32_t Tijd2() const { return partij_.Tijd2; }
+  std::int32_t BeurtStart() const { return partij_.BeurtStart; }
+  // The board as drawn: true with side 1 at the bottom, false with side 2 there. A lesson is
+  // always drawn with side 1 at the bottom.
+  bool Omgedraaid() const { return modus_ == Modus::Lessen || partij_.Omgedraaid; }
+  const std::vector<Stelling>& Geschiedenis() const { return partij_.Geschiedenis; }
   // The computer plays side 2 while "1 (JIJ tegen de COMPUTER)" carries its mark; the undo
   // count and the board turning follow the same mark.
-  bool TegenComputer() const { return tegenComputer_; }
+  bool TegenComputer() const { return partij_.TegenComputer; }
 
  private:
+  friend class LesModus;
+
+  // The one place the mode changes; the window is then brought in line with it. The computer's
+  // turn, the end of a game and the lessons go back to the mode they came from (Terug).
+  void ZetModus(Modus modus);
+  void Terug() { ZetModus(terug_); }
+  // The window's clickable and visible things as the mode (and the side to move, and the
+  // history) has them.
+  void ToonModus();
+  // The mode a game is played in now: the one the computer's turn, the end of a game or the
+  // lessons will go back to.
+  Modus SpelModus() const;
+  // The board takes clicks: a game to play on it, or a lesson.
+  bool BordSpeelbaar() const;
+  bool OngedaanGetoond() const;
+
   // The one home of a move of either side: played on the board, the mover's thinking time
   // charged, the turn to the other side, the move list stale, the position appended to the
   // history, the undo button shown and the move counted.
   void SpeelZet(const Zet& zet, double bedacht);
-  // The one end of a game: the message box, the win counted when it counts, a new game.
-  void BeeindigSpel(int winnaar, Einde einde);
+  // The one end of a game: the party or a kind word, the message box, the win counted when it
+  // counts, a new game.
+  void BeeindigSpel(int winnaar, Afloop afloop);
   // Judges a move string; a side left without a move ends the game here and the string is
   // answered as no move.
   Oordeel Controleer(const Zet& z);
-  void ToonOngedaan();
-  // The tip's button and menu item, usable while a person is to move in a game under way.
-  void ToonTipKnop();
   bool PersoonAanZet() const;
   void Geluid(Geluidje geluidje);
   // The explanation line; UitlegDuurMs for a refused click, 0 to keep it until cleared.
   void Leg(const std::string& zin, int duurMs);
   void WisUitleg();
-  // A first click or a leg refused: the reason in the explanation line and a little sound.
+  // A first click or a leg refused: the reason where the mode tells it, and a little sound.
   void Weiger(Reden reden);
   // The squares of the pieces of side kant, as screen squares.
   std::uint64_t VakjesVan(int kant) const;
-  // The game on the board as the saved-game file keeps it.
-  OpgeslagenSpel AlsBestand() const;
-  // Puts a saved game on the board (Openen, VerderSpelen).
-  void ZetSpelOpBord(const OpgeslagenSpel& spel);
+  // Puts a game on the board (Openen, VerderSpelen) and plays on.
+  void ZetPartijOpBord(Partij partij);
 
   void SchrijfInstellingen();
   void KiesSpelers(int aantal);
@@ -236,7 +266,7 @@ class Spel {
   void WisSelectie();
 
   // The marks over the board (markeringen.cpp). They are kept as mailbox squares, so they
-  // follow the board when it turns.
+  // follow the board when it turns; the last move's marks are the game's own.
   void Markeer(Markering soort, std::vector<int> velden);
   void StuurMarkeringen();
   void MarkeerZet(const Zet& zet);
@@ -244,10 +274,6 @@ class Spel {
   void WisMarkeringen();
   void MarkeerBestemmingen();
   void ToonMagZetten(int veld);
-  void VerbergOngedaan() {
-    ongedaanZichtbaar_ = false;
-    venster_.ZetKnop(Knop::Ongedaan, false, false);
-  }
   // The keyboard's square back where a game starts: a1, player 1's bottom left.
   void ZetFocusOpBegin();
   void ZetFocus(int vakje);
@@ -257,71 +283,38 @@ class Spel {
   void ToonScore2();
   void ZetAfgerond();
 
-  // The lessons (lesmodus.cpp).
-  void BeginLes(int nr);
-  void ToonLesKop();
-  // A click the rules refused, or a legal move that is not the lesson's: why, and the hint.
-  void LesFout(const std::string& reden);
-  // The tip: the board cleared of a selection and the last move's marks, then a move marked.
+  // The tip: the board cleared of a selection and the last move's marks, then a move marked;
+  // the sentence that tells it.
   void WisVoorTip();
-  void MarkeerTip(const Zet& zet);
-  // A whole move entered during a lesson: the next step when it is the lesson's, else shown
-  // and put back.
-  void LesZet(const Zet& zet);
-  void LesGehaald();
-  void ToonLesZet(const Zet& zet);
-  bool IsGehaald(int nr) const;
-
-  // The game that waits while the lessons are on, put back as it was when they end.
-  struct WachtendSpel {
-    Stelling Positie{};
-    std::vector<Stelling> Geschiedenis;
-    bool SpelBezig = false;
-    bool Omgedraaid = false;
-    double Verstreken = 0;  // of the turn under way, when the lessons began
-    std::vector<int> ZetVanNaar, Geslagen;
-  };
+  std::string MarkeerTip(const Zet& zet);
 
   Venster& venster_;
   Muziek& muziek_;
   GeluidjesSpeler* geluidjes_;
   ZettenLijst zetten_;
+  // The position on the board and its judge: the game's position, or a lesson's.
   Spelregels regels_;
   Denker denker_;
   ZoekUitkomst laatsteZoektocht_;
   std::atomic<bool> stoppen_{false};
   Toeval niveauToeval_;
   Instellingen instellingen_;
+  Modus modus_ = Modus::Wachten;
+  Modus terug_ = Modus::Wachten;
+  Partij partij_;
+  LesModus les_{*this};
   Selectie selectie_;
   std::array<std::vector<int>, static_cast<int>(Markering::Aantal)> markeringen_;
-  bool startenZichtbaar_ = false;
-  bool ongedaanZichtbaar_ = false;
   int focusVakje_ = 56;
   // The sentence of the last move played, which the end of a game follows.
   std::string zetZin_;
+  // The player items may be chosen: once after every load.
   bool spelersKiesbaar_ = true;
-  std::vector<Les> lessen_;
-  std::string lessenFout_;  // why the lessons' file was refused
-  bool lesBezig_ = false;
-  int lesNr_ = 0;            // the lesson on the board, 1-based
-  std::size_t lesStap_ = 0;  // the step of that lesson the child is at
-  bool lesKlaar_ = false;    // solved; the board waits for the next lesson
-  WachtendSpel wachtend_;
-
-  bool spelBezig_ = false;
-  std::int32_t aantalBeurten_ = 0;
-  GetagdAantal gewonnen1_;
-  std::int32_t gewonnen2_ = 0;
-  std::int32_t aantalStukken_[3] = {0, 0, 0};
-  std::int32_t tijd1_ = 0;
-  std::int32_t tijd2_ = 0;
-  std::int32_t beurtStart_ = 0;
-  bool omgedraaid_ = false;
-  std::vector<Stelling> geschiedenis_;
-  bool tegenComputer_ = true;
-  bool verderZichtbaar_ = false;
+  // A game kept from the last run waits for "Verder spelen".
+  bool bewaardWacht_ = false;
+  // The explanation line shows a sentence, so that clearing it tells the window once.
   bool uitlegGetoond_ = false;
-  bool computerDenkt_ = false;
+  std::int32_t aantalStukken_[3] = {0, 0, 0};
   int eindes_ = 0;  // games ended in this run, so a click can tell that it ended one
 };
 

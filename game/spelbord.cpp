@@ -25,7 +25,7 @@ std::int32_t VeldNaarVakje(std::int32_t veld, bool omgedraaid) {
 }
 
 void Spel::ToonVakje(int veld, int beeld) {
-  const int vakje = VeldNaarVakje(veld, omgedraaid_);
+  const int vakje = VeldNaarVakje(veld, Omgedraaid());
   if (vakje < 64) venster_.ZetVakje(vakje, beeld);
 }
 
@@ -48,16 +48,18 @@ Zet Veld(int veld) { return Zet{veld}; }
 
 }  // namespace
 
+// The move input is the same in a game and in a lesson; what a refusal or a whole move leads to
+// is the mode's.
 void Spel::KlikVakje(int vakje) {
-  if (!(spelBezig_ || lesBezig_) || vakje < 0 || vakje > 63) return;
-  if (lesBezig_ && lesKlaar_) {
-    venster_.ZetTekst(Label::LesUitleg,
-                      "Deze les is klaar. Klik op 'Volgende les' of kies een andere les.");
+  if (!BordSpeelbaar() || vakje < 0 || vakje > 63) return;
+  const bool les = modus_ == Modus::Lessen;
+  if (les && les_.Klaar()) {
+    les_.KlikNaKlaar();
     return;
   }
   Selectie& sel = selectie_;
   const Stelling& p = regels_.HuidigeStelling();
-  const bool omgedraaid = omgedraaid_;
+  const bool omgedraaid = Omgedraaid();
   // The last move and the tip stay marked until this click.
   WisZetMarkering();
   Markeer(Markering::MagZetten, {});
@@ -74,14 +76,11 @@ void Spel::KlikVakje(int vakje) {
       sel.Van = s;
       MarkeerBestemmingen();
     } else {
-      if (!lesBezig_)
-        venster_.ZetTekst(Label::Info, "Dit blokje kan of mag nu niet verplaatst worden !");
+      if (!les) venster_.ZetTekst(Label::Info, "Dit blokje kan of mag nu niet verplaatst worden !");
       // A click that found the side to move without a move has ended the game instead.
       if (eindes != eindes_) return;
       ToonMagZetten(s);
-      const Reden reden = WaaromGeenBegin(p, s, zetten_);
-      Weiger(reden);
-      if (lesBezig_) LesFout(UitlegZin(reden));
+      Weiger(WaaromGeenBegin(p, s, zetten_));
     }
     return;
   }
@@ -142,16 +141,14 @@ void Spel::KlikVakje(int vakje) {
 
   // 6. No legal move goes this way: nothing changes.
   if (r == Oordeel::GeenZet) {
-    const Reden reden = WaaromGeweigerd(p, sel.Reeks, sel.Van, sel.Naar, sel.Geslagen, zetten_);
-    Weiger(reden);
+    Weiger(WaaromGeweigerd(p, sel.Reeks, sel.Van, sel.Naar, sel.Geslagen, zetten_));
     sel.Naar = 0;
     sel.Geslagen = 0;
-    if (lesBezig_) LesFout(UitlegZin(reden));
     return;
   }
   // In a lesson the lesson judges the whole move.
-  if (r == Oordeel::HeleZet && lesBezig_) {
-    LesZet(z);
+  if (r == Oordeel::HeleZet && les) {
+    les_.Beoordeel(z);
     return;
   }
   WisUitleg();
@@ -159,8 +156,8 @@ void Spel::KlikVakje(int vakje) {
   // shows it.
   if (r == Oordeel::HeleZet) {
     const double klok = venster_.Klok();
-    SpeelZet(z, KlokVerschil(klok, beurtStart_));
-    beurtStart_ = RondAf(klok);
+    SpeelZet(z, KlokVerschil(klok, partij_.BeurtStart));
+    partij_.BeurtStart = RondAf(klok);
   }
 
   // 7. The leg on the board: the captured piece and the square it left are emptied.
@@ -180,7 +177,7 @@ void Spel::KlikVakje(int vakje) {
   sel.Van = sel.Naar;
   sel.Geslagen = 0;
   MarkeerBestemmingen();
-  if (!lesBezig_) ToonStatus();
+  if (!les) ToonStatus();
 }
 
 // The board after a move the player has completed, then the computer's answer.
@@ -202,8 +199,8 @@ void Spel::ZetAfgerond() {
   // The thinking time, the stale list, the count and the next turn's start came with the
   // move (SpeelZet).
   // 3. In a two-player game the side to move may come to the bottom.
-  if (!tegenComputer_ && instellingen_.BordOmdraaien != 0) {
-    omgedraaid_ = p.AanZet == 1;
+  if (!partij_.TegenComputer && instellingen_.BordOmdraaien != 0) {
+    partij_.Omgedraaid = p.AanZet == 1;
     venster_.Slaap(PauzeVoorOmdraaien);
     TekenBord(p);
   }
@@ -211,9 +208,9 @@ void Spel::ZetAfgerond() {
   ToonStatus();
   venster_.LaatGebeurtenissenLopen();
   // 5. The computer answers; the player's time starts when its move is done.
-  if (tegenComputer_ && p.AanZet == 2) {
+  if (partij_.TegenComputer && p.AanZet == 2) {
     ComputerZet();
-    beurtStart_ = RondAf(venster_.Klok());
+    partij_.BeurtStart = RondAf(venster_.Klok());
   }
   // 6. The last move's capture is done with; the status line once more.
   sel.Geslagen = 0;
@@ -221,8 +218,8 @@ void Spel::ZetAfgerond() {
 }
 
 void Spel::BeweegVakje(int vakje) {
-  if (vakje < 0 || vakje > 63 || lesBezig_) return;
-  const int s = VakjeNaarVeld(vakje, omgedraaid_);
+  if (vakje < 0 || vakje > 63 || modus_ == Modus::Lessen) return;
+  const int s = VakjeNaarVeld(vakje, Omgedraaid());
   const std::uint8_t b = regels_.HuidigeStelling().Bord[s];
   if (b == 0) {
     venster_.ZetTekst(Label::Info, "");

@@ -24,21 +24,22 @@ std::string KortNaam(std::string_view naam) {
 // move brings.
 void Spel::KiesSpelers(int aantal) {
   spelersKiesbaar_ = false;
-  tegenComputer_ = aantal == 1;
+  partij_.TegenComputer = aantal == 1;
   instellingen_.AantalSpelers = aantal;
+  ToonModus();
   ZetVinkjes();
-  venster_.ZetOmdraaienVak(!tegenComputer_, instellingen_.BordOmdraaien != 0);
+  venster_.ZetOmdraaienVak(!partij_.TegenComputer, instellingen_.BordOmdraaien != 0);
   SchrijfInstellingen();
-  if (spelBezig_) LaatComputerZetten();
+  if (SpelBezig()) LaatComputerZetten();
 }
 
 // Against the computer with side 2 to move, the computer moves now; the player's time starts
 // when its move is done.
 void Spel::LaatComputerZetten() {
-  if (!tegenComputer_ || regels_.HuidigeStelling().AanZet != 2) return;
+  if (!partij_.TegenComputer || regels_.HuidigeStelling().AanZet != 2) return;
   WisSelectie();
   ComputerZet();
-  beurtStart_ = RondAf(venster_.Klok());
+  partij_.BeurtStart = RondAf(venster_.Klok());
   ToonStatus();
 }
 
@@ -57,7 +58,7 @@ void Spel::KiesNamen() {
   SchrijfInstellingen();
   ToonScore1();
   ToonScore2();
-  if (spelBezig_) ToonStatus();
+  if (SpelBezig()) ToonStatus();
 }
 
 void Spel::KiesSnelheid(int item) {
@@ -93,8 +94,9 @@ void Spel::KiesMakkelijk(int item) {
 
 void Spel::KlikOmdraaien(bool aangevinkt) {
   instellingen_.BordOmdraaien = aangevinkt ? 1 : 0;
+  // A lesson stays drawn with side 1 at the bottom, and the game waiting for it as it was.
   const int aanZet = regels_.HuidigeStelling().AanZet;
-  if (aanZet == 1 || aanZet == 2) DraaiBord(aanZet == 1);
+  if (modus_ != Modus::Lessen && (aanZet == 1 || aanZet == 2)) DraaiBord(aanZet == 1);
   SchrijfInstellingen();
 }
 
@@ -117,13 +119,13 @@ void Spel::Opslaan(const std::filesystem::path& pad) {
   if (Bestaat(pad) &&
       !venster_.Vraag(BestandsNaam(pad) + " bestaat reeds. Overschrijven ?", Pictogram::Uitroep))
     return;
-  const std::string fout = SchrijfSpel(pad, AlsBestand());
+  const std::string fout = SchrijfSpel(pad, AlsBestand(partij_));
   if (!fout.empty()) venster_.Melding(fout, Pictogram::Uitroep);
 }
 
 bool Spel::MagOpenen() {
-  return !spelBezig_ || venster_.Vraag("Stoppen met het huidig spel en een bestaand spel openen ?",
-                                       Pictogram::Vraag);
+  return !SpelBezig() || venster_.Vraag("Stoppen met het huidig spel en een bestaand spel openen ?",
+                                        Pictogram::Vraag);
 }
 
 void Spel::Openen(const std::filesystem::path& pad) {
@@ -139,39 +141,25 @@ void Spel::Openen(const std::filesystem::path& pad) {
     venster_.Melding(fout, Pictogram::Uitroep);
     return;
   }
-  ZetSpelOpBord(*spel);
+  // The board stays turned as it is.
+  Partij partij = UitBestand(*spel);
+  partij.Omgedraaid = partij_.Omgedraaid;
+  ZetPartijOpBord(std::move(partij));
 }
 
-OpgeslagenSpel Spel::AlsBestand() const {
-  OpgeslagenSpel spel;
-  spel.Positie = regels_.HuidigeStelling();
-  spel.EenSpeler = tegenComputer_ ? -1 : 0;
-  spel.AantalBeurten = aantalBeurten_;
-  spel.Tijd1 = tijd1_;
-  spel.Tijd2 = tijd2_;
-  spel.Gewonnen1 = gewonnen1_;
-  spel.Gewonnen2 = gewonnen2_;
-  return spel;
-}
-
-void Spel::ZetSpelOpBord(const OpgeslagenSpel& spel) {
+void Spel::ZetPartijOpBord(Partij partij) {
   // The game's history starts with its own position: undo never walks back into the game that
   // was on the board before.
-  ZetStelling(spel.Positie);
-  aantalBeurten_ = spel.AantalBeurten;
-  tijd1_ = spel.Tijd1;
-  tijd2_ = spel.Tijd2;
-  gewonnen1_ = spel.Gewonnen1;
-  gewonnen2_ = spel.Gewonnen2;
-  spelBezig_ = true;
   WisSelectie();
   WisMarkeringen();
   WisUitleg();
+  partij_ = std::move(partij);
+  regels_.ZetStelling(partij_.Positie);
   // The file's play mode, ticked alone.
-  tegenComputer_ = spel.EenSpeler != 0;
   ZetVinkjes();
-  beurtStart_ = RondAf(venster_.Klok());
-  VerbergOngedaan();
+  partij_.BeurtStart = RondAf(venster_.Klok());
+  // With one entry in the history "1 zet terug" is hidden.
+  ZetModus(Modus::SpelBezig);
   ToonStatus();
   TekenBord(regels_.HuidigeStelling());
   ToonScore1();
@@ -180,40 +168,36 @@ void Spel::ZetSpelOpBord(const OpgeslagenSpel& spel) {
   venster_.ZetZichtbaar(Label::Score2, true);
   zetZin_.clear();
   Zeg("Het spel is geopend. " +
-      BeurtZin(SpelerVan(regels_.HuidigeStelling().AanZet, tegenComputer_)));
+      BeurtZin(SpelerVan(regels_.HuidigeStelling().AanZet, partij_.TegenComputer)));
   LaatComputerZetten();
 }
 
 void Spel::BewaarVoorLater() {
-  // The game kept is the one the lessons keep waiting, not a lesson's position.
-  StopLessen();
-  const Stelling& p = regels_.HuidigeStelling();
+  // The game in play: during the lessons the one waiting for them, not a lesson's position.
+  const Stelling& p = partij_.Positie;
   Stelling begin{};
   ZetBeginStelling(begin);
   const bool alleenBegin =
       std::equal(std::begin(p.Bord), std::end(p.Bord), std::begin(begin.Bord)) && p.AanZet == 1 &&
-      aantalBeurten_ == 0 && gewonnen1_.Waarde == 0 && gewonnen2_ == 0;
+      partij_.AantalBeurten == 0 && partij_.Gewonnen1.Waarde == 0 && partij_.Gewonnen2 == 0;
   // Only a game with something in it is worth a button at the next start.
-  if (!spelBezig_ || (p.AanZet != 1 && p.AanZet != 2) || alleenBegin) {
-    if (!verderZichtbaar_) WisBewaardSpel();
+  if (!partij_.Bezig() || (p.AanZet != 1 && p.AanZet != 2) || alleenBegin) {
+    if (!bewaardWacht_) WisBewaardSpel();
     return;
   }
-  BewaarSpel(BewaardSpel{AlsBestand(), omgedraaid_});
+  BewaarSpel(AlsBestand(partij_));
 }
 
 void Spel::VerderSpelen() {
   auto bewaard = LeesBewaardSpel();
   // Once it is on the board the game lives here, and is kept again when the window closes.
   WisBewaardSpel();
-  verderZichtbaar_ = false;
-  venster_.ZetKnop(Knop::Verder, false, false);
-  if (!bewaard) return;
-  startenZichtbaar_ = false;
-  venster_.ZetKnop(Knop::Starten, false, false);
-  venster_.ZetMenu(Menu::Opslaan, true, false);
-  venster_.ZetMenu(Menu::Openen, true, false);
-  omgedraaid_ = bewaard->Omgedraaid;
-  ZetSpelOpBord(bewaard->Spel);
+  bewaardWacht_ = false;
+  if (!bewaard) {
+    ToonModus();
+    return;
+  }
+  ZetPartijOpBord(UitBestand(*bewaard));
 }
 
 void Spel::WisselGeluidjes() {

@@ -22,7 +22,7 @@ void Spel::KiesFocus(int vakje) {
   if (vakje >= 0 && vakje < 64) ZetFocus(vakje);
 }
 
-void Spel::ZetFocusOpBegin() { ZetFocus(VeldNaarVakje(VeldA1, omgedraaid_)); }
+void Spel::ZetFocusOpBegin() { ZetFocus(VeldNaarVakje(VeldA1, Omgedraaid())); }
 
 bool Spel::DrukToets(Toets toets) {
   // The arrows go by the screen, whichever way the board is turned, and stop at its edge.
@@ -57,10 +57,10 @@ bool Spel::DrukToets(Toets toets) {
     case Toets::Loslaten:
       // As a click on the selected square: the piece, or a capture under way, is let go.
       if (selectie_.Van == 0) return false;
-      KlikVakje(VeldNaarVakje(selectie_.Van, omgedraaid_));
+      KlikVakje(VeldNaarVakje(selectie_.Van, Omgedraaid()));
       return true;
     case Toets::Terug:
-      if (!ongedaanZichtbaar_) return false;
+      if (!OngedaanGetoond()) return false;
       Ongedaan();
       return true;
     default:
@@ -71,7 +71,7 @@ bool Spel::DrukToets(Toets toets) {
 std::string Spel::VakjeNaam(int vakje) const {
   // (64 is no square for a screen index out of range, but also the mailbox square f6.)
   if (vakje < 0 || vakje > 63) return {};
-  const int veld = VakjeNaarVeld(vakje, omgedraaid_);
+  const int veld = VakjeNaarVeld(vakje, Omgedraaid());
   const Stelling& p = regels_.HuidigeStelling();
   const Selectie& sel = selectie_;
   std::uint8_t stuk = p.Bord[veld];

@@ -110,21 +110,21 @@ fs::path BewaardSpelPad() {
   return GebruikersPad("XDG_DATA_HOME", ".local/share", "Velvik-bewaard.dam");
 }
 
-int BewaarSpel(const BewaardSpel& spel) {
+int BewaarSpel(const OpgeslagenSpel& spel) {
   const fs::path pad = BewaardSpelPad();
   if (pad.empty()) return ENOENT;
-  if (!ControleerSpel(spel.Spel).empty()) return EINVAL;
+  if (!ControleerSpel(spel).empty()) return EINVAL;
   std::error_code fout;
   fs::create_directories(pad.parent_path(), fout);
   // A kept game of an earlier run may be a link or odd file; it is replaced, never followed.
   if (!fs::is_regular_file(fs::symlink_status(pad, fout))) fs::remove(pad, fout);
-  std::vector<std::uint8_t> bytes = SpelNaarBytes(spel.Spel);
+  std::vector<std::uint8_t> bytes = SpelNaarBytes(spel);
   bytes.insert(bytes.end(), std::begin(StaartTeken), std::end(StaartTeken) - 1);
   bytes.push_back(spel.Omgedraaid ? 1 : 0);
   return VervangBestand(pad, bytes, {.Rechten = 0600});
 }
 
-std::optional<BewaardSpel> LeesBewaardSpel() {
+std::optional<OpgeslagenSpel> LeesBewaardSpel() {
   const fs::path pad = BewaardSpelPad();
   std::error_code fout;
   const fs::file_status soort = fs::symlink_status(pad, fout);
@@ -133,7 +133,7 @@ std::optional<BewaardSpel> LeesBewaardSpel() {
   std::vector<std::uint8_t> bytes;
   std::string reden;
   const bool gelezen = fs::is_regular_file(soort) && LeesBestand(pad, 4096, bytes) == 0;
-  const auto spel = gelezen ? SpelUitBytes(bytes, reden) : std::nullopt;
+  auto spel = gelezen ? SpelUitBytes(bytes, reden) : std::nullopt;
   if (!spel) {
     WisBewaardSpel();
     return std::nullopt;
@@ -141,7 +141,8 @@ std::optional<BewaardSpel> LeesBewaardSpel() {
   const std::size_t staart = SpelNaarBytes(*spel).size();
   const bool metStaart =
       bytes.size() > staart + 4 && std::memcmp(&bytes[staart], StaartTeken, 4) == 0;
-  return BewaardSpel{*spel, !metStaart || bytes[staart + 4] != 0};
+  spel->Omgedraaid = !metStaart || bytes[staart + 4] != 0;
+  return spel;
 }
 
 void WisBewaardSpel() {

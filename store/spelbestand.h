@@ -32,7 +32,8 @@ struct GetagdAantal {
   bool operator==(const GetagdAantal&) const = default;
 };
 
-// Everything a saved game holds.
+// The file form of the game on the board (game/partij.h): everything a saved game holds, and
+// the kept game's tail.
 struct OpgeslagenSpel {
   Stelling Positie{};          // HuidigeStelling, EersteZet and LaatsteZet as they were
   std::int32_t EenSpeler = 0;  // -1: one player against the computer; 0: two players
@@ -41,6 +42,9 @@ struct OpgeslagenSpel {
   std::int32_t Tijd2 = 0;
   GetagdAantal Gewonnen1;
   std::int32_t Gewonnen2 = 0;
+  // True with side 1 drawn at the bottom. Only the kept game's tail holds it; a saved game
+  // reads back as true.
+  bool Omgedraaid = true;
 
   bool operator==(const OpgeslagenSpel&) const = default;
 };
@@ -69,21 +73,14 @@ std::optional<OpgeslagenSpel> LeesSpel(const std::filesystem::path& pad, std::st
 
 // The game kept when the window closes in the middle of a game, for "Verder spelen" at the next
 // start: a saved game in $XDG_DATA_HOME/VORLAK/ (~/.local/share/VORLAK/) followed by a tail that
-// tells how the board was turned, which "Een spel ... Openen" ignores like any bytes after the
-// fields.
-struct BewaardSpel {
-  OpgeslagenSpel Spel;
-  bool Omgedraaid = true;  // true with side 1 at the bottom, as the board was drawn
-
-  bool operator==(const BewaardSpel&) const = default;
-};
-
+// tells how the board was turned (Omgedraaid), which "Een spel ... Openen" ignores like any
+// bytes after the fields.
 // The kept game's file; empty when neither XDG_DATA_HOME nor HOME names an absolute folder.
 std::filesystem::path BewaardSpelPad();
 // Keeps the game, making the folder when it is missing. Returns 0 or an errno.
-int BewaarSpel(const BewaardSpel& spel);
+int BewaarSpel(const OpgeslagenSpel& spel);
 // The kept game, or nullopt when there is none; a kept file that does not hold a game is removed.
-std::optional<BewaardSpel> LeesBewaardSpel();
+std::optional<OpgeslagenSpel> LeesBewaardSpel();
 void WisBewaardSpel();
 
 }  // namespace velvik

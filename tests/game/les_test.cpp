@@ -245,14 +245,17 @@ TEST_F(LesTest, HetSpelKomtTerugZoalsHetWas) {
   EXPECT_FALSE(venster.lessenPaneel);
   EXPECT_EQ(spel->AantalBeurten(), 4);
 
-  // The window closing during a lesson keeps the waiting game for the next start.
+  // The window closing during a lesson keeps the waiting game for the next start, and the
+  // lessons go on meanwhile.
   const Stelling verder = spel->HuidigeStelling();
   spel->LeerDammen();
   spel->BewaarVoorLater();
+  EXPECT_TRUE(spel->LesBezig());
+  EXPECT_TRUE(venster.lessenPaneel);
   const auto bewaard = LeesBewaardSpel();
   ASSERT_TRUE(bewaard);
-  EXPECT_EQ(Positie(bewaard->Spel.Positie), Positie(verder));
-  EXPECT_EQ(bewaard->Spel.AantalBeurten, 4);
+  EXPECT_EQ(Positie(bewaard->Positie), Positie(verder));
+  EXPECT_EQ(bewaard->AantalBeurten, 4);
 }
 
 // Without a game started, the lessons leave the empty board and the start button as they were.

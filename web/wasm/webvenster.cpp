@@ -278,10 +278,9 @@ EMSCRIPTEN_KEEPALIVE void velvik_les_stoppen() { S().StopLessen(); }
 EMSCRIPTEN_KEEPALIVE void velvik_geluidjes() { S().WisselGeluidjes(); }
 EMSCRIPTEN_KEEPALIVE void velvik_verder() { S().VerderSpelen(); }
 // After every command: a page can be closed at any moment, so the game is kept as the desktop
-// keeps it when its window closes. During the lessons the game waits unchanged, as it was kept
-// when they began (keeping it now would end them).
+// keeps it when its window closes (during the lessons the game waiting for them).
 EMSCRIPTEN_KEEPALIVE void velvik_na_opdracht() {
-  if (!S().LesBezig()) S().BewaarVoorLater();
+  S().BewaarVoorLater();
   velvik::wereld->PostNamen();
 }
 // A key on the board (Spel's Toets, by number); 1 when it had something to do.
