@@ -72,5 +72,5 @@ for b in "$@"; do
     awk -v naam="$b" -v eerste="$eerste" '{ a[NR] = $1 }
       END { m = a[int((NR + 1) / 2)]
             printf "%s: mediaan %.2f M/s, van %.2f tot %.2f (%d rondes), %.3fx\n",
-            naam, m / 1e6, a[1] / 1e6, a[NR] / 1e6, NR, eerste > 0 ? m / eerste : 0 }'
+            naam, m / 1e6, a[1] / 1e6, a[NR] / 1e6, NR, (eerste > 0 ? m / eerste : 0) }'
 done
