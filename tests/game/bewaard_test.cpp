@@ -145,5 +145,30 @@ TEST_F(BewaardTest, OnleesbaarWordtWeggegooid) {
   }
 }
 
+// The kept game is the saved game of the same game byte for byte, followed by the tail that
+// tells how the board was turned; both are the file form of the game in play.
+TEST_F(BewaardTest, BewaardIsHetOpgeslagenSpelMetStaart) {
+  spel->Load();
+  spel->KiesSpeler2();
+  spel->KlikOmdraaien(true);
+  spel->Starten();
+  Klik(33);
+  Klik(44);  // the board turns to side 2
+  ASSERT_FALSE(spel->Omgedraaid());
+  const auto pad = BewaardSpelPad().parent_path().parent_path().parent_path() / "partij.dam";
+  spel->Opslaan(pad);
+  spel->BewaarVoorLater();
+  const auto lees = [](const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {});
+  };
+  const std::vector<std::uint8_t> opgeslagen = lees(pad);
+  ASSERT_EQ(opgeslagen.size(), 159u);
+  EXPECT_EQ(opgeslagen, SpelNaarBytes(AlsBestand(spel->HuidigePartij())));
+  std::vector<std::uint8_t> verwacht = opgeslagen;
+  for (char c : {'B', 'O', 'R', 'D', '\0'}) verwacht.push_back(static_cast<std::uint8_t>(c));
+  EXPECT_EQ(lees(BewaardSpelPad()), verwacht);
+}
+
 }  // namespace
 }  // namespace velvik::test

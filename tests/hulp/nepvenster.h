@@ -89,6 +89,7 @@ class NepVenster : public Venster {
     uitlegLog.push_back(tekst);
   }
   void Feest(std::uint64_t sterren, int ms) override {
+    if (bijFeest) bijFeest();
     feestSterren = sterren;
     log.push_back("feest:" + std::to_string(ms));
   }
@@ -143,8 +144,9 @@ class NepVenster : public Venster {
   std::vector<std::string> meldingen, vragen, invoerVragen, infoLog, log;
   std::vector<Pictogram> pictogrammen;
   std::deque<bool> antwoorden;
-  // Runs at the start of every long computation, as input arriving meanwhile would.
-  std::function<void()> bijReken;
+  // Runs at the start of every long computation, as input arriving meanwhile would; and at the
+  // start of every party, to see what the window offers meanwhile.
+  std::function<void()> bijReken, bijFeest;
   std::deque<std::string> invoer;
   // The lists offered to choose from: the last one's lines and first mark; the answers queued.
   std::vector<std::string> keuzeVragen, keuzeRegels;
