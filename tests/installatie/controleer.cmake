@@ -20,7 +20,9 @@ foreach(bestand
     ${CMAKE_INSTALL_DATADIR}/applications/velvik.desktop
     ${CMAKE_INSTALL_DATADIR}/icons/hicolor/48x48/apps/velvik.png
     ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps/velvik.svg
-    ${CMAKE_INSTALL_DATADIR}/metainfo/nl.vorlak.velvik.metainfo.xml)
+    ${CMAKE_INSTALL_DATADIR}/metainfo/nl.vorlak.velvik.metainfo.xml
+    ${CMAKE_INSTALL_MANDIR}/man6/velvik.6.gz
+    ${CMAKE_INSTALL_MANDIR}/man1/velvik-analyse.1.gz)
   if(NOT EXISTS ${DOEL}/${bestand})
     message(FATAL_ERROR "not installed: ${bestand}")
   endif()

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The Debian package as cpack builds it from the build tree: its name, its file list (the game
 # with Beeld/ and Geluid/ in its own folder under /usr, the links, velvik-analyse, the desktop
-# entry, the icons, the AppStream data, the documents), its dependencies, and what lintian,
-# desktop-file-validate and appstreamcli say of it.
+# entry, the icons, the AppStream data, the documents, the manual pages), its dependencies, and
+# what lintian, desktop-file-validate and appstreamcli say of it.
 #   pakket.sh BUILD_DIR VERSION
 set -euo pipefail
 bouw=${1:?build folder}; versie=${2:?version}
@@ -34,6 +34,8 @@ verwacht=(
   ./usr/share/icons/hicolor/scalable/apps/velvik.svg
   ./usr/share/doc/velvik/copyright
   ./usr/share/doc/velvik/changelog.gz
+  ./usr/share/man/man6/velvik.6.gz
+  ./usr/share/man/man1/velvik-analyse.1.gz
 )
 for maat in 16 22 24 32 48 64 128 256; do
   verwacht+=("./usr/share/icons/hicolor/${maat}x${maat}/apps/velvik.png")
@@ -59,8 +61,23 @@ for nodig in libqt6widgets6 libfluidsynth3 libc6 "fluid-soundfont-gm | timgm6mb-
   [[ $hangt == *"$nodig"* ]] || fout "Depends lacks $nodig: $hangt"
 done
 
+# The package names the project's own home page and address, no placeholder.
+for veld in Maintainer Homepage; do
+  waarde=$(dpkg-deb -f "$deb" "$veld")
+  [[ -n $waarde && $waarde != *example.* ]] || fout "$veld is a placeholder: '$waarde'"
+done
+[[ $(dpkg-deb -f "$deb" Maintainer) == *@vorlak.nl\>* ]] || fout "Maintainer is not a vorlak.nl address"
+
 desktop-file-validate "$werk/inhoud/usr/share/applications/velvik.desktop"
 appstreamcli validate --no-net "$werk/inhoud/usr/share/metainfo/nl.vorlak.velvik.metainfo.xml"
-# lintian: no errors (warnings and notes are shown, not fatal).
-lintian --fail-on error "$deb" || fout "lintian reports errors"
+# lintian: no errors (warnings and notes are shown, not fatal), and both programs have their
+# manual pages, which man reads without a complaint.
+lintian --fail-on error "$deb" | tee "$werk/lintian" || fout "lintian reports errors"
+if grep -E 'no-manual-page|manpage-has|manual-page' "$werk/lintian"; then
+  fout "lintian finds fault with the manual pages"
+fi
+for pagina in man6/velvik.6.gz man1/velvik-analyse.1.gz; do
+  uit=$(LC_ALL=C.UTF-8 man --warnings -E UTF-8 -l "$werk/inhoud/usr/share/man/$pagina" 2>&1 >/dev/null)
+  [ -z "$uit" ] || fout "man warns on $pagina: $uit"
+done
 echo "pakket: $(basename "$deb") $(stat -c %s "$deb") bytes, $(wc -l <"$werk/lijst") entries"
