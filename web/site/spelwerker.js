@@ -11,7 +11,7 @@ let gereed; // resolves when the module has started
 const klaarVoorGebruik = new Promise((klaar) => {
   gereed = klaar;
 });
-const bekend = new Map(); // path -> the text last sent to the page
+let bekend = new Map(); // path -> the bytes last sent to the page
 const Map_ = '/velvik';
 
 function alsBase64(bytes) {
@@ -33,20 +33,26 @@ function bestanden(map, uit) {
     const pad = map + '/' + naam;
     const stat = FS.stat(pad);
     if (FS.isDir(stat.mode)) bestanden(pad, uit);
-    else uit.set(pad, alsBase64(FS.readFile(pad)));
+    else uit.set(pad, FS.readFile(pad));
   }
   return uit;
 }
 
-// Sends what changed under /velvik since the last time: new and changed files, and null for
-// files that are gone.
+function gelijk(a, b) {
+  if (!a || a.length !== b.length) return false;
+  for (let i = 0; i < a.length; ++i) if (a[i] !== b[i]) return false;
+  return true;
+}
+
+// Sends what changed under /velvik since the last time: new and changed files (only those are
+// encoded), and null for files that are gone.
 function stuurOpslag() {
   const nu = bestanden(Map_, new Map());
   const veranderd = {};
   let iets = false;
-  for (const [pad, inhoud] of nu)
-    if (bekend.get(pad) !== inhoud) {
-      veranderd[pad] = inhoud;
+  for (const [pad, bytes] of nu)
+    if (!gelijk(bekend.get(pad), bytes)) {
+      veranderd[pad] = alsBase64(bytes);
       iets = true;
     }
   for (const pad of bekend.keys())
@@ -54,10 +60,8 @@ function stuurOpslag() {
       veranderd[pad] = null;
       iets = true;
     }
-  if (!iets) return;
-  bekend.clear();
-  for (const [pad, inhoud] of nu) bekend.set(pad, inhoud);
-  postMessage({ t: 'opslag', bestanden: veranderd });
+  bekend = nu;
+  if (iets) postMessage({ t: 'opslag', bestanden: veranderd });
 }
 
 function schrijf(pad, bytes) {
@@ -118,8 +122,9 @@ const Opdrachten = {
     for (const [pad, inhoud] of Object.entries(opgeslagen || {})) {
       if (!pad.startsWith(Map_ + '/') || pad.includes('..') || typeof inhoud !== 'string') continue;
       try {
-        schrijf(pad, uitBase64(inhoud));
-        bekend.set(pad, inhoud);
+        const bytes = uitBase64(inhoud);
+        schrijf(pad, bytes);
+        bekend.set(pad, bytes);
       } catch (e) {
         /* a broken entry is left out */
       }

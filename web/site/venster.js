@@ -30,25 +30,97 @@ const Elementen = {
 };
 
 // --- storage: the files the game keeps, by their path in the worker ---
-const OpslagSleutel = 'velvik-bestanden';
+// One entry for each file, "velvik-bestand:<path>" holding its bytes in base64, so that a command
+// writes only the files it changed. Older pages kept all files in one object under
+// "velvik-bestanden"; that is taken over once. An entry that is not what the page wrote (a value
+// of another kind, a path outside the game's folder, text that is no base64) is dropped: the game
+// starts clean without it, and the page says so once.
+const OpslagVoorvoegsel = 'velvik-bestand:';
+const OudeOpslagSleutel = 'velvik-bestanden';
+const IsOpslagPad = (pad) =>
+  typeof pad === 'string' && pad.startsWith('/velvik/') && !pad.split('/').includes('..');
+const IsBase64 = (tekst) =>
+  typeof tekst === 'string' && tekst.length % 4 === 0 && /^[A-Za-z0-9+/]*={0,2}$/.test(tekst);
+const OpslagKapotTekst =
+  'Wat Velvik in deze browser bewaard had, kon niet gelezen worden. Je begint opnieuw.';
+const OpslagFoutTekst = 'Je instellingen konden niet bewaard worden.';
+
+// The files kept, by path, and whether something kept had to be dropped.
 function leesOpslag() {
+  const bestanden = {};
+  let kapot = false;
   try {
-    return JSON.parse(localStorage.getItem(OpslagSleutel)) || {};
+    const oud = localStorage.getItem(OudeOpslagSleutel);
+    if (oud !== null) {
+      let alles = null;
+      try {
+        alles = JSON.parse(oud);
+      } catch (e) {
+        /* not even JSON */
+      }
+      const isObject = alles !== null && typeof alles === 'object' && !Array.isArray(alles);
+      kapot = !isObject;
+      for (const [pad, inhoud] of Object.entries(isObject ? alles : {})) {
+        if (IsOpslagPad(pad) && IsBase64(inhoud)) bestanden[pad] = inhoud;
+        else kapot = true;
+      }
+    }
+    const weg = [];
+    for (let i = 0; i < localStorage.length; ++i) {
+      const sleutel = localStorage.key(i);
+      if (!sleutel.startsWith(OpslagVoorvoegsel)) continue;
+      const pad = sleutel.slice(OpslagVoorvoegsel.length);
+      const inhoud = localStorage.getItem(sleutel);
+      if (IsOpslagPad(pad) && IsBase64(inhoud)) bestanden[pad] = inhoud;
+      else weg.push(sleutel);
+    }
+    kapot = kapot || weg.length > 0;
+    for (const sleutel of weg) localStorage.removeItem(sleutel);
+    if (oud !== null) {
+      // Each file under its own key from now on; the old object goes once they all stand.
+      for (const [pad, inhoud] of Object.entries(bestanden))
+        if (localStorage.getItem(OpslagVoorvoegsel + pad) === null)
+          localStorage.setItem(OpslagVoorvoegsel + pad, inhoud);
+      localStorage.removeItem(OudeOpslagSleutel);
+    }
   } catch (e) {
-    return {};
+    /* no storage at all, or full: what could be read is used */
   }
+  return { bestanden, kapot };
 }
+
+// Writes the files that changed (null: the file is gone); a failure is told once, until a write
+// succeeds again.
+let opslagFoutGemeld = false;
 function bewaarOpslag(veranderd) {
-  const alles = leesOpslag();
+  let gelukt = true;
   for (const [pad, inhoud] of Object.entries(veranderd)) {
-    if (inhoud === null) delete alles[pad];
-    else alles[pad] = inhoud;
+    if (!IsOpslagPad(pad)) continue;
+    try {
+      if (inhoud === null) localStorage.removeItem(OpslagVoorvoegsel + pad);
+      else localStorage.setItem(OpslagVoorvoegsel + pad, inhoud);
+    } catch (e) {
+      gelukt = false;
+    }
   }
-  try {
-    localStorage.setItem(OpslagSleutel, JSON.stringify(alles));
-  } catch (e) {
-    toonInfo('Je instellingen konden niet bewaard worden.');
-  }
+  if (!gelukt && !opslagFoutGemeld) toonInfo(OpslagFoutTekst);
+  opslagFoutGemeld = !gelukt;
+  // Once the player has played (the game or the lessons left something in the data folder), the
+  // browser is asked to keep the site's storage rather than clear it when space runs short or
+  // the site has not been visited for a while.
+  if (Object.keys(veranderd).some((pad) => pad.startsWith('/velvik/data/'))) vraagBlijvendeOpslag();
+}
+
+let blijvendGevraagd = false;
+function vraagBlijvendeOpslag() {
+  if (blijvendGevraagd) return;
+  blijvendGevraagd = true;
+  const opslag = navigator.storage;
+  if (!opslag || !opslag.persist) return;
+  opslag
+    .persisted()
+    .then((al) => al || opslag.persist())
+    .catch(() => {});
 }
 
 // --- the board ---
@@ -696,7 +768,8 @@ document.addEventListener('keydown', (e) => {
   if (
     e.key === 'Escape' &&
     !$('zijscherm').hidden &&
-    !$('zijinhoud').classList.contains('gebruik')
+    !$('zijinhoud').classList.contains('gebruik') &&
+    !$('zijinhoud').classList.contains('tabblad')
   ) {
     terugNaarSpel();
     e.preventDefault();
@@ -796,18 +869,77 @@ function maakLeeg() {
 }
 
 function start() {
+  // Only the tab that holds the lock plays (a restart after "Stoppen" may come too late).
+  if (navigator.locks && !laatSlotGaan) return;
   maakLeeg();
   toonScherm('intro');
   werker = new Worker('spelwerker.js');
   werker.onmessage = opBericht;
   werker.onerror = (e) => console.error('Velvik:', e.message, e.filename + ':' + e.lineno);
   bezig = false;
-  stuur('begin', { bestanden: leesOpslag() });
+  const { bestanden, kapot } = leesOpslag();
+  stuur('begin', { bestanden }).then(() => {
+    if (kapot) toonInfo(OpslagKapotTekst);
+  });
   setTimeout(() => {
     toonScherm('spel');
     vakjes[focusVakje].focus();
   }, 3000);
 }
+
+// --- one tab at a time ---
+// The tab that plays holds a lock for as long as it plays. A tab opened beside it says that
+// Velvik is open in another tab and offers to play here; choosing that asks the playing tab,
+// over a broadcast channel, to stop (it lets its game go, which is kept after every command, and
+// says where Velvik went), after which the lock, and the game, pass to this tab.
+const SpeelSlot = 'velvik-speelt';
+const tabbladen = 'BroadcastChannel' in self ? new BroadcastChannel('velvik') : null;
+let laatSlotGaan = null;
+
+function speelHier() {
+  navigator.locks.request(SpeelSlot, { ifAvailable: true }, (slot) => {
+    if (!slot) {
+      toonElders('Velvik is al open in een ander tabblad.');
+      return null;
+    }
+    return new Promise((gaan) => {
+      laatSlotGaan = gaan;
+      start();
+    });
+  });
+}
+
+function neemOver() {
+  if (tabbladen) tabbladen.postMessage({ t: 'neem-over' });
+  navigator.locks.request(
+    SpeelSlot,
+    () =>
+      new Promise((gaan) => {
+        laatSlotGaan = gaan;
+        start();
+      }),
+  );
+}
+
+function toonElders(tekst) {
+  toonZijscherm('VELVIK', null, [tekst], [['Hier spelen', neemOver, 'groen']], 'tabblad');
+}
+
+if (tabbladen)
+  tabbladen.onmessage = (e) => {
+    if (!e.data || e.data.t !== 'neem-over' || !laatSlotGaan) return;
+    // Another tab plays from now on: this one lets its game go first, then the lock.
+    Geluid.zetMuziek(false);
+    if (werker) werker.terminate();
+    werker = null;
+    bezig = false;
+    document.body.classList.remove('bezig', 'zandloper');
+    for (const d of document.querySelectorAll('dialog[open]')) d.close();
+    const gaan = laatSlotGaan;
+    laatSlotGaan = null;
+    toonElders('Je speelt Velvik nu in een ander tabblad.');
+    gaan();
+  };
 
 function verbind() {
   maakBord();
@@ -858,7 +990,8 @@ function verbind() {
   });
   if ('serviceWorker' in navigator && location.protocol !== 'file:')
     navigator.serviceWorker.register('sw.js').catch(() => {});
-  start();
+  if (navigator.locks) speelHier();
+  else start();
 }
 
 verbind();

@@ -425,6 +425,150 @@ test('the lessons: a wrong move is explained and put back, a right one praised, 
   await rust();
 });
 
+test('stored values the page did not write are dropped, the page says so once, and keeping works again', async () => {
+  const Kapot =
+    'Wat Velvik in deze browser bewaard had, kon niet gelezen worden. Je begint opnieuw.';
+  const bewaard = 'velvik-bestand:/velvik/data/VORLAK/Velvik-bewaard.dam';
+  for (const [sleutel, waarde] of [
+    ['velvik-bestanden', '"hallo"'],
+    ['velvik-bestanden', '42'],
+    ['velvik-bestanden', '[1,2,3]'],
+    ['velvik-bestanden', '{kapot'],
+    ['velvik-bestanden', '{"/velvik/data/x": 7}'],
+    [bewaard, 'geen base64!'],
+    ['velvik-bestand:/elders/bestand', 'AAAA'],
+  ]) {
+    await page.evaluate(
+      (k, w) => {
+        localStorage.clear();
+        localStorage.setItem(k, w);
+      },
+      sleutel,
+      waarde,
+    );
+    await page.reload();
+    await page.waitForFunction((t) => document.getElementById('info').textContent === t, {}, Kapot);
+    assert.equal(
+      await page.evaluate((k) => localStorage.getItem(k), sleutel),
+      null,
+      `${sleutel} = ${waarde} stays`,
+    );
+  }
+  // Clean again: a game is kept after its first move and offered after a reload, with no word
+  // about the storage.
+  await startSpel();
+  await klikVeld('c3');
+  await rust();
+  await klikVeld('b4');
+  await rust();
+  assert.notEqual(await page.evaluate((k) => localStorage.getItem(k), bewaard), null);
+  await page.reload();
+  await page.waitForSelector('#cmdVerder:not([hidden])', { visible: true, timeout: 30000 });
+  await rust();
+  assert.notEqual(await info(), Kapot);
+});
+
+test("an older page's one stored object is taken over file by file", async () => {
+  const bord = await page.evaluate(() => {
+    const alles = {};
+    for (let i = 0; i < localStorage.length; ++i) {
+      const k = localStorage.key(i);
+      if (k.startsWith('velvik-bestand:')) alles[k.slice(15)] = localStorage.getItem(k);
+    }
+    localStorage.clear();
+    localStorage.setItem('velvik-bestanden', JSON.stringify(alles));
+    return Object.keys(alles).sort();
+  });
+  await page.reload();
+  await page.waitForSelector('#cmdVerder:not([hidden])', { visible: true, timeout: 30000 });
+  const sleutels = await page.evaluate(() => Object.keys(localStorage).sort());
+  assert.deepEqual(
+    sleutels,
+    bord.map((pad) => 'velvik-bestand:' + pad),
+  );
+});
+
+test('a command writes only the files it changed, and the browser is asked once to keep the storage', async () => {
+  const { identifier } = await page.evaluateOnNewDocument(() => {
+    window.geschreven = [];
+    const zet = Storage.prototype.setItem;
+    Storage.prototype.setItem = function (k, v) {
+      window.geschreven.push(k);
+      return zet.call(this, k, v);
+    };
+    window.blijvend = 0;
+    navigator.storage.persisted = () => Promise.resolve(false);
+    navigator.storage.persist = () => {
+      ++window.blijvend;
+      return Promise.resolve(true);
+    };
+  });
+  // A big file among the kept ones, which no command touches.
+  await page.evaluate(() =>
+    localStorage.setItem('velvik-bestand:/velvik/data/groot.bin', 'A'.repeat(2_000_000)),
+  );
+  await page.reload();
+  await startSpel();
+  await page.evaluate(() => (window.geschreven = []));
+  await klikVeld('c3');
+  await rust();
+  await klikVeld('b4');
+  await rust();
+  await page.click('#cmdOngedaan');
+  await rust();
+  const geschreven = await page.evaluate(() => [...new Set(window.geschreven)]);
+  assert.deepEqual(geschreven, ['velvik-bestand:/velvik/data/VORLAK/Velvik-bewaard.dam']);
+  assert.equal(await page.evaluate(() => window.blijvend), 1);
+  await page.removeScriptToEvaluateOnNewDocument(identifier);
+  await page.evaluate(() => localStorage.removeItem('velvik-bestand:/velvik/data/groot.bin'));
+});
+
+test('one tab plays at a time: a second tab offers to play there, and the first then says so', async () => {
+  // A game with a move in it, kept as it goes.
+  await page.reload();
+  await startSpel();
+  await klikVeld('c3');
+  await rust();
+  await klikVeld('b4');
+  await rust();
+  const bord = await stukken();
+  const Knop = '::-p-xpath(//*[@id="zijknoppen"]/button[normalize-space(.)="Hier spelen"])';
+  const tweede = await browser.newPage();
+  try {
+    await tweede.goto(adres);
+    await tweede.waitForSelector('#zijscherm:not([hidden])', { timeout: 30000 });
+    assert.match(
+      await tweede.$eval('#zijinhoud', (el) => el.textContent),
+      /Velvik is al open in een ander tabblad/,
+    );
+    // The first tab plays on meanwhile.
+    assert.equal(await page.$eval('#spel', (el) => el.hidden), false);
+    await tweede.click(Knop);
+    await tweede.waitForSelector('#cmdVerder:not([hidden])', { visible: true, timeout: 30000 });
+    await page.waitForSelector('#zijscherm:not([hidden])');
+    assert.match(
+      await page.$eval('#zijinhoud', (el) => el.textContent),
+      /Je speelt Velvik nu in een ander tabblad/,
+    );
+    // The game the first tab kept is the one the second goes on with.
+    await tweede.waitForFunction(() => !document.body.classList.contains('bezig'));
+    await tweede.click('#cmdVerder');
+    await tweede.waitForFunction(() => !document.body.classList.contains('bezig'));
+    const bordTwee = await tweede.$$eval('[data-veld]', (els) =>
+      Object.fromEntries(
+        els.map((el) => [el.dataset.veld, Number(el.dataset.beeld || 0)]).filter(([, b]) => b),
+      ),
+    );
+    assert.deepEqual(bordTwee, bord);
+  } finally {
+    await tweede.close();
+  }
+  // With the second tab gone, the first plays again.
+  await page.click(Knop);
+  await page.waitForSelector('#cmdStarten:not([disabled])', { visible: true, timeout: 30000 });
+  await rust();
+});
+
 test('the music loads only after the first click', async () => {
   await page.click('#menuknop');
   await page.click('#menuknop');
