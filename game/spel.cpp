@@ -123,8 +123,9 @@ bool Spel::OngedaanGetoond() const {
 void Spel::ToonModus() {
   const Modus spel = SpelModus();
   const bool lessen = modus_ == Modus::Lessen;
-  // "Spel starten", and "Verder spelen" beside it, until a game is started or continued.
-  const bool starten = spel == Modus::Wachten;
+  // "Spel starten", and "Verder spelen" beside it, until a game is started or continued; the
+  // lessons' panel stands in their place while it is shown.
+  const bool starten = spel == Modus::Wachten && !lessen;
   const bool verder = starten && bewaardWacht_;
   venster_.ZetKnop(Knop::Starten, starten, starten);
   venster_.ZetKnop(Knop::Verder, verder, verder);

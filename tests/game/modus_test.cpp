@@ -136,9 +136,9 @@ TEST_F(ModusTest, OpnieuwSpelenToontGeenTip) {
   EXPECT_EQ(Nu(), (Aanbod{true, true, false, false, true, true}));
 }
 
-// During the lessons the menu reaches no part of the waiting game, the status panel's tip and
-// undo are gone and the menu's "Tip" is the lesson's; leaving them brings the game's offer back
-// as it was.
+// During the lessons the menu reaches no part of the waiting game, the status panel's buttons
+// are gone and the menu's "Tip" is the lesson's; leaving them brings the game's offer back as it
+// was.
 TEST_F(ModusTest, LessenNemenHetAanbodOver) {
   spel->LaadLessen(VELVIK_LESSEN_BESTAND);
   Begin();
@@ -155,6 +155,14 @@ TEST_F(ModusTest, LessenNemenHetAanbodOver) {
   spel->StopLessen();
   EXPECT_EQ(spel->HuidigeModus(), Modus::SpelBezig);
   EXPECT_EQ(Nu(), voor);
+
+  // From the waiting window "Spel starten" gives way to the lessons' panel and comes back.
+  spel->Load();
+  spel->LeerDammen();
+  EXPECT_EQ(Nu(), (Aanbod{false, true, false, false, false, false}));
+  spel->StopLessen();
+  EXPECT_EQ(spel->HuidigeModus(), Modus::Wachten);
+  EXPECT_EQ(Nu(), (Aanbod{false, false, false, true, false, true}));
 }
 
 // A refusal told in the lessons' panel gives way to the praise when the lesson is solved: the
