@@ -25,7 +25,7 @@ void LesModus::Laad(const std::filesystem::path& pad) {
 
 std::vector<int> LesModus::Gehaald() const {
   std::vector<int> nummers;
-  std::istringstream in(spel_.instellingen_.LessenGehaald);
+  std::istringstream in(instellingen_.LessenGehaald);
   std::string woord;
   while (std::getline(in, woord, ',')) {
     if (woord.empty() || woord.size() > 4 ||
@@ -57,54 +57,51 @@ bool LesModus::Klaar() const {
 void LesModus::Begin(int nr) {
   nr_ = nr;
   stap_ = 0;
-  Venster& venster = spel_.venster_;
   spel_.WisSelectie();
   spel_.WisMarkeringen();
   spel_.regels_.ZetStelling(Huidige().Begin);
   spel_.TekenBord(spel_.HuidigeStelling());
   ToonKop();
-  venster.ZetTekst(Label::LesUitleg, "");
-  venster.ZetKnop(Knop::LesTip, true, true);
-  venster.ZetKnop(Knop::LesVolgende, nr < static_cast<int>(lessen_.size()), true);
-  venster.ZetKnop(Knop::LesKiezen, true, true);
-  venster.ZetKnop(Knop::LesStoppen, true, true);
+  venster_.ZetTekst(Label::LesUitleg, "");
+  venster_.ZetKnop(Knop::LesTip, true, true);
+  venster_.ZetKnop(Knop::LesVolgende, nr < static_cast<int>(lessen_.size()), true);
+  venster_.ZetKnop(Knop::LesKiezen, true, true);
+  venster_.ZetKnop(Knop::LesStoppen, true, true);
 }
 
 void LesModus::ToonKop() {
-  Venster& venster = spel_.venster_;
   const Les& les = Huidige();
   const int aantal = static_cast<int>(lessen_.size());
   std::string titel =
       "Les " + std::to_string(nr_) + " van " + std::to_string(aantal) + " : " + les.Titel;
   if (IsGehaald(nr_)) titel += std::string("  ") + Ster;
-  venster.ZetTekst(Label::LesTitel, titel);
-  venster.ZetTekst(Label::LesOpdracht, les.Opdracht);
+  venster_.ZetTekst(Label::LesTitel, titel);
+  venster_.ZetTekst(Label::LesOpdracht, les.Opdracht);
   int gehaald = 0;
   for (int nr : Gehaald()) gehaald += nr <= aantal ? 1 : 0;
-  venster.ZetTekst(Label::LesVoortgang, std::string(Ster) + " " + std::to_string(gehaald) +
-                                            " van de " + std::to_string(aantal) +
-                                            " lessen gehaald");
+  venster_.ZetTekst(Label::LesVoortgang, std::string(Ster) + " " + std::to_string(gehaald) +
+                                             " van de " + std::to_string(aantal) +
+                                             " lessen gehaald");
 }
 
 void LesModus::KlikNaKlaar() {
-  spel_.venster_.ZetTekst(Label::LesUitleg,
-                          "Deze les is klaar. Klik op 'Volgende les' of kies een andere les.");
+  venster_.ZetTekst(Label::LesUitleg,
+                    "Deze les is klaar. Klik op 'Volgende les' of kies een andere les.");
 }
 
 void LesModus::Weiger(const std::string& reden) {
-  spel_.venster_.ZetTekst(Label::LesUitleg,
-                          (reden.empty() ? "" : reden + "\n") + "Tip: " + Huidige().Tip);
+  venster_.ZetTekst(Label::LesUitleg,
+                    (reden.empty() ? "" : reden + "\n") + "Tip: " + Huidige().Tip);
 }
 
 void LesModus::Beoordeel(const Zet& zet) {
-  Venster& venster = spel_.venster_;
   const LesStap& stap = Huidige().Stappen[stap_];
   const Stelling& p = spel_.HuidigeStelling();
   spel_.WisSelectie();
   // 1. A legal move that is not the lesson's: shown for a moment, then the position back.
   if (std::find(stap.Goed.begin(), stap.Goed.end(), zet) == stap.Goed.end()) {
     spel_.TekenBord(NaZet(p, zet));
-    venster.Slaap(ToonFoutMs);
+    venster_.Slaap(ToonFoutMs);
     spel_.TekenBord(p);
     Weiger("Die zet mag wel, maar zo lukt de opdracht niet. Probeer het nog eens !");
     return;
@@ -120,21 +117,21 @@ void LesModus::Beoordeel(const Zet& zet) {
     return;
   }
   // 3. The other side's answer, then the next step.
-  venster.ZetTekst(Label::LesUitleg, "Goed zo ! Nu zet zwart ...");
-  venster.LaatGebeurtenissenLopen();
-  venster.Slaap(spel_.instellingen_.Vertraging * 2);
+  venster_.ZetTekst(Label::LesUitleg, "Goed zo ! Nu zet zwart ...");
+  venster_.LaatGebeurtenissenLopen();
+  venster_.Slaap(instellingen_.Vertraging * 2);
   // The answer told in the board's coordinates, as a game tells every move.
   const std::string antwoord = ZetZin(p, stap.Antwoord, Wie::Zwart);
   ToonAntwoord(stap.Antwoord);
   ++stap_;
-  venster.ZetTekst(Label::LesUitleg, antwoord + " Nu jij weer !");
+  venster_.ZetTekst(Label::LesUitleg, antwoord + " Nu jij weer !");
 }
 
 void LesModus::ToonAntwoord(const Zet& zet) {
   const Stelling& p = spel_.HuidigeStelling();
   spel_.WisZetMarkering();
   spel_.ToonVakje(zet[0], BeeldGekozen);
-  spel_.venster_.Slaap(spel_.instellingen_.Vertraging);
+  venster_.Slaap(instellingen_.Vertraging);
   spel_.Geluid(ZetGeluidje(p, zet));
   spel_.regels_.SpeelZet(zet);
   spel_.TekenBord(p);
@@ -142,34 +139,32 @@ void LesModus::ToonAntwoord(const Zet& zet) {
 }
 
 void LesModus::LesGehaald() {
-  Venster& venster = spel_.venster_;
-  Instellingen& instellingen = spel_.instellingen_;
-  venster.ZetKnop(Knop::LesTip, false, true);
+  venster_.ZetKnop(Knop::LesTip, false, true);
   std::vector<int> gehaald = Gehaald();
   if (std::find(gehaald.begin(), gehaald.end(), nr_) == gehaald.end()) {
     gehaald.push_back(nr_);
     std::sort(gehaald.begin(), gehaald.end());
     std::string tekst;
     for (int nr : gehaald) tekst += (tekst.empty() ? "" : ",") + std::to_string(nr);
-    instellingen.LessenGehaald = tekst;
-    BewaarLessen(instellingen);
+    instellingen_.LessenGehaald = tekst;
+    BewaarLessen(instellingen_);
   }
   ToonKop();
   // The praise takes the place of whatever the panel said before, a refusal too, and stands
   // during the short party over the child's pieces.
   const bool laatste = nr_ == static_cast<int>(lessen_.size());
-  venster.ZetTekst(Label::LesUitleg,
-                   Huidige().Goed + "\n" +
-                       (laatste ? "Dat was de laatste les. Je kent nu alle regels !"
-                                : "Klik op 'Volgende les'."));
+  venster_.ZetTekst(Label::LesUitleg,
+                    Huidige().Goed + "\n" +
+                        (laatste ? "Dat was de laatste les. Je kent nu alle regels !"
+                                 : "Klik op 'Volgende les'."));
   spel_.Geluid(Geluidje::Gewonnen);
-  venster.Feest(spel_.VakjesVan(1), LesFeestMs);
+  venster_.Feest(spel_.VakjesVan(1), LesFeestMs);
 }
 
 void LesModus::Tip() {
   if (Klaar()) return;
   spel_.WisVoorTip();
-  spel_.venster_.ZetTekst(Label::LesUitleg, spel_.MarkeerTip(Huidige().Stappen[stap_].Goed[0]));
+  venster_.ZetTekst(Label::LesUitleg, spel_.MarkeerTip(Huidige().Stappen[stap_].Goed[0]));
 }
 
 void LesModus::Volgende() {
@@ -185,7 +180,7 @@ int LesModus::Kies() {
                      ". " + lessen_[i].Titel);
   }
   const int gekozen =
-      spel_.venster_.Kies("Welke les wil je doen ?", regels, spel_.LesBezig() ? nr_ - 1 : 0);
+      venster_.Kies("Welke les wil je doen ?", regels, spel_.LesBezig() ? nr_ - 1 : 0);
   if (gekozen < 0 || gekozen >= static_cast<int>(lessen_.size())) return -1;
   return gekozen + 1;
 }

@@ -18,10 +18,15 @@
 namespace velvik {
 
 class Spel;
+class Venster;
+struct Instellingen;
 
 class LesModus {
  public:
-  explicit LesModus(Spel& spel) : spel_(spel) {}
+  // The board and the move input are the flow's; the panel is the window's; the lessons solved
+  // are kept with the settings.
+  LesModus(Spel& spel, Venster& venster, Instellingen& instellingen)
+      : spel_(spel), venster_(venster), instellingen_(instellingen) {}
 
   // The lessons' file, read once at start; why it was refused, when it was.
   void Laad(const std::filesystem::path& pad);
@@ -61,6 +66,8 @@ class LesModus {
   void ToonAntwoord(const Zet& zet);
 
   Spel& spel_;
+  Venster& venster_;
+  Instellingen& instellingen_;
   std::vector<Les> lessen_;
   std::string fout_;       // why the lessons' file was refused
   int nr_ = 0;             // the lesson on the board, 1-based

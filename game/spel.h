@@ -302,7 +302,7 @@ class Spel {
   Modus modus_ = Modus::Wachten;
   Modus terug_ = Modus::Wachten;
   Partij partij_;
-  LesModus les_{*this};
+  LesModus les_{*this, venster_, instellingen_};
   Selectie selectie_;
   std::array<std::vector<int>, static_cast<int>(Markering::Aantal)> markeringen_;
   int focusVakje_ = 56;
