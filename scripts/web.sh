@@ -35,7 +35,7 @@ uit=$here/build-web
 site=$uit/site
 
 source "$here/scripts/pakketten.sh"
-pakketten=(emscripten python3 fluidsynth timgm6mb-soundfont opus-tools librsvg2-bin)
+pakketten=(emscripten python3 fluidsynth timgm6mb-soundfont opus-tools librsvg2-bin brotli gzip)
 [ "$wat" = test ] && pakketten+=(chromium fonts-liberation2)
 installeer_ontbrekende web "${pakketten[@]}"
 # Node comes with Debian's Emscripten; npm only when no Node of its own brought one.

@@ -1,6 +1,7 @@
 # Writes the site's service worker: sw.js with its placeholders filled in, the list of files it
-# keeps (['@BESTANDEN@']) and a version drawn from the contents of every file (@VERSIE@). Files
-# in the site that are not in the list of every file (left from an older build) are removed.
+# keeps with the SHA-256 of each (['@BESTANDEN@']) and a version drawn from the contents of every
+# file (@VERSIE@). Files in the site that are not in the list of every file (left from an older
+# build) are removed.
 #   cmake -DSITE=DIR -DBRON=sw.js -DLIJST=sitebestanden.cmake -P dienstwerker.cmake
 # LIJST sets BESTANDEN (every file of the site but sw.js) and BEWAARD (those the worker keeps),
 # as paths in the site.
@@ -9,7 +10,9 @@ include(${LIJST})
 
 file(GLOB_RECURSE aanwezig RELATIVE ${SITE} ${SITE}/*)
 foreach(pad IN LISTS aanwezig)
-  if(NOT pad STREQUAL "sw.js" AND NOT pad IN_LIST BESTANDEN)
+  # A file's compressed forms (.br, .gz) stay with it.
+  string(REGEX REPLACE "\\.(br|gz)$" "" bron "${pad}")
+  if(NOT bron STREQUAL "sw.js" AND NOT bron IN_LIST BESTANDEN)
     file(REMOVE ${SITE}/${pad})
   endif()
 endforeach()
@@ -18,15 +21,17 @@ list(SORT BESTANDEN)
 set(inhoud "")
 foreach(pad IN LISTS BESTANDEN)
   file(SHA256 ${SITE}/${pad} som)
+  set(som_${pad} ${som})
   string(APPEND inhoud "${som}  ${pad}\n")
 endforeach()
 string(SHA256 versie "${inhoud}")
 string(SUBSTRING ${versie} 0 16 versie)
 
+# Each file the worker keeps with the SHA-256 of its contents, the page itself first.
 list(SORT BEWAARD)
-set(json "[\"./\"")
+set(json "[[\"./\", \"${som_index.html}\"]")
 foreach(pad IN LISTS BEWAARD)
-  string(APPEND json ", \"${pad}\"")
+  string(APPEND json ",\n  [\"${pad}\", \"${som_${pad}}\"]")
 endforeach()
 string(APPEND json "]")
 

@@ -8,15 +8,18 @@ import { test, after, before } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { mkdtempSync, mkdirSync, readdirSync, readFileSync, rmSync, statSync } from 'node:fs';
+import { get } from 'node:http';
+import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
+import { brotliDecompressSync, gunzipSync } from 'node:zlib';
 import puppeteer from 'puppeteer-core';
 import { serveer } from '../bouw/serveer.mjs';
 
 const site = resolve(process.argv[2] || join(import.meta.dirname, '../../build-web/site'));
 const schermen = join(site, '..', 'schermen');
 const analyse = process.env.VELVIK_ANALYSE;
-const MaxBytes = 3_000_000;
+const MaxBytes = 700_000;
 
 let server, browser, page, adres, profiel, downloads;
 
@@ -49,6 +52,13 @@ async function nieuweBrowser() {
     const url = r.url();
     if (!url.startsWith(adres) && !/^(data|blob):/.test(url)) vreemdeVerzoeken.push(url);
   });
+  // Chromium's network events for the page, its worker and the service worker.
+  const eigen = await page.createCDPSession();
+  eigen.connection().on('sessionattached', (sessie) => volgNetwerk(sessie));
+  browser.on('targetcreated', async (doel) => {
+    if (doel.type() === 'service_worker') volgNetwerk(await doel.createCDPSession());
+  });
+  await volgNetwerk(eigen);
   const cdp = await browser.target().createCDPSession();
   await cdp.send('Browser.setDownloadBehavior', {
     behavior: 'allow',
@@ -57,6 +67,38 @@ async function nieuweBrowser() {
   });
 }
 const vreemdeVerzoeken = [];
+
+// What Chromium received, by its network events (Network.loadingFinished's encodedDataLength:
+// the headers and the content as they came over the wire), once for each request.
+const ontvangen = new Map(); // request id + URL -> bytes
+async function volgNetwerk(sessie) {
+  const urls = new Map();
+  sessie.on('Network.responseReceived', (e) => urls.set(e.requestId, e.response.url));
+  sessie.on('Network.loadingFinished', (e) => {
+    const url = urls.get(e.requestId) || '';
+    if (url.startsWith('http')) ontvangen.set(e.requestId + ' ' + url, e.encodedDataLength);
+  });
+  await sessie.send('Network.enable').catch(() => {});
+}
+const zonderTune = (paren) =>
+  paren.filter(([pad]) => !pad.includes('/Geluid/')).reduce((som, [, bytes]) => som + bytes, 0);
+
+// An answer of our server to a plain HTTP request: status, headers and the content as sent.
+function haal(pad, koppen = {}) {
+  return new Promise((klaar, fout) => {
+    get(adres + pad.replace(/^\//, ''), { headers: koppen }, (antwoord) => {
+      const delen = [];
+      antwoord.on('data', (d) => delen.push(d));
+      antwoord.on('end', () =>
+        klaar({
+          status: antwoord.statusCode,
+          koppen: antwoord.headers,
+          inhoud: Buffer.concat(delen),
+        }),
+      );
+    }).on('error', fout);
+  });
+}
 
 // The game is at rest: no command under way and no dialog open.
 async function rust(timeout = 60000) {
@@ -103,6 +145,20 @@ async function antwoord(knop) {
   return tekst;
 }
 
+// axe-core (pinned in web/package-lock.json) run over the page as it stands: no violation that
+// it rates critical or serious.
+const axeBron = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
+async function toegankelijk(staat) {
+  if (!(await page.evaluate(() => 'axe' in window))) await page.evaluate(axeBron);
+  const fouten = await page.evaluate(async () => {
+    const uit = await window.axe.run(document, { resultTypes: ['violations'] });
+    return uit.violations
+      .filter((v) => v.impact === 'critical' || v.impact === 'serious')
+      .map((v) => `${v.impact} ${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
+  });
+  assert.deepEqual(fouten, [], `axe-core in ${staat}`);
+}
+
 async function startSpel() {
   await page.waitForSelector('#cmdStarten:not([disabled])', { visible: true, timeout: 30000 });
   await rust();
@@ -132,12 +188,11 @@ after(async () => {
   rmSync(downloads, { recursive: true, force: true });
 });
 
-test('the game is playable after at most 3,000,000 bytes, without sound before a click and without other origins', async () => {
+test('the start position shows after a tap and at most 700,000 bytes, compressed, without sound before a tap and without other origins', async () => {
   await page.goto(adres);
+  await page.waitForSelector('#intro:not([hidden])');
+  await toegankelijk('the intro');
   await page.waitForSelector('#cmdStarten:not([disabled])', { visible: true, timeout: 30000 });
-  const bytes = server.verzonden;
-  console.log(`# bytes sent before "Spel starten" could be clicked: ${bytes}`);
-  assert.ok(bytes <= MaxBytes, `${bytes} bytes`);
   assert.equal(
     await page.$eval('#cmdStarten', (el) => el.tagName + ':' + el.textContent),
     'BUTTON:Spel starten',
@@ -146,8 +201,81 @@ test('the game is playable after at most 3,000,000 bytes, without sound before a
     !server.gevraagd.some((p) => p.includes('/Geluid/')),
     'the tune loaded before any click',
   );
-  assert.deepEqual(vreemdeVerzoeken, []);
   await foto('start-1280x900');
+  await rust();
+  const doos = await (await page.$('#cmdStarten')).boundingBox();
+  await page.touchscreen.tap(doos.x + doos.width / 2, doos.y + doos.height / 2);
+  await page.waitForFunction(() => document.querySelectorAll('[data-beeld="1"]').length === 12);
+  const chromium = zonderTune([...ontvangen].map(([sleutel, b]) => [sleutel.split(' ')[1], b]));
+  const draad = zonderTune(server.verslag.map((v) => [v.pad, v.bytes]));
+  console.log(
+    `# bytes sent until the start position showed after the first tap, the tune not counted: ` +
+      `${chromium} by Chromium's network events, ${draad} by the server`,
+  );
+  assert.ok(chromium > 0, "Chromium's network events counted nothing");
+  assert.ok(Math.max(chromium, draad) <= MaxBytes, `${chromium} and ${draad} bytes`);
+  const module = server.verslag.find((v) => v.pad === '/velvik-spel.wasm' && v.status === 200);
+  assert.equal(module?.codering, 'br', 'the module came uncompressed');
+  assert.deepEqual(vreemdeVerzoeken, []);
+  await rust();
+});
+
+test('the service worker keeps what the page loaded without fetching it again', async () => {
+  await page.waitForFunction(
+    async () => {
+      const r = await navigator.serviceWorker.getRegistration();
+      return !!(r && r.active && r.active.state === 'activated' && !r.installing);
+    },
+    { timeout: 30000, polling: 100 },
+  );
+  const keer = new Map();
+  for (const v of server.verslag) if (v.status === 200) keer.set(v.pad, (keer.get(v.pad) || 0) + 1);
+  const tweemaal = [...keer].filter(([, n]) => n > 1);
+  assert.deepEqual(tweemaal, [], 'sent twice');
+  console.log(
+    `# bytes sent until the service worker kept the site, the tune not counted: ` +
+      zonderTune(server.verslag.map((v) => [v.pad, v.bytes])),
+  );
+});
+
+test('the server sends the compressed form beside each file, with validators that answer 304', async () => {
+  for (const pad of ['index.html', 'velvik.css', 'venster.js', 'velvik-spel.wasm', 'sw.js']) {
+    const gewoon = readFileSync(join(site, pad));
+    assert.deepEqual(brotliDecompressSync(readFileSync(join(site, pad + '.br'))), gewoon, pad);
+    assert.deepEqual(gunzipSync(readFileSync(join(site, pad + '.gz'))), gewoon, pad);
+  }
+  const gewoon = readFileSync(join(site, 'velvik-spel.wasm'));
+  const etags = new Set();
+  for (const [vraagt, codering, uitpakken] of [
+    ['gzip, deflate, br', 'br', brotliDecompressSync],
+    ['br;q=0, gzip', 'gzip', gunzipSync],
+    ['identity', undefined, (b) => b],
+    [undefined, undefined, (b) => b],
+  ]) {
+    const koppen = vraagt === undefined ? {} : { 'accept-encoding': vraagt };
+    const a = await haal('velvik-spel.wasm', koppen);
+    assert.equal(a.status, 200);
+    assert.equal(a.koppen['content-encoding'], codering, String(vraagt));
+    assert.equal(a.koppen['content-type'], 'application/wasm');
+    assert.match(a.koppen.vary || '', /accept-encoding/i);
+    assert.deepEqual(uitpakken(a.inhoud), gewoon, String(vraagt));
+    assert.ok(a.koppen.etag && a.koppen['last-modified'], 'no validators');
+    etags.add(a.koppen.etag);
+    const weer = await haal('velvik-spel.wasm', { ...koppen, 'if-none-match': a.koppen.etag });
+    assert.equal(weer.status, 304, String(vraagt));
+    assert.equal(weer.inhoud.length, 0);
+    const sinds = await haal('velvik-spel.wasm', {
+      ...koppen,
+      'if-modified-since': a.koppen['last-modified'],
+    });
+    assert.equal(sinds.status, 304);
+  }
+  assert.equal(etags.size, 3, 'each form has its own ETag');
+  const ouder = await haal('velvik.css', {
+    'if-modified-since': new Date(Date.UTC(2000, 0, 1)).toUTCString(),
+  });
+  assert.equal(ouder.status, 200);
+  assert.equal((await haal('velvik.css', { 'if-none-match': '"iets anders"' })).status, 200);
 });
 
 test('the board names its squares as side 1 sees them, and the menu and information line are where they belong', async () => {
@@ -156,7 +284,6 @@ test('the board names its squares as side 1 sees them, and the menu and informat
     await page.$eval('#menuknop', (el) => el.tagName + ':' + el.textContent),
     'BUTTON:Menu : dit spel gebruiken',
   );
-  await startSpel();
   assert.equal(
     await page.$eval('[data-veld="a1"]', (el) => el.getAttribute('aria-label')),
     'a1: witte schijf',
@@ -282,6 +409,39 @@ test('the tip marks a move with its own marks without playing it', async () => {
   await rust();
   assert.equal(await page.$$eval('.vak.tipvan, .vak.tipnaar', (els) => els.length), 0);
   await klikVeld(van[0]);
+  await rust();
+});
+
+test('axe-core finds nothing critical or serious in the game, the dialogs, the side screens and the lessons', async () => {
+  await page.click('#cmdTip');
+  await rust();
+  await toegankelijk('the game with the tip shown');
+  await kiesMenu('Een spel ... Opslaan');
+  await page.waitForSelector('dialog#invoer[open]');
+  await toegankelijk('the dialog that asks a name');
+  await page.click('dialog#invoer button[value=annuleren]');
+  await rust();
+  await kiesMenu('Een spel ... Openen');
+  await page.waitForSelector('dialog#melding[open]');
+  await toegankelijk('a question');
+  await antwoord('Nee');
+  await rust();
+  for (const [item, sluit] of [
+    ['Uitleg bij het spel', 'Sluiten'],
+    ['De spelregels nalezen', 'Sluiten'],
+    ['Over VORLAK', 'Ik heb de overeenkomst gelezen en ga akkoord'],
+  ]) {
+    await kiesMenu(item);
+    await page.waitForSelector('#zijscherm:not([hidden])');
+    await toegankelijk(item);
+    await page.click(`::-p-xpath(//*[@id="zijknoppen"]/button[normalize-space(.)="${sluit}"])`);
+    await page.waitForSelector('#spel:not([hidden])');
+  }
+  await kiesMenu('Leer dammen');
+  await page.waitForSelector('#lessen:not([hidden])');
+  await rust();
+  await toegankelijk('the lessons');
+  await page.click('#cmdLesStoppen');
   await rust();
 });
 
@@ -677,8 +837,38 @@ test('the side screens show their texts and come back to the game', async () => 
   await page.click('::-p-xpath(//*[@id="zijknoppen"]/button[normalize-space(.)="Sluiten"])');
   await kiesMenu('Stoppen');
   await page.waitForSelector('#einde:not([hidden])');
+  await toegankelijk('the closing screen');
   await page.waitForSelector('#intro:not([hidden])', { timeout: 10000 });
   await page.waitForSelector('#cmdStarten:not([disabled])', { visible: true, timeout: 30000 });
+});
+
+test("a new version of the site is offered in the page's own dialog and taken over at Ja, without fetching what did not change", async () => {
+  const sw = readFileSync(join(site, 'sw.js'), 'utf8');
+  const nieuw = sw.replace(/const Versie = '[^']*'/, "const Versie = 'nieuw'");
+  assert.notEqual(nieuw, sw);
+  server.vervangen.set('/sw.js', nieuw);
+  const voor = server.verslag.length;
+  try {
+    await page.evaluate(async () => (await navigator.serviceWorker.getRegistration()).update());
+    const d = await page.waitForSelector('dialog#bijwerken[open]', { timeout: 30000 });
+    assert.match(await d.$eval('.tekst', (el) => el.textContent), /nieuwe Velvik/);
+    await toegankelijk('the offer of a new version');
+    await Promise.all([
+      page.waitForNavigation({ timeout: 30000 }),
+      d.$eval('button[value=ja]', (k) => k.click()),
+    ]);
+    await page.waitForFunction(async () => (await caches.keys()).join() === 'velvik-nieuw', {
+      timeout: 30000,
+      polling: 100,
+    });
+    const opnieuw = server.verslag
+      .slice(voor)
+      .filter((v) => v.status === 200 && v.pad !== '/sw.js' && !v.pad.includes('/Geluid/'));
+    assert.deepEqual(opnieuw, [], 'fetched again');
+    await page.waitForSelector('#cmdStarten:not([disabled])', { visible: true, timeout: 30000 });
+  } finally {
+    server.vervangen.delete('/sw.js');
+  }
 });
 
 test(
