@@ -13,6 +13,7 @@
 //   velvik-analyse zet NIVEAU [POS [SEED]]  the move the computer plays at a level
 //   velvik-analyse match A B N [SEED]       N games between two levels or model players
 //   velvik-analyse lessen [BESTAND]         the lessons of "Leer dammen" with their solutions
+//   velvik-analyse terugkijken PARTIJ [KANT]  the turning points of side KANT in a game
 
 #include <algorithm>
 #include <chrono>
@@ -20,17 +21,20 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <memory>
 #include <new>
 #include <optional>
 #include <random>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "ai/analyse.h"
 #include "ai/iteratie.h"
+#include "ai/terugkijken.h"
 #include "ai/zoek.h"
 #include "lessen/lessen.h"
 #include "rules/perft.h"
@@ -76,7 +80,7 @@ int Gebruik() {
       "usage: velvik-analyse zetten [POS] | perft D [POS] [--bulk] | zoek D [POS]\n"
       "       | analyse D [POS] [--tabel MIB] | bench\n"
       "       | zelfspel N [SEED] | zet NIVEAU [POS [SEED]] | match A B N [SEED]\n"
-      "       | lessen [FILE] | opslaan POS FILE\n"
+      "       | lessen [FILE] | opslaan POS FILE | terugkijken GAME [SIDE]\n"
       "  NIVEAU, A, B: makkelijk1.., 1, 2, 3, 5 (think time), willekeurig, kind\n"
       "  POS: 'start', <side>:<side-1 pieces>:<side-2 pieces> (e.g. 1:33,35,D13:44,0,66),\n"
       "       or a saved game (*.dam)");
@@ -389,6 +393,45 @@ int OpslaanCommando(const std::vector<std::string>& args) {
   return 0;
 }
 
+// The turning points of side KANT (1 unless given) in the game of a text file, one line each:
+// <move index> | <played> | <better> | <loss in men> | <sentence>. The file and the side are
+// the player's own input, so what is wrong with them is said in Dutch.
+int TerugkijkenCommando(const std::vector<std::string>& args) {
+  if (args.size() < 2 || args.size() > 3)
+    return Fout("gebruik: velvik-analyse terugkijken PARTIJ [KANT]");
+  int kant = 1;
+  if (args.size() == 3) {
+    if (args[2] != "1" && args[2] != "2") return Fout("de kant is 1 of 2, niet '", args[2], "'");
+    kant = args[2][0] - '0';
+  }
+  // A game of a few hundred moves is a few kB; a larger file is not one.
+  constexpr std::uintmax_t MaxBytes = 1 << 20;
+  const std::filesystem::path pad = args[1];
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(pad, ec))
+    return Fout(pad.string(), ": dat bestand is er niet (of het is geen gewoon bestand)");
+  if (std::filesystem::file_size(pad, ec) > MaxBytes || ec)
+    return Fout(pad.string(), ": dat bestand is te groot voor een partij");
+  std::ifstream in(pad, std::ios::binary);
+  std::ostringstream inhoud;
+  inhoud << in.rdbuf();
+  if (!in) return Fout(pad.string(), ": dat bestand kan niet gelezen worden");
+  std::string fout;
+  const auto partij = LeesPartijTekst(inhoud.str(), fout);
+  if (!partij) return Fout(pad.string(), ": ", fout);
+  const auto begin = std::chrono::steady_clock::now();
+  Terugkijker kijker;
+  const std::vector<Keerpunt> punten = kijker.Keerpunten(partij->Begin, partij->Zetten, kant);
+  const double ms =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
+  for (const Keerpunt& k : punten)
+    std::cout << k.Index << " | " << k.Gespeeld.Tekst() << " | " << k.Oordeel.Beste.Tekst() << " | "
+              << k.VerliesInSchijven() << " | " << k.Zin << "\n";
+  std::fprintf(stderr, "terugkijken: %zu zetten, diepte %d, %.1f ms\n", partij->Zetten.size(),
+               kijker.Diepte(), ms);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -407,6 +450,8 @@ int main(int argc, char** argv) {
   if (args[0] == "match") return MatchCommando(args);
   if (args[0] == "lessen") return LessenCommando(args);
   if (args[0] == "opslaan") return OpslaanCommando(args);
+  if (args[0] == "terugkijken") return TerugkijkenCommando(args);
   return Fout("unknown command '", args[0],
-              "' (zetten, perft, zoek, analyse, bench, zelfspel, zet, match, lessen, opslaan)");
+              "' (zetten, perft, zoek, analyse, bench, zelfspel, zet, match, lessen, opslaan, "
+              "terugkijken)");
 }
