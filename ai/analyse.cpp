@@ -75,8 +75,8 @@ AnalyseZoeker::AnalyseZoeker(std::size_t tabelBytes)
   ingangen_ = emmers * EmmerGrootte;
   // All bytes zero is an empty entry.
   masker_ = emmers - 1;
-  const std::size_t bytes = ingangen_ * sizeof(Ingang);
 #if defined(__linux__) && !defined(__EMSCRIPTEN__)
+  const std::size_t bytes = ingangen_ * sizeof(Ingang);
   // On Linux a large table is asked for in huge pages where the system gives them: the search
   // looks it up all over, and small pages would each cost a fault and a translation miss.
   constexpr std::size_t GrotePagina = std::size_t{2} << 20;

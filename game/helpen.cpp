@@ -1,6 +1,7 @@
 // The help the game gives a young player beside the board: the explanation line that says why
 // a click was refused, and the tip that marks a good move without playing it.
 
+#include "ai/analyse.h"
 #include "ai/iteratie.h"
 #include "game/spel.h"
 #include "game/uitleg.h"
@@ -14,8 +15,10 @@ namespace {
 constexpr int UitlegDuurMs = 6000;
 
 // The tip's search depth: deep enough to see a few captures ahead, and within a tenth of a
-// second on the positions of a game (the longest seen in `velvik-analyse zoek 8` runs).
+// second on the positions of a game (the longest seen in `velvik-analyse analyse 8` runs).
 constexpr int TipDiepte = 8;
+// The analysis search's table for it: a search to that depth fills only a small part of it.
+constexpr std::size_t TipTabel = std::size_t{1} << 20;
 
 }  // namespace
 
@@ -54,7 +57,8 @@ void Spel::Tip() {
   opdracht.MaxDiepte = TipDiepte;
   opdracht.Stop = &stoppen_;
   ZoekUitkomst uitkomst;
-  venster_.Reken([&] { uitkomst = denker_.Zoek(p, opdracht); });
+  AnalyseZoeker zoeker(TipTabel);
+  venster_.Reken([&] { uitkomst = zoeker.Zoek(p, opdracht); });
   if (uitkomst.Gestopt || uitkomst.BesteZet.Lengte() < 2) return;
   Leg(MarkeerTip(uitkomst.BesteZet), 0);
 }
