@@ -65,6 +65,7 @@ void Spel::Load() {
   // from the last run can be continued; a kept file that cannot be read is dropped without a
   // word.
   bewaardWacht_ = LeesBewaardSpel().has_value();
+  laatstBewaard_.reset();
   spelersKiesbaar_ = true;
   ZetModus(Modus::Wachten);
   // 7. The marks. The play mode follows the stored number of players, and the speed and
@@ -171,8 +172,12 @@ void Spel::ToonScore2() {
 }
 
 void Spel::Starten() {
-  // A new game: the kept one is not wanted any more.
-  WisBewaardSpel();
+  // A new game: the kept one is not wanted any more (one that cannot go is tried again, and
+  // told, when the command is done).
+  if (WisBewaardSpel() == 0)
+    laatstBewaard_.emplace();
+  else
+    laatstBewaard_.reset();
   bewaardWacht_ = false;
   // "Spel starten" gives way, saving and opening are enabled.
   ZetModus(Modus::SpelBezig);

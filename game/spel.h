@@ -9,6 +9,7 @@
 #include <atomic>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -167,11 +168,14 @@ class Spel {
   // The window is closing: the computer's thinking stops at once and for good, and a turn
   // under way plays nothing. May be called while the search runs on another thread.
   void StopDenken() { stoppen_.store(true); }
-  // The window is closing or "Stoppen" was chosen: a game in progress is kept for the next
-  // run ("Verder spelen"); a game not worth keeping removes an older kept one. During the
-  // lessons that is the game waiting for them; the lessons go on.
+  // After every command (the windows call it when one is done, and when they close): a game in
+  // progress is kept for the next run ("Verder spelen"), so that a kill or a crash loses
+  // nothing; a game not worth keeping removes an older kept one. During the lessons that is
+  // the game waiting for them; the lessons go on. Only a change is written. A keep that fails
+  // is told once (until one works again), and play goes on.
   void BewaarVoorLater();
-  // "Verder spelen": the kept game continues as it stood.
+  // "Verder spelen": the kept game continues as it stood; its file stays until the game moves
+  // on.
   void VerderSpelen();
 
   // Puts a position on the board with a history that starts there (an opened game, or a test
@@ -312,6 +316,10 @@ class Spel {
   bool spelersKiesbaar_ = true;
   // A game kept from the last run waits for "Verder spelen".
   bool bewaardWacht_ = false;
+  // What this run last kept or tried to keep (nullopt inside: no game, the file removed); unset
+  // while the kept file is not known to be this run's. Whether its failure was told.
+  std::optional<std::optional<OpgeslagenSpel>> laatstBewaard_;
+  bool bewaarFoutGezegd_ = false;
   // The explanation line shows a sentence, so that clearing it tells the window once.
   bool uitlegGetoond_ = false;
   std::int32_t aantalStukken_[3] = {0, 0, 0};

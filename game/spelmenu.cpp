@@ -6,6 +6,7 @@
 #include "game/spel.h"
 #include "game/vaknamen.h"
 #include "sound/muziek.h"
+#include "store/bestandstoegang.h"
 #include "store/spelbestand.h"
 
 namespace velvik {
@@ -180,23 +181,39 @@ void Spel::BewaarVoorLater() {
   const bool alleenBegin =
       std::equal(std::begin(p.Bord), std::end(p.Bord), std::begin(begin.Bord)) && p.AanZet == 1 &&
       partij_.AantalBeurten == 0 && partij_.Gewonnen1.Waarde == 0 && partij_.Gewonnen2 == 0;
-  // Only a game with something in it is worth a button at the next start.
-  if (!partij_.Bezig() || (p.AanZet != 1 && p.AanZet != 2) || alleenBegin) {
-    if (!bewaardWacht_) WisBewaardSpel();
+  // Only a game with something in it is worth a button at the next start; a game kept by an
+  // earlier run that waits for one stays.
+  std::optional<OpgeslagenSpel> wens;
+  if (partij_.Bezig() && (p.AanZet == 1 || p.AanZet == 2) && !alleenBegin)
+    wens = AlsBestand(partij_);
+  else if (bewaardWacht_)
+    return;
+  // After every command, but written only when it changed (a failed write is not tried again
+  // for the same game).
+  if (laatstBewaard_ == wens) return;
+  laatstBewaard_ = wens;
+  const int fout = wens ? BewaarSpel(*wens) : WisBewaardSpel();
+  if (fout == 0 || bewaarFoutGezegd_) {
+    bewaarFoutGezegd_ = fout != 0;
     return;
   }
-  BewaarSpel(AlsBestand(partij_));
+  bewaarFoutGezegd_ = true;
+  venster_.Melding(wens ? "Je spel kan nu niet bewaard worden (" + FoutTekst(fout, true) +
+                              "). Je kunt gewoon verder spelen."
+                        : "Het oude spel kan niet weggehaald worden (" + FoutTekst(fout, true) +
+                              "). Je kunt gewoon verder spelen.",
+                   Pictogram::Uitroep);
 }
 
 void Spel::VerderSpelen() {
   auto bewaard = LeesBewaardSpel();
-  // Once it is on the board the game lives here, and is kept again when the window closes.
-  WisBewaardSpel();
+  // The kept file stays: it is this game until the game moves on, and kept again then.
   bewaardWacht_ = false;
   if (!bewaard) {
     ToonModus();
     return;
   }
+  laatstBewaard_ = bewaard;
   ZetPartijOpBord(UitBestand(*bewaard));
 }
 

@@ -189,4 +189,15 @@ int VervangBestand(const fs::path& pad, std::span<const std::uint8_t> bytes, Ver
   return 0;
 }
 
+int SchrijfOver(const fs::path& pad, std::span<const std::uint8_t> bytes) {
+  const Bestand b{::open(pad.c_str(), O_WRONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC)};
+  if (b.fd < 0) return errno;
+  struct stat st {};
+  if (::fstat(b.fd, &st) != 0) return errno;
+  if (!S_ISREG(st.st_mode)) return ENODEV;
+  if (const int r = SchrijfAlles(b.fd, bytes.data(), bytes.size(), 0); r != 0) return r;
+  if (::ftruncate(b.fd, static_cast<off_t>(bytes.size())) != 0 || ::fsync(b.fd) != 0) return errno;
+  return 0;
+}
+
 }  // namespace velvik

@@ -41,4 +41,11 @@ struct Vervanging {
 int VervangBestand(const std::filesystem::path& pad, std::span<const std::uint8_t> bytes,
                    Vervanging hoe = {});
 
+// Writes bytes over the regular file at pad in place, cut to their length, and forces them to
+// the disk: for a file in a folder where no new file can be made (so VervangBestand cannot
+// replace it). Not atomic: a crash in the middle may leave it half-written. A link is not
+// followed. Returns 0 or an errno (ENOENT when there is no file, ENODEV for anything but a
+// regular file).
+int SchrijfOver(const std::filesystem::path& pad, std::span<const std::uint8_t> bytes);
+
 }  // namespace velvik

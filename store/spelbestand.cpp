@@ -121,7 +121,12 @@ int BewaarSpel(const OpgeslagenSpel& spel) {
   std::vector<std::uint8_t> bytes = SpelNaarBytes(spel);
   bytes.insert(bytes.end(), std::begin(StaartTeken), std::end(StaartTeken) - 1);
   bytes.push_back(spel.Omgedraaid ? 1 : 0);
-  return VervangBestand(pad, bytes, {.Rechten = 0600});
+  const int r = VervangBestand(pad, bytes, {.Rechten = 0600});
+  // No new file can be made beside it: the kept file itself, if it may be written, takes the
+  // game instead of keeping an older one.
+  if ((r == EACCES || r == EPERM) && fs::is_regular_file(fs::symlink_status(pad, fout)))
+    return SchrijfOver(pad, bytes) == 0 ? 0 : r;
+  return r;
 }
 
 std::optional<OpgeslagenSpel> LeesBewaardSpel() {
@@ -145,9 +150,14 @@ std::optional<OpgeslagenSpel> LeesBewaardSpel() {
   return spel;
 }
 
-void WisBewaardSpel() {
+int WisBewaardSpel() {
+  const fs::path pad = BewaardSpelPad();
   std::error_code fout;
-  if (const fs::path pad = BewaardSpelPad(); !pad.empty()) fs::remove(pad, fout);
+  if (pad.empty() || fs::remove(pad, fout) || !fout || fout.value() == ENOENT) return 0;
+  const int r = fout.value();
+  if ((r == EACCES || r == EPERM) && fs::is_regular_file(fs::symlink_status(pad, fout)))
+    return SchrijfOver(pad, {}) == 0 ? 0 : r;
+  return r;
 }
 
 }  // namespace velvik

@@ -77,10 +77,15 @@ std::optional<OpgeslagenSpel> LeesSpel(const std::filesystem::path& pad, std::st
 // bytes after the fields.
 // The kept game's file; empty when neither XDG_DATA_HOME nor HOME names an absolute folder.
 std::filesystem::path BewaardSpelPad();
-// Keeps the game, making the folder when it is missing. Returns 0 or an errno.
+// Keeps the game, making the folder when it is missing: the file is replaced whole or not at all.
+// In a folder where no new file can be made (read-only for this user) the kept file is written
+// over in place instead, so that it never holds a game older than the one kept. Returns 0 or an
+// errno; on failure the kept file is as it was.
 int BewaarSpel(const OpgeslagenSpel& spel);
 // The kept game, or nullopt when there is none; a kept file that does not hold a game is removed.
 std::optional<OpgeslagenSpel> LeesBewaardSpel();
-void WisBewaardSpel();
+// Removes the kept game; in a folder where nothing can be removed, its file is emptied instead
+// (an empty file holds no game). Returns 0 (also when there was none) or an errno.
+int WisBewaardSpel();
 
 }  // namespace velvik

@@ -802,6 +802,8 @@ void frmVelvik::Stuur(const std::function<void()>& opdracht) {
       ~Klaar() { --teller; }
     } klaar{bezig_};
     opdracht();
+    // The game is kept as it goes, so that a kill or a crash loses nothing.
+    spel_->BewaarVoorLater();
   }
   NoemVakjes();
 }

@@ -24,7 +24,7 @@ class BewaardTest : public SpelTest {
 
 // A two-player game with the board turned, scores and times, kept on closing, comes back
 // exactly in the next run through "Verder spelen": position, side to move, play mode, counter,
-// times, scores and the turned board; the kept file is then gone.
+// times, scores and the turned board; the kept file stays, as the game it now is.
 TEST_F(BewaardTest, VerderSpelenZetAllesTerug) {
   spel->Load();
   spel->KiesSpeler2();
@@ -75,7 +75,7 @@ TEST_F(BewaardTest, VerderSpelenZetAllesTerug) {
   EXPECT_FALSE(tweede.venster.knoppen[Knop::Verder].zichtbaar);
   EXPECT_FALSE(tweede.venster.knoppen[Knop::Starten].zichtbaar);
   EXPECT_TRUE(tweede.spel.SpelBezig());
-  EXPECT_FALSE(Bestaat());
+  EXPECT_EQ(LeesBewaardSpel(), AlsBestand(tweede.spel.HuidigePartij()));
   // The game goes on from there.
   tweede.spel.KlikVakje(VeldNaarVakje(62, false));
   tweede.spel.KlikVakje(VeldNaarVakje(53, false));

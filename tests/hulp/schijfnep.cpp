@@ -21,7 +21,7 @@ const char* StapNaam(SchijfStap stap) {
 
 int KapotteStap::MaakTijdelijk(char* sjabloon, int vlaggen) {
   if (stap_ == SchijfStap::Tijdelijk) {
-    errno = ENOSPC;
+    errno = fout_ != 0 ? fout_ : ENOSPC;
     return -1;
   }
   return tijdelijk_ = BestandsToegang::MaakTijdelijk(sjabloon, vlaggen);
@@ -33,7 +33,7 @@ ssize_t KapotteStap::Schrijf(int fd, const void* buffer, std::size_t n, off_t pl
       begonnen_ = true;
       return BestandsToegang::Schrijf(fd, buffer, n / 2, plek);
     }
-    errno = stap_ == SchijfStap::Vol ? ENOSPC : EIO;
+    errno = fout_ != 0 ? fout_ : stap_ == SchijfStap::Vol ? ENOSPC : EIO;
     return -1;
   }
   return BestandsToegang::Schrijf(fd, buffer, n, plek);
@@ -41,7 +41,7 @@ ssize_t KapotteStap::Schrijf(int fd, const void* buffer, std::size_t n, off_t pl
 
 int KapotteStap::Synchroniseer(int fd) {
   if (stap_ != SchijfStap::Wegschrijven) return BestandsToegang::Synchroniseer(fd);
-  errno = EIO;
+  errno = fout_ != 0 ? fout_ : EIO;
   return -1;
 }
 
@@ -51,13 +51,13 @@ int KapotteStap::Sluit(int fd) {
   const int r = BestandsToegang::Sluit(fd);
   if (stap_ != SchijfStap::Sluiten || fd != tijdelijk_ || r != 0) return r;
   tijdelijk_ = -1;
-  errno = EIO;
+  errno = fout_ != 0 ? fout_ : EIO;
   return -1;
 }
 
 int KapotteStap::Hernoem(const char* van, const char* naar) {
   if (stap_ != SchijfStap::Hernoemen) return BestandsToegang::Hernoem(van, naar);
-  errno = EIO;
+  errno = fout_ != 0 ? fout_ : EIO;
   return -1;
 }
 

@@ -53,7 +53,8 @@ const char* StapNaam(SchijfStap stap);
 
 class KapotteStap : public BestandsToegang {
  public:
-  explicit KapotteStap(SchijfStap stap) : stap_(stap) {}
+  // fout: the errno of the failing call (0: what a full or broken disk gives).
+  explicit KapotteStap(SchijfStap stap, int fout = 0) : stap_(stap), fout_(fout) {}
   int MaakTijdelijk(char* sjabloon, int vlaggen) override;
   ssize_t Schrijf(int fd, const void* buffer, std::size_t n, off_t plek) override;
   int Synchroniseer(int fd) override;
@@ -62,6 +63,7 @@ class KapotteStap : public BestandsToegang {
 
  private:
   SchijfStap stap_;
+  int fout_;
   int tijdelijk_ = -1;  // the temporary file made while this step fails
   bool begonnen_ = false;
 };

@@ -82,23 +82,28 @@ class ProcesTest : public test::VensterBasis {
     }
   }
 
-  // A game in the middle, then SIGTERM: the window closes as its close button closes it, so the
-  // game is kept, and the run ends.
+  // A game in the middle is kept by the window as it goes, after the click that played a move;
+  // then SIGTERM: the window closes as its close button closes it, with the game kept, and the
+  // run ends.
   void signaalBewaartHetSpel() {
     OpenVenster();
+    const QString bewaard = QFile::decodeName(BewaardSpelPad().c_str());
     QTest::mouseClick(Knop("cmdStarten"), Qt::LeftButton);
+    QVERIFY(!QFileInfo::exists(bewaard));
     QTest::mouseClick(venster_->VakjeOp(40), Qt::LeftButton);
     QTest::mouseClick(venster_->VakjeOp(33), Qt::LeftButton);
     QTRY_VERIFY(venster_->Flow().AantalBeurten() >= 1);
-    const QString bewaard = QFile::decodeName(BewaardSpelPad().c_str());
-    QVERIFY(!QFileInfo::exists(bewaard));
+    QVERIFY(QFileInfo(bewaard).isFile());
+    const auto gespeeld = LeesBewaardSpel();
+    QVERIFY(gespeeld.has_value());
+    QCOMPARE(gespeeld->Positie, venster_->Flow().HuidigeStelling());
     Afsluitsignalen signalen;
     int einde = 0;
     SluitBijAfmelden(*venster_, signalen, [&einde] { ++einde; });
     QVERIFY(::raise(SIGTERM) == 0);
     QTRY_COMPARE(einde, 1);
     QVERIFY(!venster_->isVisible());
-    QVERIFY(QFileInfo(bewaard).isFile());
+    QCOMPARE(LeesBewaardSpel(), AlsBestand(venster_->Flow().HuidigePartij()));
     SluitVenster();
   }
 

@@ -543,8 +543,15 @@ test('the settings and the game in progress are kept over a reload', async () =>
   assert.equal(await vinkje('Normaal'), 'false');
   assert.equal(await vinkje('Heel makkelijk'), 'true');
   assert.equal(await vinkje('Geluidjes aan / uit'), 'false');
-  // "Verder spelen" brings the game back as it stood.
+  // "Verder spelen" brings the game back as it stood, and keeps it: a reload straight after
+  // still offers it.
   await page.waitForSelector('#cmdVerder:not([hidden])', { visible: true });
+  await page.click('#cmdVerder');
+  await rust();
+  assert.deepEqual(await stukken(), bord);
+  await page.reload();
+  await page.waitForSelector('#cmdVerder:not([hidden])', { visible: true, timeout: 30000 });
+  await rust();
   await page.click('#cmdVerder');
   await rust();
   assert.deepEqual(await stukken(), bord);
