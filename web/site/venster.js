@@ -43,7 +43,8 @@ const IsBase64 = (tekst) =>
   typeof tekst === 'string' && tekst.length % 4 === 0 && /^[A-Za-z0-9+/]*={0,2}$/.test(tekst);
 const OpslagKapotTekst =
   'Wat Velvik in deze browser bewaard had, kon niet gelezen worden. Je begint opnieuw.';
-const OpslagFoutTekst = 'Je instellingen konden niet bewaard worden.';
+const OpslagFoutTekst =
+  'Je spel en je instellingen kunnen nu niet bewaard worden. Je kunt gewoon verder spelen.';
 
 // The files kept, by path, and whether something kept had to be dropped.
 function leesOpslag() {

@@ -690,6 +690,37 @@ test('a command writes only the files it changed, and the browser is asked once 
   await page.evaluate(() => localStorage.removeItem('velvik-bestand:/velvik/data/groot.bin'));
 });
 
+test('a full storage is told once, and play goes on', async () => {
+  const Vol =
+    'Je spel en je instellingen kunnen nu niet bewaard worden. Je kunt gewoon verder spelen.';
+  await page.reload();
+  await startSpel();
+  await page.evaluate((vol) => {
+    window.echtZetten = Storage.prototype.setItem;
+    Storage.prototype.setItem = () => {
+      throw new DOMException('vol', 'QuotaExceededError');
+    };
+    // Every time the information line is given the message.
+    window.gezegd = 0;
+    new MutationObserver(() => {
+      if (document.getElementById('info').textContent === vol) ++window.gezegd;
+    }).observe(document.getElementById('info'), {
+      childList: true,
+      characterData: true,
+      subtree: true,
+    });
+  }, Vol);
+  await klikVeld('c3');
+  await rust();
+  await klikVeld('b4');
+  await rust();
+  await page.click('#cmdOngedaan');
+  await rust();
+  assert.equal(await beeld('c3'), 1, 'the undo was not played');
+  assert.equal(await page.evaluate(() => window.gezegd), 1);
+  await page.evaluate(() => (Storage.prototype.setItem = window.echtZetten));
+});
+
 test('one tab plays at a time: a second tab offers to play there, and the first then says so', async () => {
   // A game with a move in it, kept as it goes.
   await page.reload();
