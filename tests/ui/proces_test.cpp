@@ -5,6 +5,7 @@
 
 #include <signal.h>
 
+#include <QApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -104,6 +105,26 @@ class ProcesTest : public test::VensterBasis {
     QTRY_COMPARE(einde, 1);
     QVERIFY(!venster_->isVisible());
     QCOMPARE(LeesBewaardSpel(), AlsBestand(venster_->Flow().HuidigePartij()));
+    SluitVenster();
+  }
+
+  // A second start asks the window forward: out of the task bar when it was minimised, and
+  // active; with a side screen shown in its place, that screen comes forward.
+  void naarVoren() {
+    OpenVenster();
+    venster_->setWindowState(venster_->windowState() | Qt::WindowMinimized);
+    QVERIFY(venster_->windowState() & Qt::WindowMinimized);
+    BrengNaarVoren(*venster_);
+    QVERIFY(!(venster_->windowState() & Qt::WindowMinimized));
+    QTRY_COMPARE(QApplication::activeWindow(), venster_.get());
+    QWidget ander;
+    ander.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&ander));
+    venster_->hide();
+    ander.setWindowState(ander.windowState() | Qt::WindowMinimized);
+    BrengNaarVoren(*venster_);
+    QVERIFY(!(ander.windowState() & Qt::WindowMinimized));
+    QTRY_COMPARE(QApplication::activeWindow(), &ander);
     SluitVenster();
   }
 
