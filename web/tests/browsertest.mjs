@@ -797,44 +797,147 @@ test('the site works offline after a visit', async () => {
   server = await serveer(site, poort);
 });
 
-test('the site fits a phone, a tablet and a desktop', async () => {
+// The sizes the page is made for: phones upright and sideways, tablets both ways, desktops.
+const Maten = [
+  [390, 844, 'telefoon'],
+  [844, 390, 'telefoon'],
+  [360, 640, 'telefoon'],
+  [768, 1024, 'tablet'],
+  [1024, 768, 'tablet'],
+  [1366, 768, 'desktop'],
+  [1920, 1080, 'desktop'],
+];
+
+// What is wrong with the page as it stands: it scrolls, something the player needs (the
+// selectors in nodig) is out of view or covered, a target (square, button, check box, menu item,
+// dialog button) is under 44 x 44 px, or, on phones and tablets, a text is under 16 px.
+function schermFouten(nodig, klein, bedekt) {
+  return page.evaluate(
+    (nodig, klein, bedekt) => {
+      const fouten = [];
+      const zichtbaar = (el) =>
+        el.getClientRects().length > 0 && getComputedStyle(el).visibility !== 'hidden';
+      const naam = (el) => el.id || el.dataset.veld || el.className || el.tagName;
+      const se = document.scrollingElement;
+      if (se.scrollHeight > innerHeight + 1 || se.scrollWidth > innerWidth + 1)
+        fouten.push(`the page scrolls: ${se.scrollWidth}x${se.scrollHeight}`);
+      for (const kiezer of nodig)
+        for (const el of document.querySelectorAll(kiezer)) {
+          if (!zichtbaar(el)) continue;
+          const r = el.getBoundingClientRect();
+          if (r.left < -1 || r.top < -1 || r.right > innerWidth + 1 || r.bottom > innerHeight + 1) {
+            fouten.push(`${naam(el)} out of view`);
+            continue;
+          }
+          if (!bedekt) continue;
+          // Clipped or covered: what is drawn at its middle is something else.
+          const daar = document.elementFromPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+          if (!daar || !(el.contains(daar) || daar.contains(el)))
+            fouten.push(`${naam(el)} covered by ${daar ? naam(daar) : 'nothing'}`);
+        }
+      const doelen = document.querySelectorAll(
+        '.vak, #spel button, .omdraaien, #menu [role^=menuitem], dialog[open] button, #zijknoppen button',
+      );
+      for (const el of doelen) {
+        if (!zichtbaar(el)) continue;
+        const r = el.getBoundingClientRect();
+        if (r.width < 43.5 || r.height < 43.5)
+          fouten.push(`${naam(el)} is ${r.width.toFixed(1)}x${r.height.toFixed(1)} px`);
+      }
+      if (klein)
+        for (const el of document.querySelectorAll('#spel *, dialog[open] *, #menu *')) {
+          const tekst = [...el.childNodes].some((n) => n.nodeType === 3 && n.textContent.trim());
+          const maat = parseFloat(getComputedStyle(el).fontSize);
+          if (tekst && zichtbaar(el) && maat < 15.95)
+            fouten.push(`${naam(el)}'s text is ${maat} px`);
+        }
+      return fouten;
+    },
+    nodig,
+    klein,
+    bedekt,
+  );
+}
+const InHetSpel = [
+  '#bord',
+  '#menuknop',
+  '#info',
+  '#lblInfo',
+  '.g-beurt',
+  '.g-zetten',
+  '.g-punten',
+  '.g-scores',
+  '.omdraaien',
+  '#uitleg',
+  '#paneel button',
+];
+
+async function overMaten(doe) {
+  try {
+    for (const [breed, hoog, soort] of Maten) {
+      await page.setViewport({ width: breed, height: hoog, hasTouch: true });
+      await wacht(150);
+      await doe(`${breed}x${hoog}`, soort !== 'desktop');
+    }
+  } finally {
+    await page.setViewport({ width: 1280, height: 900, hasTouch: true });
+  }
+}
+
+test('board first at every size: the page does not scroll, everything needed in view, targets 44 px, texts 16 px on phones and tablets', async () => {
   // With a game under way, the tip's marks and its explanation showing.
   await page.click('#cmdTip');
   await rust();
-  for (const [breed, hoog] of [
-    [390, 844],
-    [844, 390],
-    [1024, 768],
-    [768, 1024],
-    [1920, 1080],
-  ]) {
-    await page.setViewport({ width: breed, height: hoog, hasTouch: true });
-    await wacht(200);
-    const maat = await page.evaluate(() => {
-      const doos = (id) => {
-        const r = document.getElementById(id).getBoundingClientRect();
-        return { right: r.right, bottom: r.bottom, width: r.width };
-      };
-      const knop = [...document.querySelectorAll('#paneel .knoppen button')].find(
-        (k) => k.offsetParent !== null,
-      );
-      return { bord: doos('bord'), knop: doos(knop.id), breed: innerWidth, hoog: innerHeight };
+  await overMaten(async (maat, klein) => {
+    await foto(`spel-${maat}`);
+    assert.deepEqual(await schermFouten(InHetSpel, klein, true), [], `during play at ${maat}`);
+    const maten = await page.evaluate(() => {
+      const b = document.getElementById('bord').getBoundingClientRect();
+      return { zijde: b.width, breed: innerWidth, hoog: innerHeight };
     });
-    await foto(`spel-${breed}x${hoog}`);
+    // The largest square the screen allows beside or above the panel: at least half of it.
     assert.ok(
-      maat.bord.right <= maat.breed + 1 && maat.bord.bottom <= maat.hoog + 1,
-      `the board leaves the screen at ${breed}x${hoog}: ${JSON.stringify(maat)}`,
+      maten.zijde >= Math.min(maten.breed, maten.hoog) * 0.6,
+      `the board is small at ${maat}: ${JSON.stringify(maten)}`,
     );
-    assert.ok(
-      maat.bord.width >= Math.min(breed, hoog) * 0.5,
-      `the board is small at ${breed}x${hoog}`,
+    // The menu, its submenus open.
+    await page.click('#menuknop');
+    for (const item of [
+      'Aantal spelers kiezen',
+      'Instellingen aanpassen',
+      'Bedenktijd van computer',
+    ])
+      await page.$eval(`::-p-xpath(//*[@role="menuitem"][normalize-space(.)="${item}"])`, (el) => {
+        if (el.getAttribute('aria-expanded') !== 'true') el.click();
+      });
+    await foto(`menu-${maat}`);
+    assert.deepEqual(await schermFouten(['#menu'], klein, false), [], `the menu at ${maat}`);
+    await page.keyboard.press('Escape');
+    await page.$eval('#menu', (m) =>
+      m.querySelectorAll('[aria-expanded="true"]').forEach((el) => el.click()),
     );
-    assert.ok(
-      maat.knop.width > 0 && maat.knop.right <= maat.breed + 1,
-      `the panel's buttons are out of reach at ${breed}x${hoog}`,
+    // A question in the page's own dialog.
+    await kiesMenu('Een spel ... Openen');
+    await page.waitForSelector('dialog#melding[open]');
+    assert.deepEqual(
+      await schermFouten(['dialog[open]'], klein, false),
+      [],
+      `a question at ${maat}`,
     );
-  }
-  await page.setViewport({ width: 1280, height: 900, hasTouch: true });
+    await antwoord('Nee');
+    await rust();
+  });
+  // A lesson at every size.
+  await kiesMenu('Leer dammen');
+  await page.waitForSelector('#lessen:not([hidden])');
+  await rust();
+  await overMaten(async (maat, klein) => {
+    await foto(`les-${maat}`);
+    const nodig = ['#bord', '#menuknop', '#lessen h2', '#lessen p', '#lessen button'];
+    assert.deepEqual(await schermFouten(nodig, klein, true), [], `in a lesson at ${maat}`);
+  });
+  await page.click('#cmdLesStoppen');
+  await rust();
 });
 
 test(
