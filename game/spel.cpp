@@ -52,7 +52,7 @@ void Spel::Load() {
   muziek_.WisselMuziek();
   muziek_.WisselMuziek();
   // 2. The decoration.
-  venster_.ZetVelvikBeeld("velvik.wmf");
+  venster_.ToonVelvikBeeld();
   // 3. The settings, with the first-use defaults written on the first run (step 5).
   LeesInstellingen(instellingen_);
   // 4. The opening texts.
@@ -211,10 +211,10 @@ void Spel::ToonStatus() {
   aantalStukken_[1] = aantalStukken_[2] = 0;
   if (p.AanZet == 1) {
     venster_.ZetTekst(Label::SpelerBeurt, instellingen_.Namen[1]);
-    venster_.ZetBeurtBeeld("Pwit.gif");
+    venster_.ZetBeurt(1);
   } else {
     venster_.ZetTekst(Label::SpelerBeurt, instellingen_.Namen[2]);
-    venster_.ZetBeurtBeeld("Pzwart.gif");
+    venster_.ZetBeurt(2);
   }
   for (int s = 1; s <= 100; ++s) {
     if (p.Bord[s] & Kant1)

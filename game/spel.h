@@ -17,6 +17,7 @@
 #include "ai/iteratie.h"
 #include "ai/niveau.h"
 #include "game/lesmodus.h"
+#include "game/opdrachten.h"
 #include "game/partij.h"
 #include "game/vaknamen.h"
 #include "game/venster.h"
@@ -124,6 +125,10 @@ class Spel {
   void BeweegOver(Element element);
 
   // --- menu commands ---
+  // The one entry of the window's commands (game/opdrachten.h): the menu's items and the
+  // panel's buttons. True when the window is to go on with the command's Vervolg (for opening:
+  // when the player lets a game under way go).
+  bool Voer(Opdracht opdracht);
   void KiesSpeler1() { KiesSpelers(1); }
   void KiesSpeler2() { KiesSpelers(2); }
   void KiesNamen();

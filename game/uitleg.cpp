@@ -2,6 +2,8 @@
 
 #include <iterator>
 
+#include "game/opdrachten.h"
+
 namespace velvik {
 
 std::string UitlegZin(Reden reden) {

@@ -23,8 +23,4 @@ std::string TipZin(bool slag);
 // think time.
 std::string AanmoedigingZin(int niveau);
 
-// The captions of the easy levels in the think-time submenu, from the easiest.
-inline constexpr const char* MakkelijkNamen[] = {"Heel makkelijk", "Makkelijk", "Gemiddeld",
-                                                 "Moeilijk"};
-
 }  // namespace velvik

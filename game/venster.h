@@ -112,9 +112,10 @@ class Venster {
   virtual void ToonLessen(bool aan) = 0;
   // The check box "het bord omdraaien".
   virtual void ZetOmdraaienVak(bool ingeschakeld, bool aangevinkt) = 0;
-  // imgBeurt and imgVelvik show a picture file of the folder Beeld beside the program.
-  virtual void ZetBeurtBeeld(const std::string& bestand) = 0;
-  virtual void ZetVelvikBeeld(const std::string& bestand) = 0;
+  // imgBeurt shows whose turn it is: the picture of side 1's (light) or side 2's (dark) pieces.
+  virtual void ZetBeurt(int kant) = 0;
+  // imgVelvik shows the decoration, the game's logo.
+  virtual void ToonVelvikBeeld() = 0;
   virtual void ZetPijl(Pijl pijl) = 0;
   // The board squares that carry one kind of mark: bit i for screen square i. The set replaces
   // that kind's previous one; the squares' pictures stay as they are. With duurMs above 0 the

@@ -40,12 +40,14 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
+#include "game/beschrijving.h"
 #include "ui/beelden.h"
 #include "ui/feestlaag.h"
 #include "ui/markeerlaag.h"
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <optional>
 
 namespace velvik {
@@ -82,6 +84,8 @@ constexpr double Px(int twips) { return twips / 15.0; }
 QRectF Ontwerp(int links, int boven, int breed, int hoog) {
   return QRectF(Px(links), Px(boven), Px(breed), Px(hoog));
 }
+
+const char* Naam(Label label) { return LabelNamen[static_cast<int>(label)]; }
 
 // The panel's border lines: their x in twips, their height and their width in design pixels.
 constexpr int LijnLinks = 7920;
@@ -475,6 +479,7 @@ QLabel* frmVelvik::MaakLabel(const char* naam, const QString& tekst, int links, 
 }
 
 void frmVelvik::VolgBeweging(QWidget* widget, Spel::Element element) {
+  if (widget == nullptr) return;
   widget->setMouseTracking(true);
   widget->setProperty("velvikElement", static_cast<int>(element));
 }
@@ -490,43 +495,26 @@ void frmVelvik::MaakPaneel() {
   imgBeurt_->setMouseTracking(true);
 
   label(Label::SpelerBeurt) =
-      MaakLabel("lblSpelerBeurt", QString(), 9120, 480, 1935, 375, Rood, 14.25);
+      MaakLabel(Naam(Label::SpelerBeurt), QString(), 9120, 480, 1935, 375, Rood, 14.25);
   MaakLabel("Labels10", QStringLiteral("Aantal zetten :"), 8160, 1080, 2055, 375, Blauw, 14.25);
-  label(Label::AantalBeurten) =
-      MaakLabel("lblAantalBeurten", QStringLiteral("000"), 10200, 1080, 735, 375, Rood, 15.75);
+  label(Label::AantalBeurten) = MaakLabel(Naam(Label::AantalBeurten), QStringLiteral("000"), 10200,
+                                          1080, 735, 375, Rood, 15.75);
   MaakLabel("Labels1", QStringLiteral("Aantal behaalde punten :"), 8160, 1560, 3495, 375, Blauw,
             14.25);
   // These four grow with their text from their left edge.
   label(Label::ScoreSpeler1) =
-      MaakLabel("lblScoreSpeler1", QString(), 9855, 2040, 0, 375, Rood, 15.75, true);
+      MaakLabel(Naam(Label::ScoreSpeler1), QString(), 9855, 2040, 0, 375, Rood, 15.75, true);
   label(Label::ScoreSpeler2) =
-      MaakLabel("lblScoreSpeler2", QString(), 9855, 2520, 0, 375, Rood, 15.75, true);
+      MaakLabel(Naam(Label::ScoreSpeler2), QString(), 9855, 2520, 0, 375, Rood, 15.75, true);
 
   const QRectF knopPlaats = Ontwerp(8760, 3000, 2295, 735);
-  knoppen_[static_cast<int>(Knop::Starten)] =
-      MaakKnop("cmdStarten", QStringLiteral("Spel starten"), "rgb(255,255,0)", knopPlaats, 18);
-  knoppen_[static_cast<int>(Knop::Ongedaan)] =
-      MaakKnop("cmdOngedaan", QStringLiteral("1 zet terug"), "rgb(0,255,0)", knopPlaats, 18);
+  MaakKnop(Knop::Starten, "rgb(255,255,0)", knopPlaats, 18);
+  MaakKnop(Knop::Ongedaan, "rgb(0,255,0)", knopPlaats, 18);
   // Beside them: the tip at the left while a person is to move, and "Verder spelen" below
   // "Spel starten" when a game was kept from the last run.
-  knoppen_[static_cast<int>(Knop::Tip)] = MaakKnop(
-      "cmdTip", QStringLiteral("Tip"), "rgb(150,200,255)", Ontwerp(8010, 3000, 690, 735), 14.25);
-  knoppen_[static_cast<int>(Knop::Verder)] =
-      MaakKnop("cmdVerder", QStringLiteral("Verder spelen"), "rgb(255,170,40)",
-               Ontwerp(8760, 3840, 2295, 735), 15.75);
+  MaakKnop(Knop::Tip, "rgb(150,200,255)", Ontwerp(8010, 3000, 690, 735), 14.25);
+  MaakKnop(Knop::Verder, "rgb(255,170,40)", Ontwerp(8760, 3840, 2295, 735), 15.75);
   for (Knop k : {Knop::Tip, Knop::Verder}) knoppen_[static_cast<int>(k)]->hide();
-  connect(knoppen_[static_cast<int>(Knop::Tip)], &QPushButton::clicked, this,
-          [this] { Stuur([this] { spel_->Tip(); }); });
-  connect(knoppen_[static_cast<int>(Knop::Verder)], &QPushButton::clicked, this, [this] {
-    Stuur([this] { spel_->VerderSpelen(); });
-    GeefBordFocus();
-  });
-  connect(knoppen_[static_cast<int>(Knop::Starten)], &QPushButton::clicked, this, [this] {
-    Stuur([this] { spel_->Starten(); });
-    GeefBordFocus();
-  });
-  connect(knoppen_[static_cast<int>(Knop::Ongedaan)], &QPushButton::clicked, this,
-          [this] { Stuur([this] { spel_->Ongedaan(); }); });
 
   imgVelvik_ = new QLabel(vlak_);
   imgVelvik_->setObjectName(QStringLiteral("imgVelvik"));
@@ -537,8 +525,10 @@ void frmVelvik::MaakPaneel() {
   imgVelvik_->setMouseTracking(true);
 
   MaakLabel("lblScores", QStringLiteral("De scores :"), 9000, 5880, 1695, 375, Blauw, 14.25);
-  label(Label::Score1) = MaakLabel("lblScore1", QString(), 9840, 6360, 0, 375, Rood, 15.75, true);
-  label(Label::Score2) = MaakLabel("lblScore2", QString(), 9840, 6840, 0, 375, Rood, 15.75, true);
+  label(Label::Score1) =
+      MaakLabel(Naam(Label::Score1), QString(), 9840, 6360, 0, 375, Rood, 15.75, true);
+  label(Label::Score2) =
+      MaakLabel(Naam(Label::Score2), QString(), 9840, 6840, 0, 375, Rood, 15.75, true);
 
   omdraaien_ = new QCheckBox(QStringLiteral("het bord omdraaien"), vlak_);
   omdraaien_->setObjectName(QStringLiteral("chkOmdraaien"));
@@ -549,7 +539,7 @@ void frmVelvik::MaakPaneel() {
   connect(omdraaien_, &QCheckBox::clicked, this,
           [this](bool aan) { Stuur([this, aan] { spel_->KlikOmdraaien(aan); }); });
 
-  label(Label::Info) = MaakLabel("lblInfo", QString(), 120, 7800, 11775, 375, Blauw, 12);
+  label(Label::Info) = MaakLabel(Naam(Label::Info), QString(), 120, 7800, 11775, 375, Blauw, 12);
   label(Label::Info)->setFrameStyle(QFrame::Box | QFrame::Plain);
   label(Label::Info)->setLineWidth(1);
   label(Label::Info)->setWordWrap(true);
@@ -572,23 +562,21 @@ void frmVelvik::MaakPaneel() {
   uitlegTimer_->setSingleShot(true);
   connect(uitlegTimer_, &QTimer::timeout, this, [this] { ZetUitleg({}, 0); });
 
-  VolgBeweging(knoppen_[static_cast<int>(Knop::Starten)], Spel::Element::Starten);
-  VolgBeweging(knoppen_[static_cast<int>(Knop::Ongedaan)], Spel::Element::Ongedaan);
-  VolgBeweging(label(Label::AantalBeurten), Spel::Element::AantalBeurten);
-  VolgBeweging(label(Label::ScoreSpeler1), Spel::Element::ScoreSpeler1);
-  VolgBeweging(label(Label::ScoreSpeler2), Spel::Element::ScoreSpeler2);
-  VolgBeweging(label(Label::SpelerBeurt), Spel::Element::SpelerBeurt);
-  VolgBeweging(label(Label::Score1), Spel::Element::Score1);
-  VolgBeweging(label(Label::Score2), Spel::Element::Score2);
-  VolgBeweging(omdraaien_, Spel::Element::Omdraaien);
+  for (const Beweegplek& plek : Beweegplekken)
+    VolgBeweging(vlak_->findChild<QWidget*>(QString::fromLatin1(plek.Naam)), plek.Element);
 }
 
-QPushButton* frmVelvik::MaakKnop(const char* naam, const QString& tekst, const char* kleur,
-                                 QRectF plaats, double punten) {
-  auto* k = new QPushButton(tekst, vlak_);
-  k->setObjectName(QString::fromLatin1(naam));
+QPushButton* frmVelvik::MaakKnop(Knop knop, const char* kleur, QRectF plaats, double punten) {
+  const KnopRegel& regel = KnopVan(knop);
+  auto* k = new QPushButton(QString::fromUtf8(regel.Tekst), vlak_);
+  k->setObjectName(QString::fromLatin1(regel.Naam));
   k->setFont(Lettertype(punten));
   schaal_.Voeg(k, plaats);
+  knoppen_[static_cast<int>(knop)] = k;
+  connect(k, &QPushButton::clicked, this, [this, &regel] {
+    VoerUit(regel.Doel);
+    if (regel.BordNaKlik) GeefBordFocus();
+  });
   // Reached with Tab; a click leaves the keyboard on the board.
   k->setFocusPolicy(Qt::TabFocus);
   k->setAutoDefault(true);
@@ -608,9 +596,9 @@ void frmVelvik::MaakLesPaneel() {
   schaal_.Voeg(dek, Ontwerp(LijnLinks + 60, 0, LijnRechts - LijnLinks - 120, LijnHoogte));
   lesPaneel_.push_back(dek);
 
-  auto label = [this](Label l, const char* naam, int boven, int hoog, const QColor& tekst,
-                      double punten, const QColor& achter) {
-    QLabel* lbl = MaakLabel(naam, QString(), 8100, boven, 3660, hoog, tekst, punten);
+  auto label = [this](Label l, int boven, int hoog, const QColor& tekst, double punten,
+                      const QColor& achter) {
+    QLabel* lbl = MaakLabel(Naam(l), QString(), 8100, boven, 3660, hoog, tekst, punten);
     lbl->setWordWrap(true);
     ZetKleuren(lbl, achter, tekst);
     if (achter != Grijs) {
@@ -620,177 +608,106 @@ void frmVelvik::MaakLesPaneel() {
     labels_[static_cast<int>(l)] = lbl;
     lesPaneel_.push_back(lbl);
   };
-  label(Label::LesTitel, "lblLesTitel", 120, 840, Rood, 14.25, Grijs);
-  label(Label::LesOpdracht, "lblLesOpdracht", 1020, 1800, Lijnkleur, 12, QColor(255, 255, 192));
-  label(Label::LesUitleg, "lblLesUitleg", 2940, 2280, Blauw, 12, QColor(192, 255, 255));
-  label(Label::LesVoortgang, "lblLesVoortgang", 7320, 375, Blauw, 12, Grijs);
+  label(Label::LesTitel, 120, 840, Rood, 14.25, Grijs);
+  label(Label::LesOpdracht, 1020, 1800, Lijnkleur, 12, QColor(255, 255, 192));
+  label(Label::LesUitleg, 2940, 2280, Blauw, 12, QColor(192, 255, 255));
+  label(Label::LesVoortgang, 7320, 375, Blauw, 12, Grijs);
 
   struct LesKnop {
     Knop knop;
-    const char* naam;
-    const char* tekst;
     const char* kleur;
     QRectF plaats;
-    void (Spel::*opdracht)();
   };
   const LesKnop knoppen[] = {
-      {Knop::LesTip, "cmdLesTip", "Tip", "rgb(150,200,255)", Ontwerp(8400, 5400, 780, 555),
-       &Spel::Tip},
-      {Knop::LesVolgende, "cmdLesVolgende", "Volgende les", "rgb(0,255,0)",
-       Ontwerp(9300, 5400, 2160, 555), &Spel::VolgendeLes},
-      {Knop::LesKiezen, "cmdLesKiezen", "Les kiezen", "rgb(255,255,0)",
-       Ontwerp(8400, 6060, 3060, 555), &Spel::KiesLes},
-      {Knop::LesStoppen, "cmdLesStoppen", "Stoppen met de lessen", "rgb(255,192,128)",
-       Ontwerp(8400, 6720, 3060, 555), &Spel::StopLessen},
+      {Knop::LesTip, "rgb(150,200,255)", Ontwerp(8400, 5400, 780, 555)},
+      {Knop::LesVolgende, "rgb(0,255,0)", Ontwerp(9300, 5400, 2160, 555)},
+      {Knop::LesKiezen, "rgb(255,255,0)", Ontwerp(8400, 6060, 3060, 555)},
+      {Knop::LesStoppen, "rgb(255,192,128)", Ontwerp(8400, 6720, 3060, 555)},
   };
-  for (const LesKnop& k : knoppen) {
-    QPushButton* knop = MaakKnop(k.naam, QString::fromUtf8(k.tekst), k.kleur, k.plaats, 12);
-    knoppen_[static_cast<int>(k.knop)] = knop;
-    lesPaneel_.push_back(knop);
-    connect(knop, &QPushButton::clicked, this,
-            [this, opdracht = k.opdracht] { Stuur([this, opdracht] { ((*spel_).*opdracht)(); }); });
-  }
+  for (const LesKnop& k : knoppen) lesPaneel_.push_back(MaakKnop(k.knop, k.kleur, k.plaats, 12));
   for (QWidget* w : lesPaneel_) w->hide();
 }
 
 void frmVelvik::MaakMenu() {
-  auto item = [](QMenu* in, const char* naam, const QString& tekst) {
-    QAction* actie = in->addAction(tekst);
-    actie->setObjectName(QString::fromLatin1(naam));
-    return actie;
-  };
-  auto vast = [this](Menu m, QAction* actie, bool vinkje) {
-    actie->setCheckable(true);
-    actie->setChecked(vinkje);
-    menu_[static_cast<int>(m)] = actie;
-    vinkjes_[static_cast<int>(m)] = vinkje;
-  };
-  auto submenu = [](QMenu* in, const char* naam, const QString& tekst) {
-    QMenu* sub = in->addMenu(tekst);
-    sub->setObjectName(QString::fromLatin1(naam));
-    sub->menuAction()->setObjectName(QString::fromLatin1(naam));
-    return sub;
-  };
-
-  QMenu* spel = menuBar()->addMenu(QStringLiteral("Menu : dit spel gebruiken"));
-  spel->setObjectName(QStringLiteral("mnuSpel"));
-  spel->menuAction()->setObjectName(QStringLiteral("mnuSpel"));
+  // The tree is walked depth first; open holds the menu that takes the items of each depth.
+  std::vector<QMenu*> open;
+  std::map<QMenu*, int> keuzes;  // the items with a check mark in each menu
+  for (const MenuRegel& regel : MenuBoom()) {
+    open.resize(static_cast<std::size_t>(regel.Diepte));
+    const QString naam = QString::fromLatin1(regel.Naam);
+    const QString tekst = QString::fromUtf8(regel.Tekst);
+    if (regel.Soort == Regelsoort::Lijn) {
+      open.back()->addSeparator()->setObjectName(naam);
+      continue;
+    }
+    QAction* actie = nullptr;
+    if (regel.Soort == Regelsoort::Submenu) {
+      QMenu* sub = open.empty() ? menuBar()->addMenu(tekst) : open.back()->addMenu(tekst);
+      sub->setObjectName(naam);
+      actie = sub->menuAction();
+      open.push_back(sub);
+    } else {
+      actie = open.back()->addAction(tekst);
+      const Opdracht opdracht = regel.Doel;
+      const Menu stand = regel.Stand;
+      connect(actie, &QAction::triggered, this, [this, opdracht, stand] {
+        // Qt flips a checkable item by itself; the marks are the flow's to set.
+        if (stand != Menu::Aantal && menu_[static_cast<int>(stand)]->isCheckable())
+          menu_[static_cast<int>(stand)]->setChecked(vinkjes_[static_cast<int>(stand)]);
+        VoerUit(opdracht);
+      });
+    }
+    actie->setObjectName(naam);
+    if (regel.Stand != Menu::Aantal) menu_[static_cast<int>(regel.Stand)] = actie;
+    if (regel.Vinkje != Vink::Geen) {
+      actie->setCheckable(true);
+      actie->setChecked(regel.Vinkje == Vink::Aan);
+      vinkjes_[static_cast<int>(regel.Stand)] = regel.Vinkje == Vink::Aan;
+      ++keuzes[open.back()];
+    }
+  }
+  // A menu of choices shows a mark beside the one chosen and nothing beside the others; a lone
+  // switch keeps its box.
   auto* stijl = new MenuStijl;
   stijl->setParent(this);
-
-  // The style of the menus that hold ticked items.
-  const auto vinkStijl = [stijl](QMenu* menu) { menu->setStyle(stijl); };
-
-  connect(item(spel, "mnuOpnieuw", QStringLiteral("Opnieuw spelen")), &QAction::triggered, this,
-          [this] { Stuur([this] { spel_->Load(); }); });
-  menu_[static_cast<int>(Menu::Tip)] = item(spel, "mnuTip", QStringLiteral("Tip"));
-  connect(menu_[static_cast<int>(Menu::Tip)], &QAction::triggered, this,
-          [this] { Stuur([this] { spel_->Tip(); }); });
-  spel->addSeparator()->setObjectName(QStringLiteral("tussenlijn1"));
-  connect(item(spel, "mnuHelp", QStringLiteral("Uitleg bij het spel")), &QAction::triggered, this,
-          [this] {
-            if (!Bezig() && schermen_.Help) schermen_.Help();
-          });
-
-  spelersMenu_ = submenu(spel, "mnuSpelers", QStringLiteral("Aantal spelers kiezen"));
-  vinkStijl(spelersMenu_);
-  menu_[static_cast<int>(Menu::Spelers)] = spelersMenu_->menuAction();
-  vinkjes_[static_cast<int>(Menu::Spelers)] = false;
-  QAction* speler1 = item(spelersMenu_, "mnuSpeler1", QStringLiteral("1 (JIJ tegen de COMPUTER)"));
-  vast(Menu::Speler1, speler1, true);
-  QAction* speler2 =
-      item(spelersMenu_, "mnuSpeler2", QStringLiteral("2 ( JIJ tegen een VRIENDJE )"));
-  vast(Menu::Speler2, speler2, false);
-  connect(speler1, &QAction::triggered, this,
-          [this] { KiesMenu(Menu::Speler1, [this] { spel_->KiesSpeler1(); }); });
-  connect(speler2, &QAction::triggered, this,
-          [this] { KiesMenu(Menu::Speler2, [this] { spel_->KiesSpeler2(); }); });
-
-  connect(item(spel, "mnuNaam", QStringLiteral("Namen van de spelers")), &QAction::triggered, this,
-          [this] { Stuur([this] { spel_->KiesNamen(); }); });
-
-  QMenu* instellen = submenu(spel, "mnuInstellen", QStringLiteral("Instellingen aanpassen"));
-  QMenu* snelheid = submenu(instellen, "mnuSnelheid", QStringLiteral("Snelheid van de zetten"));
-  vinkStijl(snelheid);
-  const char* snelheidNamen[] = {"mnuSnelheid1", "mnuSnelheid2", "mnuSnelheid3"};
-  const QString snelheidTeksten[] = {QStringLiteral("Langzaam"), QStringLiteral("Normaal"),
-                                     QStringLiteral("Snel")};
-  for (int n = 0; n < 3; ++n) {
-    const Menu m = static_cast<Menu>(static_cast<int>(Menu::Snelheid1) + n);
-    QAction* actie = item(snelheid, snelheidNamen[n], snelheidTeksten[n]);
-    vast(m, actie, n == 1);
-    connect(actie, &QAction::triggered, this,
-            [this, m, n] { KiesMenu(m, [this, n] { spel_->KiesSnelheid(n + 1); }); });
-  }
-  QMenu* denktijd = submenu(instellen, "mnuDenktijd", QStringLiteral("Bedenktijd van computer"));
-  vinkStijl(denktijd);
-  // The easy levels first, from the easiest, then a line and the think times.
-  const QString makkelijkTeksten[] = {QStringLiteral("Heel makkelijk"), QStringLiteral("Makkelijk"),
-                                      QStringLiteral("Gemiddeld"), QStringLiteral("Moeilijk")};
-  static_assert(sizeof makkelijkTeksten / sizeof makkelijkTeksten[0] == AantalMakkelijk);
-  for (int n = 0; n < AantalMakkelijk; ++n) {
-    const Menu m = static_cast<Menu>(static_cast<int>(Menu::Makkelijk1) + n);
-    const QByteArray naam = "mnuMakkelijk" + QByteArray::number(n + 1);
-    QAction* actie = item(denktijd, naam.constData(), makkelijkTeksten[n]);
-    vast(m, actie, false);
-    connect(actie, &QAction::triggered, this,
-            [this, m, n] { KiesMenu(m, [this, n] { spel_->KiesMakkelijk(n + 1); }); });
-  }
-  denktijd->addSeparator()->setObjectName(QStringLiteral("tussenlijnNiveau"));
-  const char* denktijdNamen[] = {"mnuDenktijd1", "mnuDenktijd2", "mnuDenktijd3", "mnuDenktijd4"};
-  const QString denktijdTeksten[] = {QStringLiteral("2 seconden"), QStringLiteral("4 seconden"),
-                                     QStringLiteral("6 seconden"), QStringLiteral("10 seconden")};
-  for (int n = 0; n < 4; ++n) {
-    const Menu m = static_cast<Menu>(static_cast<int>(Menu::Denktijd1) + n);
-    QAction* actie = item(denktijd, denktijdNamen[n], denktijdTeksten[n]);
-    vast(m, actie, n == 1);
-    connect(actie, &QAction::triggered, this,
-            [this, m, n] { KiesMenu(m, [this, n] { spel_->KiesDenktijd(n + 1); }); });
-  }
-
-  connect(item(spel, "mnuSpelregels", QStringLiteral("De spelregels nalezen")), &QAction::triggered,
-          this, [this] {
-            if (!Bezig() && schermen_.Regels) schermen_.Regels();
-          });
-  connect(item(spel, "mnuLeerDammen", QStringLiteral("Leer dammen")), &QAction::triggered, this,
-          [this] { Stuur([this] { spel_->LeerDammen(); }); });
-  spel->addSeparator()->setObjectName(QStringLiteral("tussenlijn2"));
-  menu_[static_cast<int>(Menu::Opslaan)] =
-      item(spel, "mnuOpslaan", QStringLiteral("Een spel ... Opslaan"));
-  menu_[static_cast<int>(Menu::Openen)] =
-      item(spel, "mnuOpenen", QStringLiteral("Een spel ... Openen"));
-  connect(menu_[static_cast<int>(Menu::Opslaan)], &QAction::triggered, this,
-          [this] { KiesOpslaan(); });
-  connect(menu_[static_cast<int>(Menu::Openen)], &QAction::triggered, this,
-          [this] { KiesOpenen(); });
-  spel->addSeparator()->setObjectName(QStringLiteral("tussenlijn3"));
-  connect(item(spel, "mnuMuziek", QStringLiteral("Muziek aan / uit")), &QAction::triggered, this,
-          [this] { Stuur([this] { spel_->WisselMuziek(); }); });
-  QAction* geluidjes = item(spel, "mnuGeluidjes", QStringLiteral("Geluidjes aan / uit"));
-  vast(Menu::Geluidjes, geluidjes, true);
-  connect(geluidjes, &QAction::triggered, this,
-          [this] { KiesMenu(Menu::Geluidjes, [this] { spel_->WisselGeluidjes(); }); });
-  spel->addSeparator()->setObjectName(QStringLiteral("tussenlijn4"));
-  connect(item(spel, "mnuInfo", QStringLiteral("Over VORLAK")), &QAction::triggered, this, [this] {
-    if (!Bezig() && schermen_.Gebruik) schermen_.Gebruik();
-  });
-  spel->addSeparator()->setObjectName(QStringLiteral("tussenlijn5"));
-  connect(item(spel, "mnuStoppen", QStringLiteral("Stoppen")), &QAction::triggered, this, [this] {
-    if (Bezig()) return;
-    if (schermen_.Stoppen) {
-      schermen_.Stoppen();
-    } else {
-      close();
-      QCoreApplication::quit();
-    }
-  });
+  for (const auto& [menu, aantal] : keuzes)
+    if (aantal > 1) menu->setStyle(stijl);
 }
 
-void frmVelvik::KiesMenu(Menu item, const std::function<void()>& opdracht) {
-  // Qt flips a checkable item by itself; the marks are the flow's to set.
-  const int i = static_cast<int>(item);
-  menu_[i]->setChecked(vinkjes_[i]);
-  Stuur(opdracht);
+void frmVelvik::VoerUit(Opdracht opdracht) {
+  bool verder = false;
+  Stuur([this, opdracht, &verder] { verder = spel_->Voer(opdracht); });
+  if (!verder) return;
+  switch (VervolgVan(opdracht)) {
+    case Vervolg::Help:
+      if (schermen_.Help) schermen_.Help();
+      break;
+    case Vervolg::Regels:
+      if (schermen_.Regels) schermen_.Regels();
+      break;
+    case Vervolg::Gebruik:
+      if (schermen_.Gebruik) schermen_.Gebruik();
+      break;
+    case Vervolg::Stoppen:
+      if (schermen_.Stoppen) {
+        schermen_.Stoppen();
+      } else {
+        close();
+        QCoreApplication::quit();
+      }
+      break;
+    case Vervolg::Opslaan:
+      if (const auto bestand = KiesBestand(QStringLiteral("Een spel opslaan."), true))
+        Stuur([this, &bestand] { spel_->Opslaan(*bestand); });
+      break;
+    case Vervolg::Openen:
+      if (const auto bestand = KiesBestand(QStringLiteral("Een spel openen"), false))
+        Stuur([this, &bestand] { spel_->Openen(*bestand); });
+      break;
+    case Vervolg::Geen:
+    case Vervolg::Aantal:
+      break;
+  }
 }
 
 void frmVelvik::Stuur(const std::function<void()>& opdracht) {
@@ -982,21 +899,6 @@ std::optional<std::filesystem::path> frmVelvik::KiesBestand(const QString& titel
   return std::filesystem::path(QFile::encodeName(pad).toStdString());
 }
 
-void frmVelvik::KiesOpslaan() {
-  if (Bezig()) return;
-  if (const auto bestand = KiesBestand(QStringLiteral("Een spel opslaan."), true))
-    Stuur([this, &bestand] { spel_->Opslaan(*bestand); });
-}
-
-void frmVelvik::KiesOpenen() {
-  if (Bezig()) return;
-  bool mag = false;
-  Stuur([this, &mag] { mag = spel_->MagOpenen(); });
-  if (!mag) return;
-  if (const auto bestand = KiesBestand(QStringLiteral("Een spel openen"), false))
-    Stuur([this, &bestand] { spel_->Openen(*bestand); });
-}
-
 // --- Venster ---
 
 namespace {
@@ -1133,18 +1035,19 @@ void frmVelvik::ZetOmdraaienVak(bool ingeschakeld, bool aangevinkt) {
   omdraaien_->setChecked(aangevinkt);
 }
 
-void frmVelvik::ZetBeurtBeeld(const std::string& bestand) {
+void frmVelvik::ZetBeurt(int kant) {
   // Read afresh each time; a missing picture leaves the place empty.
-  const QPixmap plaatje = LaadBeeld(QString::fromStdString(bestand));
+  const QPixmap plaatje =
+      LaadBeeld(kant == 1 ? QStringLiteral("Pwit.gif") : QStringLiteral("Pzwart.gif"));
   if (plaatje.isNull())
     imgBeurt_->clear();
   else
     imgBeurt_->setPixmap(plaatje);
 }
 
-void frmVelvik::ZetVelvikBeeld(const std::string& bestand) {
+void frmVelvik::ToonVelvikBeeld() {
   // The metafile is drawn at the size shown, and again whenever that size changes.
-  velvikBestand_ = BeeldPad(QString::fromStdString(bestand));
+  velvikBestand_ = BeeldPad(QStringLiteral("velvik.wmf"));
   TekenVelvikBeeld();
 }
 

@@ -132,8 +132,8 @@ class frmVelvik : public QMainWindow, public Venster {
   void ZetMenu(Menu item, bool ingeschakeld, bool vinkje) override;
   void ToonLessen(bool aan) override;
   void ZetOmdraaienVak(bool ingeschakeld, bool aangevinkt) override;
-  void ZetBeurtBeeld(const std::string& bestand) override;
-  void ZetVelvikBeeld(const std::string& bestand) override;
+  void ZetBeurt(int kant) override;
+  void ToonVelvikBeeld() override;
   void ZetPijl(Pijl pijl) override;
   void ZetMarkering(Markering soort, std::uint64_t vakjes, int duurMs) override;
   void ZetFocus(int vakje) override;
@@ -161,8 +161,8 @@ class frmVelvik : public QMainWindow, public Venster {
   // lessons begin.
   void MaakLesPaneel();
   void MaakMenu();
-  QPushButton* MaakKnop(const char* naam, const QString& tekst, const char* kleur, QRectF plaats,
-                        double punten);
+  // A button of the panel, as the game's description names it, doing its command.
+  QPushButton* MaakKnop(Knop knop, const char* kleur, QRectF plaats, double punten);
   QLabel* MaakLabel(const char* naam, const QString& tekst, int links, int boven, int breed,
                     int hoog, const QColor& tekstKleur, double punten, bool naarTekst = false);
   // Lays out the controls for the client area's current size; redraws the pictures.
@@ -186,9 +186,9 @@ class frmVelvik : public QMainWindow, public Venster {
   void RichtDialoogIn(QFileDialog& dialoog) const;
   // The file dialog of saving or opening: the chosen path, or nothing when the player cancels.
   std::optional<std::filesystem::path> KiesBestand(const QString& titel, bool opslaan);
-  void KiesOpslaan();
-  void KiesOpenen();
-  void KiesMenu(Menu item, const std::function<void()>& opdracht);
+  // A command of the menu or a button: the game's part, then the window's own (a side screen,
+  // a file dialog) when the game lets it go on.
+  void VoerUit(Opdracht opdracht);
 
   std::unique_ptr<Spel> spel_;
   Zijschermen schermen_;
@@ -211,7 +211,6 @@ class frmVelvik : public QMainWindow, public Venster {
   std::array<bool, static_cast<int>(Menu::Aantal)> vinkjes_{};  // marks as the flow set them
   std::array<Markeerlaag*, 64> markeerlagen_{};                 // the marks over each square
   std::array<QTimer*, static_cast<int>(Markering::Aantal)> markeringTimers_{};  // end a flash
-  QMenu* spelersMenu_ = nullptr;
   QCheckBox* omdraaien_ = nullptr;
   QLabel* imgBeurt_ = nullptr;
   QLabel* imgVelvik_ = nullptr;

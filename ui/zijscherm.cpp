@@ -69,7 +69,7 @@ QPlainTextEdit* MaakTekstvak(QWidget* ouder, QRect plaats, const QFont& letter, 
   return vak;
 }
 
-QString AlineasNaarTekst(std::initializer_list<const char*> alineas) {
+QString AlineasNaarTekst(std::span<const char* const> alineas) {
   QStringList delen;
   for (const char* alinea : alineas) delen << QString::fromUtf8(alinea);
   return delen.join(QStringLiteral("\r\n\r\n")) + QStringLiteral("\r\n");

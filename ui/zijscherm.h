@@ -12,8 +12,8 @@
 #include <QRect>
 #include <QWidget>
 
-#include <initializer_list>
 #include <memory>
+#include <span>
 
 #include "ui/schaal.h"
 
@@ -47,7 +47,7 @@ QPlainTextEdit* MaakTekstvak(QWidget* ouder, QRect plaats, const QFont& letter, 
 
 // The texts of the screens' boxes: paragraphs separated by an empty line and ending with one
 // line break, every line break a carriage return and a line feed.
-QString AlineasNaarTekst(std::initializer_list<const char*> alineas);
+QString AlineasNaarTekst(std::span<const char* const> alineas);
 
 // A text box holds its lines with plain line feeds; these two keep the carriage returns of the
 // screens' texts on the way in and out.

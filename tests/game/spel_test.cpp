@@ -31,7 +31,7 @@ TEST_F(SpelTest, EersteStart) {
   EXPECT_TRUE(venster.menu[Menu::Snelheid2].vinkje);
   EXPECT_TRUE(venster.menu[Menu::Denktijd2].vinkje);
   EXPECT_FALSE(venster.zichtbaar[Label::Score1]);
-  EXPECT_EQ(venster.velvikBeeld, "velvik.wmf");
+  EXPECT_TRUE(venster.velvikBeeld);
   EXPECT_EQ(speler.Toestand, MuziekStand::Speelt);
 }
 
@@ -58,7 +58,7 @@ TEST_F(SpelTest, MarkeringenVolgenDeOpgeslagenInstellingen) {
 TEST_F(SpelTest, StartenVultHetPaneel) {
   Begin();
   EXPECT_EQ(Tekst(Label::SpelerBeurt), "Speler 1");
-  EXPECT_EQ(venster.beurtBeeld, "Pwit.gif");
+  EXPECT_EQ(venster.beurtKant, 1);
   EXPECT_EQ(Tekst(Label::ScoreSpeler1), "Speler 1 - 0");
   EXPECT_EQ(Tekst(Label::ScoreSpeler2), "Computer - 0");
   EXPECT_EQ(Tekst(Label::AantalBeurten), "0");

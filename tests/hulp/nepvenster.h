@@ -72,8 +72,8 @@ class NepVenster : public Venster {
     log.push_back(aan ? "lessen:aan" : "lessen:uit");
   }
   void ZetOmdraaienVak(bool in, bool aan) override { omdraaienVak = {in, aan}; }
-  void ZetBeurtBeeld(const std::string& b) override { beurtBeeld = b; }
-  void ZetVelvikBeeld(const std::string& b) override { velvikBeeld = b; }
+  void ZetBeurt(int kant) override { beurtKant = kant; }
+  void ToonVelvikBeeld() override { velvikBeeld = true; }
   void ZetPijl(Pijl p) override {
     pijl = p;
     log.push_back(p == Pijl::Zandloper ? "pijl:zandloper" : "pijl:standaard");
@@ -138,7 +138,8 @@ class NepVenster : public Venster {
   std::map<Knop, KnopStand> knoppen;
   std::map<Menu, MenuStand> menu;
   KnopStand omdraaienVak;
-  std::string beurtBeeld, velvikBeeld;
+  int beurtKant = 0;  // the side whose turn picture shows, 0 before any
+  bool velvikBeeld = false;
   Pijl pijl = Pijl::Standaard;
   int focus = -1;
   std::vector<std::string> meldingen, vragen, invoerVragen, infoLog, log;

@@ -29,6 +29,8 @@
 #include <functional>
 #include <memory>
 
+#include "game/beschrijving.h"
+#include "game/opdrachten.h"
 #include "game/uitleg.h"
 #include "rules/stellingtekst.h"
 #include "sound/muziek.h"
@@ -213,6 +215,29 @@ class VensterTest : public test::VensterBasis {
                                   "-",
                                   "Stoppen"};
     QCOMPARE(boom, verwacht);
+    // The same tree by object name, each with a mark when the description gives it one.
+    QStringList namen, beschreven;
+    std::function<void(QMenu*, int)> noem = [&](QMenu* menu, int diepte) {
+      for (QAction* actie : menu->actions()) {
+        namen << QStringLiteral("%1 %2%3").arg(diepte).arg(actie->objectName(),
+                                                           actie->isCheckable() ? "*" : "");
+        if (actie->menu()) noem(actie->menu(), diepte + 1);
+      }
+    };
+    const QAction* hoofd = venster_->menuBar()->actions()[0];
+    namen << QStringLiteral("0 %1").arg(hoofd->objectName());
+    noem(hoofd->menu(), 1);
+    for (const MenuRegel& r : MenuBoom())
+      beschreven << QStringLiteral("%1 %2%3").arg(r.Diepte).arg(QString::fromLatin1(r.Naam),
+                                                                r.Vinkje != Vink::Geen ? "*" : "");
+    QCOMPARE(namen, beschreven);
+    // The panel's buttons by their names and captions, and the places of the hover texts.
+    for (const KnopRegel& k : Knoppen()) QCOMPARE(Knop(k.Naam)->text(), QString::fromUtf8(k.Tekst));
+    for (const Beweegplek& plek : Beweegplekken) {
+      auto* w = venster_->findChild<QWidget*>(QString::fromLatin1(plek.Naam));
+      QVERIFY2(w != nullptr, plek.Naam);
+      QCOMPARE(w->property("velvikElement").toInt(), static_cast<int>(plek.Element));
+    }
     QVERIFY(!Actie("mnuOpslaan")->isEnabled());
     QVERIFY(!Actie("mnuOpenen")->isEnabled());
   }

@@ -481,10 +481,10 @@ const Berichten = {
     $('chkOmdraaien').disabled = !aan;
     $('chkOmdraaien').checked = vinkje;
   },
-  beurtbeeld({ bestand }) {
-    const naam = String(bestand).split('/').pop();
-    $('imgBeurt').src = naam ? 'Beeld/' + encodeURIComponent(naam) : '';
-    $('imgBeurt').alt = naam === 'Pwit.gif' ? 'wit' : naam === 'Pzwart.gif' ? 'zwart' : '';
+  beurt({ kant }) {
+    // The picture of the pieces of the side to move.
+    $('imgBeurt').src = kant === 1 ? 'Beeld/Pwit.gif' : 'Beeld/Pzwart.gif';
+    $('imgBeurt').alt = kant === 1 ? 'wit' : 'zwart';
   },
   velvikbeeld({ svg }) {
     // Drawn by the game's own metafile reader as an SVG picture.

@@ -168,11 +168,9 @@ class WebVenster : public Venster {
   void ZetOmdraaienVak(bool ingeschakeld, bool aangevinkt) override {
     Post("omdraaien", Veld("aan", ingeschakeld) + "," + Veld("vinkje", aangevinkt));
   }
-  void ZetBeurtBeeld(const std::string& bestand) override {
-    Post("beurtbeeld", Veld("bestand", bestand));
-  }
-  void ZetVelvikBeeld(const std::string& bestand) override {
-    Post("velvikbeeld", Veld("svg", wmf::WmfBestandAlsSvg("/Beeld/" + bestand)));
+  void ZetBeurt(int kant) override { Post("beurt", Veld("kant", kant)); }
+  void ToonVelvikBeeld() override {
+    Post("velvikbeeld", Veld("svg", wmf::WmfBestandAlsSvg("/Beeld/velvik.wmf")));
   }
   void ZetPijl(Pijl pijl) override { Post("pijl", Veld("zandloper", pijl == Pijl::Zandloper)); }
   void ZetMarkering(Markering soort, std::uint64_t vakjes, int duurMs) override {
