@@ -85,6 +85,12 @@ constexpr int Nummer(Opdracht opdracht, Opdracht eerste) {
 
 std::span<const MenuRegel> MenuBoom() { return Boom; }
 
+const char* MenuNaam(Menu stand) {
+  for (const MenuRegel& regel : Boom)
+    if (regel.Stand == stand) return regel.Naam;
+  return "";
+}
+
 std::span<const KnopRegel> Knoppen() { return KnopTabel; }
 
 const KnopRegel& KnopVan(Knop knop) { return KnopTabel[static_cast<std::size_t>(knop)]; }

@@ -90,6 +90,8 @@ struct MenuRegel {
 
 // The whole tree, in the order it is shown.
 std::span<const MenuRegel> MenuBoom();
+// The object name of the line a state key belongs to.
+const char* MenuNaam(Menu stand);
 
 // A button of the panel, by its key in Knop.
 struct KnopRegel {

@@ -129,8 +129,9 @@ const Opdrachten = {
         /* a broken entry is left out */
       }
     }
+    // Made and loaded; the page's menu, buttons and side screens come from the description it
+    // posts first.
     await roep('velvik_maak');
-    await roep('velvik_load');
   },
   async opslaan({ naam }) {
     const pad = spelPad('opslaan', naam);

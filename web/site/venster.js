@@ -3,31 +3,16 @@
 // clicks, keys and menu choices to it, one at a time. While the game is busy with one (the
 // computer thinking, a pause, a dialog) the page keeps painting and answering but holds other
 // input back, as the desktop window does.
-
-import { Schermteksten } from './schermteksten.js';
-import { Vensternamen } from './vensternamen.js';
+//
+// The menu, the buttons' captions and commands, the side screens' texts and the names the
+// worker's messages use come from the game's own description (game/beschrijving.h), which the
+// worker posts when the game is made.
 
 const $ = (id) => document.getElementById(id);
 
-// --- what the worker's messages name: game/venster.h's enums, by name ---
-// A label's element is lbl<Name> (the information line is #info), a button's cmd<Name>, a menu
-// item's mnu<Name>, a mark's class its name in lower case.
-const LabelIds = Vensternamen.Label.map((naam) => (naam === 'Info' ? 'info' : 'lbl' + naam));
-const KnopIds = Vensternamen.Knop.map((naam) => 'cmd' + naam);
-const MenuNamen = Vensternamen.Menu.map((naam) => 'mnu' + naam);
-const MarkeringKlassen = Vensternamen.Markering.map((naam) => naam.toLowerCase());
-const Elementen = {
-  Achtergrond: 0,
-  Starten: 1,
-  Ongedaan: 2,
-  AantalBeurten: 3,
-  ScoreSpeler1: 4,
-  ScoreSpeler2: 5,
-  SpelerBeurt: 6,
-  Score1: 7,
-  Score2: 8,
-  Omdraaien: 9,
-};
+// The description: menu, knoppen, schermen, labels, markeringen, toetsen, beweegplekken,
+// achtergrond, computerDenkt.
+let Beschrijving = null;
 
 // --- storage: the files the game keeps, by their path in the worker ---
 // One entry for each file, "velvik-bestand:<path>" holding its bytes in base64, so that a command
@@ -165,11 +150,10 @@ function maakBord() {
 
 // A click on a square; one that comes while the computer thinks is explained by the page itself,
 // with the game's own sentence, as the worker is busy with the search.
-let computerDenktZin = '';
 function klikVakje(i) {
   if (bezig) {
-    if (document.body.classList.contains('zandloper') && computerDenktZin)
-      zetUitleg(computerDenktZin, UitlegDuurMs);
+    if (document.body.classList.contains('zandloper') && Beschrijving)
+      zetUitleg(Beschrijving.computerDenkt, UitlegDuurMs);
     return;
   }
   stuur('roep', { naam: 'velvik_klik', args: [i] });
@@ -182,147 +166,116 @@ function zetFocus(i, focus = true) {
   if (focus) vakjes[i].focus();
 }
 
-// The keys of keyboard play, as the game's Toets numbers them: the arrows move the focus
-// square, Enter and Space click it, Escape lets go, Backspace is "1 zet terug".
+// The keys of keyboard play, by the game's names for them: the arrows move the focus square,
+// Enter and Space click it, Escape lets go, Backspace is "1 zet terug".
 const Toetsen = {
-  ArrowLeft: 0,
-  ArrowRight: 1,
-  ArrowUp: 2,
-  ArrowDown: 3,
-  Enter: 4,
-  ' ': 4,
-  Escape: 5,
-  Backspace: 6,
+  ArrowLeft: 'Links',
+  ArrowRight: 'Rechts',
+  ArrowUp: 'Omhoog',
+  ArrowDown: 'Omlaag',
+  Enter: 'Kies',
+  ' ': 'Kies',
+  Escape: 'Loslaten',
+  Backspace: 'Terug',
 };
 function toetsOpBord(e) {
   const toets = Toetsen[e.key];
-  if (toets === undefined || e.altKey || e.ctrlKey || e.metaKey) return;
+  if (toets === undefined || !Beschrijving || e.altKey || e.ctrlKey || e.metaKey) return;
   e.preventDefault();
   if (bezig) {
-    if (toets === 4) klikVakje(focusVakje);
+    if (toets === 'Kies') klikVakje(focusVakje);
     return;
   }
-  stuur('roep', { naam: 'velvik_toets', args: [toets] });
+  stuur('roep', { naam: 'velvik_toets', args: [Beschrijving.toetsen.indexOf(toets)] });
 }
 
-// --- the menu ---
-// [caption, name, what it does, submenu]; null is a line.
-const Menu = [
-  ['Opnieuw spelen', 'mnuOpnieuw', () => stuur('roep', { naam: 'velvik_load' })],
-  ['Tip', 'mnuTip', () => stuur('roep', { naam: 'velvik_tip' })],
-  null,
-  ['Uitleg bij het spel', 'mnuHelp', () => toonHelp()],
-  [
-    'Aantal spelers kiezen',
-    'mnuSpelers',
-    null,
-    [
-      [
-        '1 (JIJ tegen de COMPUTER)',
-        'mnuSpeler1',
-        () => stuur('roep', { naam: 'velvik_speler', args: [1] }),
-      ],
-      [
-        '2 ( JIJ tegen een VRIENDJE )',
-        'mnuSpeler2',
-        () => stuur('roep', { naam: 'velvik_speler', args: [2] }),
-      ],
-    ],
-  ],
-  ['Namen van de spelers', 'mnuNaam', () => stuur('roep', { naam: 'velvik_namen' })],
-  [
-    'Instellingen aanpassen',
-    'mnuInstellen',
-    null,
-    [
-      [
-        'Snelheid van de zetten',
-        'mnuSnelheid',
-        null,
-        ['Langzaam', 'Normaal', 'Snel'].map((tekst, n) => [
-          tekst,
-          'mnuSnelheid' + (n + 1),
-          () => stuur('roep', { naam: 'velvik_snelheid', args: [n + 1] }),
-        ]),
-      ],
-      [
-        'Bedenktijd van computer',
-        'mnuDenktijd',
-        null,
-        [
-          ...['Heel makkelijk', 'Makkelijk', 'Gemiddeld', 'Moeilijk'].map((tekst, n) => [
-            tekst,
-            'mnuMakkelijk' + (n + 1),
-            () => stuur('roep', { naam: 'velvik_makkelijk', args: [n + 1] }),
-          ]),
-          null,
-          ...['2 seconden', '4 seconden', '6 seconden', '10 seconden'].map((tekst, n) => [
-            tekst,
-            'mnuDenktijd' + (n + 1),
-            () => stuur('roep', { naam: 'velvik_denktijd', args: [n + 1] }),
-          ]),
-        ],
-      ],
-    ],
-  ],
-  ['De spelregels nalezen', 'mnuSpelregels', () => toonRegels()],
-  ['Leer dammen', 'mnuLeerDammen', () => stuur('roep', { naam: 'velvik_leer_dammen' })],
-  null,
-  ['Een spel ... Opslaan', 'mnuOpslaan', () => kiesOpslaan()],
-  ['Een spel ... Openen', 'mnuOpenen', () => kiesOpenen()],
-  null,
-  ['Muziek aan / uit', 'mnuMuziek', () => stuur('roep', { naam: 'velvik_muziek' })],
-  ['Geluidjes aan / uit', 'mnuGeluidjes', () => stuur('roep', { naam: 'velvik_geluidjes' })],
-  null,
-  ['Over VORLAK', 'mnuInfo', () => toonGebruik()],
-  null,
-  ['Stoppen', 'mnuStoppen', () => stoppen()],
-];
-const menuItems = new Map(); // name -> element
-// The items that carry a check mark: the players, speeds, levels and think times, the sounds.
-const Aanvinkbaar = new Set(
-  MenuNamen.filter((n) => /^mnu(Speler\d|Snelheid\d|Denktijd\d|Makkelijk\d|Geluidjes)$/.test(n)),
-);
+// --- the menu and the buttons ---
+// A command goes to the game; what the page does itself after it (a side screen, a file), by
+// the command's "vervolg".
+const Vervolg = {
+  help: () => toonHelp(),
+  regels: () => toonRegels(),
+  gebruik: () => toonGebruik(),
+  stoppen: () => stoppen(),
+  opslaan: () => kiesOpslaan(),
+  openen: () => kiesOpenen(),
+};
+async function voerUit({ opdracht, vervolg }) {
+  const verder = await stuur('roep', { naam: 'velvik_opdracht', args: [opdracht] });
+  if (verder && Vervolg[vervolg]) await Vervolg[vervolg]();
+}
 
-function maakMenu(lijst, ouder) {
-  for (const item of lijst) {
-    if (item === null) {
+const menuItems = new Map(); // name -> element
+
+// Builds the menu from the description's tree, depth first: the first line is the menu bar's
+// one menu (the menu button), its items go into #menu, a submenu's into a group of its own.
+function maakMenu(regels) {
+  menuItems.clear();
+  const [hoofd, ...rest] = regels;
+  $('menuknop').textContent = hoofd.tekst;
+  $('menu').setAttribute('aria-label', hoofd.tekst);
+  $('menu').replaceChildren();
+  const open = [null, $('menu')]; // the element that takes the lines of each depth
+  for (const regel of rest) {
+    const ouder = open[regel.diepte];
+    open.length = regel.diepte + 1;
+    if (regel.soort === 'lijn') {
       const lijn = document.createElement('div');
       lijn.setAttribute('role', 'separator');
+      lijn.id = regel.naam;
       ouder.appendChild(lijn);
       continue;
     }
-    const [tekst, naam, doe, sub] = item;
     const knop = document.createElement('button');
     knop.type = 'button';
     knop.setAttribute('role', 'menuitem');
-    knop.id = naam;
-    knop.textContent = tekst;
-    menuItems.set(naam, knop);
+    knop.id = regel.naam;
+    knop.textContent = regel.tekst;
+    menuItems.set(regel.naam, knop);
     ouder.appendChild(knop);
-    if (Aanvinkbaar.has(naam)) knop.setAttribute('aria-checked', 'false');
-    if (sub) {
+    if (regel.vinkje !== undefined) knop.setAttribute('aria-checked', String(regel.vinkje));
+    if (regel.soort === 'submenu') {
       knop.setAttribute('aria-haspopup', 'menu');
       knop.setAttribute('aria-expanded', 'false');
       const groep = document.createElement('div');
       groep.setAttribute('role', 'menu');
-      groep.setAttribute('aria-label', tekst);
+      groep.setAttribute('aria-label', regel.tekst);
       groep.className = 'submenu';
       groep.hidden = true;
-      maakMenu(sub, groep);
       ouder.appendChild(groep);
+      open.push(groep);
+      // A submenu the game has disabled does not open (the players are chosen once a load).
       knop.addEventListener('click', () => {
-        const open = groep.hidden;
-        groep.hidden = !open;
-        knop.setAttribute('aria-expanded', String(open));
+        if (knop.getAttribute('aria-disabled') === 'true') return;
+        const dicht = groep.hidden;
+        groep.hidden = !dicht;
+        knop.setAttribute('aria-expanded', String(dicht));
       });
     } else {
       knop.addEventListener('click', () => {
         if (knop.getAttribute('aria-disabled') === 'true' || bezig) return;
         sluitMenu();
-        doe();
+        voerUit(regel);
       });
     }
+  }
+}
+
+// The panel's buttons: their captions and commands; the board takes the keyboard after the
+// ones that begin a game. The places the mouse gets a hover text over.
+function verbindKnoppen() {
+  for (const knop of Beschrijving.knoppen) {
+    const el = $(knop.naam);
+    el.textContent = knop.tekst;
+    el.onclick = async () => {
+      await voerUit(knop);
+      if (knop.bordNaKlik) vakjes[focusVakje].focus();
+    };
+  }
+  for (const [id, element] of Object.entries(Beschrijving.beweegplekken)) {
+    $(id).onpointerenter = (e) => {
+      if (e.pointerType === 'mouse') beweeg('velvik_beweeg_over', element);
+    };
   }
 }
 
@@ -388,7 +341,7 @@ function beweeg(naam, waarde) {
 }
 
 function toonInfo(tekst) {
-  $('info').textContent = tekst;
+  $('lblInfo').textContent = tekst;
 }
 
 // The explanation line: why a click was refused, what the tip shows, a kind word. Its text is
@@ -431,14 +384,13 @@ function vierFeest(laag, hoog, ms) {
   );
 }
 
-function zetMarkering(soort, laag, hoog) {
-  const klasse = MarkeringKlassen[soort];
+function zetMarkering(klasse, laag, hoog) {
   for (let i = 0; i < 64; ++i) {
     const aan = i < 32 ? (laag >>> i) & 1 : (hoog >>> (i - 32)) & 1;
     vakjes[i].classList.toggle(klasse, aan === 1);
   }
 }
-const markeringTimers = [];
+const markeringTimers = {}; // by mark
 
 const Berichten = {
   vakje({ v, b }) {
@@ -457,25 +409,29 @@ const Berichten = {
     if (v < 0 || v >= 64) return;
     zetFocus(v, vakjes.includes(document.activeElement));
   },
-  tekst({ label, tekst }) {
-    const el = $(LabelIds[label]);
+  beschrijving({ b }) {
+    Beschrijving = b;
+    maakMenu(b.menu);
+    verbindKnoppen();
+  },
+  tekst({ id, tekst }) {
+    const el = $(id);
     if (el) el.textContent = tekst;
   },
-  zichtbaar({ label, aan }) {
-    const el = $(LabelIds[label]);
+  zichtbaar({ id, aan }) {
+    const el = $(id);
     if (el) el.style.visibility = aan ? '' : 'hidden';
   },
-  knop({ knop, aan, zichtbaar }) {
-    const el = $(KnopIds[knop]);
+  knop({ id, aan, zichtbaar }) {
+    const el = $(id);
     el.disabled = !aan;
     el.hidden = !zichtbaar;
   },
-  menu({ item, aan, vinkje }) {
-    const el = menuItems.get(MenuNamen[item]);
+  menu({ id, aan, vinkje }) {
+    const el = menuItems.get(id);
     if (!el) return;
     el.setAttribute('aria-disabled', aan ? 'false' : 'true');
-    if (Aanvinkbaar.has(MenuNamen[item]))
-      el.setAttribute('aria-checked', vinkje ? 'true' : 'false');
+    if (el.hasAttribute('aria-checked')) el.setAttribute('aria-checked', vinkje ? 'true' : 'false');
   },
   omdraaien({ aan, vinkje }) {
     $('chkOmdraaien').disabled = !aan;
@@ -512,9 +468,6 @@ const Berichten = {
   },
   uitleg({ tekst, duur }) {
     zetUitleg(tekst, duur);
-  },
-  teksten({ computerDenkt }) {
-    computerDenktZin = computerDenkt;
   },
   async feest({ laag, hoog, ms }) {
     await vierFeest(laag, hoog, ms);
@@ -578,12 +531,12 @@ async function opBericht(e) {
 }
 
 // --- dialogs ---
-const Pictogrammen = ['', '⚠', '?'];
+const Pictogrammen = { geen: '', uitroep: '⚠', vraag: '?' };
 function toonMelding(tekst, pictogram, knoppen) {
   const d = $('melding');
   d.querySelector('.bericht').textContent = tekst;
   d.querySelector('.pictogram').textContent = Pictogrammen[pictogram] || '';
-  d.querySelector('.pictogram').className = 'pictogram p' + pictogram;
+  d.querySelector('.pictogram').className = 'pictogram ' + pictogram;
   const plaats = d.querySelector('.dialoogknoppen');
   plaats.replaceChildren(
     ...knoppen.map(([tekst, waarde]) => {
@@ -658,7 +611,6 @@ function toonKeuze(vraag, regels, gekozen) {
 }
 
 function kiesOpslaan() {
-  if (menuItems.get('mnuOpslaan').getAttribute('aria-disabled') === 'true') return;
   // The name is used as typed, as the desktop's save dialog does: no ".dam" is added.
   toonInvoer('Naam van het spel (Damspel, *.dam) :', 'Een spel opslaan.', '').then((naam) => {
     if (naam.trim()) stuur('opslaan', { naam: naam.trim() });
@@ -666,9 +618,6 @@ function kiesOpslaan() {
 }
 
 async function kiesOpenen() {
-  if (menuItems.get('mnuOpenen').getAttribute('aria-disabled') === 'true') return;
-  const mag = await stuur('roep', { naam: 'velvik_mag_openen' });
-  if (!mag) return;
   const d = $('openen');
   const veld = d.querySelector('input');
   veld.value = '';
@@ -691,8 +640,10 @@ function toonScherm(id) {
   for (const s of ['intro', 'spel', 'zijscherm', 'einde']) $(s).hidden = s !== id;
 }
 
-function toonZijscherm(titel, kop, alineas, knoppen, klasse) {
-  $('zijtitel').textContent = titel;
+// A side screen from its texts in the description: the caption, what stands above the text
+// box, the paragraphs and the buttons (an ampersand marks a button's access key).
+function toonZijscherm(scherm, kop, doen, klasse) {
+  $('zijtitel').textContent = scherm.titel.trim();
   const inhoud = $('zijinhoud');
   inhoud.className = klasse;
   inhoud.replaceChildren();
@@ -700,19 +651,22 @@ function toonZijscherm(titel, kop, alineas, knoppen, klasse) {
   const tekst = document.createElement('div');
   tekst.className = 'tekstvak';
   tekst.tabIndex = 0;
-  for (const a of alineas) {
+  for (const a of scherm.alineas) {
     const p = document.createElement('p');
     p.textContent = a;
     tekst.appendChild(p);
   }
   inhoud.appendChild(tekst);
   $('zijknoppen').replaceChildren(
-    ...knoppen.map(([tekst, doe, kleur]) => {
+    ...scherm.knoppen.map(({ naam, tekst }) => {
       const k = document.createElement('button');
       k.type = 'button';
-      k.textContent = tekst;
-      if (kleur) k.className = kleur;
-      k.addEventListener('click', doe);
+      k.id = naam;
+      const toegang = tekst.indexOf('&');
+      k.textContent = tekst.replace('&', '');
+      if (toegang >= 0) k.accessKey = tekst.charAt(toegang + 1).toLowerCase();
+      if (doen[naam].kleur) k.className = doen[naam].kleur;
+      k.addEventListener('click', doen[naam].doe);
       return k;
     }),
   );
@@ -727,42 +681,34 @@ function terugNaarSpel() {
 
 function toonHelp() {
   toonZijscherm(
-    'VELVIK  :  UITLEG BIJ HET SPEL',
+    Beschrijving.schermen.help,
     null,
-    Schermteksten.help,
-    [
-      ['Sluiten', terugNaarSpel],
-      ['Spelregels nalezen ?', toonRegels, 'groen'],
-    ],
+    { cmdSluiten: { doe: terugNaarSpel }, cmdRegels: { doe: toonRegels, kleur: 'groen' } },
     'help',
   );
 }
 function toonRegels() {
+  const scherm = Beschrijving.schermen.regels;
   const kop = document.createElement('p');
   kop.className = 'regelskop';
-  kop.textContent =
-    'Deze spelregels tellen zowel zowel voor het spelen met een echt bord als met dit programma.   In het programma worden sommige regels automatisch toegepast.';
-  toonZijscherm(
-    'VELVIK  :  DE SPELREGELS',
-    kop,
-    Schermteksten.regels,
-    [['Sluiten', terugNaarSpel]],
-    'regels',
-  );
+  kop.textContent = scherm.kop;
+  toonZijscherm(scherm, kop, { cmdSluiten: { doe: terugNaarSpel } }, 'regels');
 }
 function toonGebruik() {
+  const scherm = Beschrijving.schermen.gebruik;
   const kop = document.createElement('div');
   kop.className = 'gebruikkop';
-  kop.innerHTML =
-    '<div class="logo" aria-hidden="true"><span>VORLAK</span></div>' +
-    '<p>E-mail : info@velvik.example</p><p>Website : www.velvik.example</p><p class="rood"><em>GEBRUIKSOVEREENKOMST</em></p>';
-  toonZijscherm(
-    'VORLAK - Uw partner in educatieve software',
-    kop,
-    Schermteksten.gebruik,
-    [['Ik heb de overeenkomst gelezen en ga akkoord', terugNaarSpel]],
-    'gebruik',
-  );
+  const logo = document.createElement('div');
+  logo.className = 'logo';
+  logo.setAttribute('aria-hidden', 'true');
+  logo.appendChild(document.createElement('span')).textContent = 'VORLAK';
+  kop.appendChild(logo);
+  for (const [label, adres] of scherm.adressen)
+    kop.appendChild(document.createElement('p')).textContent = label + adres;
+  const titel = kop.appendChild(document.createElement('p'));
+  titel.className = 'rood';
+  titel.appendChild(document.createElement('em')).textContent = scherm.kop;
+  toonZijscherm(scherm, kop, { cmdSluit: { doe: terugNaarSpel } }, 'gebruik');
 }
 
 document.addEventListener('keydown', (e) => {
@@ -856,15 +802,17 @@ for (const soort of ['pointerdown', 'keydown'])
 // The window as a new run finds it: an empty board without marks, the panel's texts as the
 // page has them, no dialog open.
 function maakLeeg() {
-  for (let i = 0; i < 64; ++i) {
-    Berichten.vakje({ v: i, b: 0 });
-    vakjes[i].classList.remove(...MarkeringKlassen);
-  }
-  markeringTimers.forEach((t) => clearTimeout(t));
-  for (const id of LabelIds) if ($(id)) $(id).textContent = id === 'lblAantalBeurten' ? '000' : '';
+  for (let i = 0; i < 64; ++i) Berichten.vakje({ v: i, b: 0 });
+  Object.values(markeringTimers).forEach((t) => clearTimeout(t));
   Berichten.lessen({ aan: false });
   $('imgBeurt').removeAttribute('src');
-  for (const id of KnopIds) if (id !== 'cmdStarten') $(id).hidden = true;
+  if (Beschrijving) {
+    for (let i = 0; i < 64; ++i) vakjes[i].classList.remove(...Beschrijving.markeringen);
+    for (const id of Beschrijving.labels)
+      if ($(id)) $(id).textContent = id === 'lblAantalBeurten' ? '000' : '';
+    for (const { naam } of Beschrijving.knoppen) if (naam !== 'cmdStarten') $(naam).hidden = true;
+  }
+  $('cmdStarten').disabled = true; // until the game is loaded
   zetUitleg('', 0);
   for (const d of document.querySelectorAll('dialog[open]')) d.close();
 }
@@ -923,7 +871,16 @@ function neemOver() {
 }
 
 function toonElders(tekst) {
-  toonZijscherm('VELVIK', null, [tekst], [['Hier spelen', neemOver, 'groen']], 'tabblad');
+  toonZijscherm(
+    {
+      titel: 'VELVIK',
+      alineas: [tekst],
+      knoppen: [{ naam: 'cmdHierSpelen', tekst: 'Hier spelen' }],
+    },
+    null,
+    { cmdHierSpelen: { doe: neemOver, kleur: 'groen' } },
+    'tabblad',
+  );
 }
 
 if (tabbladen)
@@ -944,50 +901,19 @@ if (tabbladen)
 
 function verbind() {
   maakBord();
-  maakMenu(Menu, $('menu'));
   $('menuknop').addEventListener('click', () => ($('menu').hidden ? openMenu() : sluitMenu()));
   $('menu').addEventListener('keydown', toetsInMenu);
   document.addEventListener('click', (e) => {
     if (!$('menubalk').contains(e.target)) sluitMenu();
   });
-  $('cmdStarten').addEventListener('click', () =>
-    stuur('roep', { naam: 'velvik_starten' }).then(() => vakjes[focusVakje].focus()),
-  );
-  $('cmdOngedaan').addEventListener('click', () => stuur('roep', { naam: 'velvik_ongedaan' }));
-  $('cmdTip').addEventListener('click', () => stuur('roep', { naam: 'velvik_tip' }));
-  $('cmdLesTip').addEventListener('click', () => stuur('roep', { naam: 'velvik_tip' }));
-  $('cmdLesVolgende').addEventListener('click', () =>
-    stuur('roep', { naam: 'velvik_les_volgende' }),
-  );
-  $('cmdLesKiezen').addEventListener('click', () => stuur('roep', { naam: 'velvik_les_kiezen' }));
-  $('cmdLesStoppen').addEventListener('click', () => stuur('roep', { naam: 'velvik_les_stoppen' }));
-  $('cmdVerder').addEventListener('click', () =>
-    stuur('roep', { naam: 'velvik_verder' }).then(() => vakjes[focusVakje].focus()),
-  );
   $('chkOmdraaien').addEventListener('click', (e) => {
     const aan = e.target.checked;
     e.preventDefault(); // the game sets the box
     stuur('roep', { naam: 'velvik_omdraaien', args: [aan ? 1 : 0] });
   });
-  const over = {
-    cmdStarten: 'Starten',
-    cmdOngedaan: 'Ongedaan',
-    lblAantalBeurten: 'AantalBeurten',
-    lblScoreSpeler1: 'ScoreSpeler1',
-    lblScoreSpeler2: 'ScoreSpeler2',
-    lblSpelerBeurt: 'SpelerBeurt',
-    lblScore1: 'Score1',
-    lblScore2: 'Score2',
-    chkOmdraaien: 'Omdraaien',
-  };
-  for (const [id, element] of Object.entries(over)) {
-    $(id).addEventListener('pointerenter', (e) => {
-      if (e.pointerType === 'mouse') beweeg('velvik_beweeg_over', Elementen[element]);
-    });
-  }
   $('paneel').addEventListener('pointermove', (e) => {
-    if (e.pointerType === 'mouse' && e.target === $('paneel'))
-      beweeg('velvik_beweeg_over', Elementen.Achtergrond);
+    if (e.pointerType === 'mouse' && e.target === $('paneel') && Beschrijving)
+      beweeg('velvik_beweeg_over', Beschrijving.achtergrond);
   });
   if ('serviceWorker' in navigator && location.protocol !== 'file:')
     navigator.serviceWorker.register('sw.js').catch(() => {});

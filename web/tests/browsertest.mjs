@@ -115,7 +115,7 @@ const stukken = () =>
     ),
   );
 const tel = (bord, b) => Object.values(bord).filter((x) => x === b).length;
-const info = () => page.$eval('#info', (el) => el.textContent);
+const info = () => page.$eval('#lblInfo', (el) => el.textContent);
 const klikVeld = (veld) => page.click(`[data-veld="${veld}"]`);
 
 // Opens the menu and chooses the item with this caption, opening the submenus named before it.
@@ -284,6 +284,63 @@ test('the board names its squares as side 1 sees them, and the menu and informat
     await page.$eval('#menuknop', (el) => el.tagName + ':' + el.textContent),
     'BUTTON:Menu : dit spel gebruiken',
   );
+  // The menu the page built from the game's description, depth first, as the desktop's: "-" a
+  // line, "*" a check mark; the item's id is its object name.
+  const boom = await page.$eval('#menu', (menu) => {
+    const regels = [];
+    const loop = (ouder, diepte) => {
+      for (const el of ouder.children) {
+        if (el.getAttribute('role') === 'separator') regels.push(' '.repeat(diepte * 2) + '-');
+        else if (el.getAttribute('role') === 'menu') loop(el, diepte + 1);
+        else
+          regels.push(
+            ' '.repeat(diepte * 2) +
+              el.textContent +
+              (el.getAttribute('aria-checked') === 'true' ? '*' : ''),
+          );
+      }
+    };
+    loop(menu, 0);
+    return regels;
+  });
+  assert.deepEqual(boom, [
+    'Opnieuw spelen',
+    'Tip',
+    '-',
+    'Uitleg bij het spel',
+    'Aantal spelers kiezen',
+    '  1 (JIJ tegen de COMPUTER)*',
+    '  2 ( JIJ tegen een VRIENDJE )',
+    'Namen van de spelers',
+    'Instellingen aanpassen',
+    '  Snelheid van de zetten',
+    '    Langzaam',
+    '    Normaal*',
+    '    Snel',
+    '  Bedenktijd van computer',
+    '    Heel makkelijk',
+    '    Makkelijk',
+    '    Gemiddeld',
+    '    Moeilijk',
+    '    -',
+    '    2 seconden',
+    '    4 seconden*',
+    '    6 seconden',
+    '    10 seconden',
+    'De spelregels nalezen',
+    'Leer dammen',
+    '-',
+    'Een spel ... Opslaan',
+    'Een spel ... Openen',
+    '-',
+    'Muziek aan / uit',
+    'Geluidjes aan / uit*',
+    '-',
+    'Over VORLAK',
+    '-',
+    'Stoppen',
+  ]);
+  assert.equal(await page.$eval('#mnuSpeler1', (el) => el.getAttribute('role')), 'menuitem');
   assert.equal(
     await page.$eval('[data-veld="a1"]', (el) => el.getAttribute('aria-label')),
     'a1: witte schijf',
@@ -614,7 +671,11 @@ test('stored values the page did not write are dropped, the page says so once, a
       waarde,
     );
     await page.reload();
-    await page.waitForFunction((t) => document.getElementById('info').textContent === t, {}, Kapot);
+    await page.waitForFunction(
+      (t) => document.getElementById('lblInfo').textContent === t,
+      {},
+      Kapot,
+    );
     assert.equal(
       await page.evaluate((k) => localStorage.getItem(k), sleutel),
       null,
@@ -703,8 +764,8 @@ test('a full storage is told once, and play goes on', async () => {
     // Every time the information line is given the message.
     window.gezegd = 0;
     new MutationObserver(() => {
-      if (document.getElementById('info').textContent === vol) ++window.gezegd;
-    }).observe(document.getElementById('info'), {
+      if (document.getElementById('lblInfo').textContent === vol) ++window.gezegd;
+    }).observe(document.getElementById('lblInfo'), {
       childList: true,
       characterData: true,
       subtree: true,
@@ -861,7 +922,6 @@ function schermFouten(nodig, klein, bedekt) {
 const InHetSpel = [
   '#bord',
   '#menuknop',
-  '#info',
   '#lblInfo',
   '.g-beurt',
   '.g-zetten',
@@ -974,8 +1034,22 @@ test('the side screens show their texts and come back to the game', async () => 
   await page.keyboard.press('Escape');
   await page.waitForSelector('#spel:not([hidden])');
   await kiesMenu('De spelregels nalezen');
+  await page.waitForSelector('#zijscherm:not([hidden]) .regelskop');
   assert.match(await page.$eval('#zijinhoud', (el) => el.textContent), /Slaan is verplicht/);
+  assert.equal(await page.$eval('#zijtitel', (el) => el.textContent), 'VELVIK  :  DE SPELREGELS');
+  assert.ok(
+    (await page.$$eval('#zijinhoud .tekstvak p', (ps) => ps.map((p) => p.textContent))).includes(
+      '*  Wit en zwart doen om de beurt een zet. Wit begint altijd.',
+    ),
+  );
   await page.click('::-p-xpath(//*[@id="zijknoppen"]/button[normalize-space(.)="Sluiten"])');
+  await kiesMenu('Over VORLAK');
+  await page.waitForSelector('#zijscherm:not([hidden]) .gebruikkop');
+  assert.match(await page.$eval('#zijinhoud', (el) => el.textContent), /GEBRUIKSOVEREENKOMST/);
+  await page.click(
+    '::-p-xpath(//*[@id="zijknoppen"]/button[normalize-space(.)="Ik heb de overeenkomst gelezen en ga akkoord"])',
+  );
+  await page.waitForSelector('#spel:not([hidden])');
   await kiesMenu('Stoppen');
   await page.waitForSelector('#einde:not([hidden])');
   await toegankelijk('the closing screen');

@@ -16,8 +16,9 @@
 #include <string>
 #include <vector>
 
+#include "game/beschrijving.h"
+#include "game/opdrachten.h"
 #include "game/spel.h"
-#include "game/uitleg.h"
 #include "game/venster.h"
 #include "lessen/lessen.h"
 #include "sound/geluidjes.h"
@@ -46,26 +47,6 @@ EM_JS(double, KlokNu, (), {
 namespace velvik {
 namespace {
 
-// A JSON string literal of UTF-8 text.
-std::string Json(const std::string& tekst) {
-  std::string uit = "\"";
-  for (const char c : tekst) {
-    const auto u = static_cast<unsigned char>(c);
-    if (c == '"' || c == '\\') {
-      uit += '\\';
-      uit += c;
-    } else if (u < 0x20) {
-      static const char hex[] = "0123456789abcdef";
-      uit += "\\u00";
-      uit += hex[u >> 4];
-      uit += hex[u & 15];
-    } else {
-      uit += c;
-    }
-  }
-  return uit + '"';
-}
-
 // A message of kind `soort` with more fields already written as JSON ("\"v\":1,...").
 std::string Bericht(const char* soort, const std::string& velden = {}) {
   return std::string("{\"t\":\"") + soort + "\"" + (velden.empty() ? "" : "," + velden) + "}";
@@ -79,8 +60,11 @@ std::string Veld(const char* naam, int waarde) {
   return "\"" + std::string(naam) + "\":" + std::to_string(waarde);
 }
 std::string Veld(const char* naam, const std::string& tekst) {
-  return "\"" + std::string(naam) + "\":" + Json(tekst);
+  return "\"" + std::string(naam) + "\":" + JsonTekst(tekst);
 }
+std::string Veld(const char* naam, const char* tekst) { return Veld(naam, std::string(tekst)); }
+
+const char* Naam(Pictogram pictogram) { return PictogramNamen[static_cast<int>(pictogram)]; }
 
 // The tune is played by the page; this player keeps the state the game asks for.
 class WebSpeler : public MuziekSpeler {
@@ -118,15 +102,15 @@ class WebVenster : public Venster {
  public:
   void Melding(const std::string& tekst, Pictogram pictogram) override {
     Wacht();
-    WachtOpAntwoord(Bericht("melding", Veld("tekst", tekst) + "," +
-                                           Veld("pictogram", static_cast<int>(pictogram)))
-                        .c_str());
+    WachtOpAntwoord(
+        Bericht("melding", Veld("tekst", tekst) + "," + Veld("pictogram", Naam(pictogram)))
+            .c_str());
   }
   bool Vraag(const std::string& tekst, Pictogram pictogram) override {
     Wacht();
-    return WachtOpAntwoord(Bericht("vraag", Veld("tekst", tekst) + "," +
-                                                Veld("pictogram", static_cast<int>(pictogram)))
-                               .c_str()) != 0;
+    return WachtOpAntwoord(
+               Bericht("vraag", Veld("tekst", tekst) + "," + Veld("pictogram", Naam(pictogram)))
+                   .c_str()) != 0;
   }
   std::string Invoer(const std::string& vraag, const std::string& titel,
                      const std::string& standaard) override {
@@ -142,7 +126,7 @@ class WebVenster : public Venster {
   int Kies(const std::string& vraag, const std::vector<std::string>& regels, int gekozen) override {
     Wacht();
     std::string lijst;
-    for (const std::string& regel : regels) lijst += (lijst.empty() ? "" : ",") + Json(regel);
+    for (const std::string& regel : regels) lijst += (lijst.empty() ? "" : ",") + JsonTekst(regel);
     return WachtOpAntwoord(Bericht("kies", Veld("vraag", vraag) + ",\"regels\":[" + lijst + "]," +
                                                Veld("gekozen", gekozen))
                                .c_str());
@@ -152,17 +136,18 @@ class WebVenster : public Venster {
     Post("vakje", Veld("v", vakje) + "," + Veld("b", beeld));
   }
   void ZetTekst(Label label, const std::string& tekst) override {
-    Post("tekst", Veld("label", static_cast<int>(label)) + "," + Veld("tekst", tekst));
+    Post("tekst", Veld("id", LabelNamen[static_cast<int>(label)]) + "," + Veld("tekst", tekst));
   }
   void ZetZichtbaar(Label label, bool zichtbaar) override {
-    Post("zichtbaar", Veld("label", static_cast<int>(label)) + "," + Veld("aan", zichtbaar));
+    Post("zichtbaar",
+         Veld("id", LabelNamen[static_cast<int>(label)]) + "," + Veld("aan", zichtbaar));
   }
   void ZetKnop(Knop knop, bool ingeschakeld, bool zichtbaar) override {
-    Post("knop", Veld("knop", static_cast<int>(knop)) + "," + Veld("aan", ingeschakeld) + "," +
+    Post("knop", Veld("id", KnopVan(knop).Naam) + "," + Veld("aan", ingeschakeld) + "," +
                      Veld("zichtbaar", zichtbaar));
   }
   void ZetMenu(Menu item, bool ingeschakeld, bool vinkje) override {
-    Post("menu", Veld("item", static_cast<int>(item)) + "," + Veld("aan", ingeschakeld) + "," +
+    Post("menu", Veld("id", MenuNaam(item)) + "," + Veld("aan", ingeschakeld) + "," +
                      Veld("vinkje", vinkje));
   }
   void ZetOmdraaienVak(bool ingeschakeld, bool aangevinkt) override {
@@ -175,7 +160,7 @@ class WebVenster : public Venster {
   void ZetPijl(Pijl pijl) override { Post("pijl", Veld("zandloper", pijl == Pijl::Zandloper)); }
   void ZetMarkering(Markering soort, std::uint64_t vakjes, int duurMs) override {
     // Two halves: JSON numbers hold 53 bits.
-    Post("markering", Veld("soort", static_cast<int>(soort)) + "," +
+    Post("markering", Veld("soort", MarkeringNamen[static_cast<int>(soort)]) + "," +
                           Veld("laag", static_cast<int>(vakjes & 0xffffffffu)) + "," +
                           Veld("hoog", static_cast<int>(vakjes >> 32)) + "," +
                           Veld("duur", duurMs));
@@ -219,7 +204,7 @@ struct Spelwereld {
   // Every square's name for screen readers, in the game's own words: "c3: witte schijf".
   void PostNamen() {
     std::string lijst;
-    for (int i = 0; i < 64; ++i) lijst += (i ? "," : "") + Json(spel.VakjeNaam(i));
+    for (int i = 0; i < 64; ++i) lijst += (i ? "," : "") + JsonTekst(spel.VakjeNaam(i));
     Post("namen", "\"namen\":[" + lijst + "]");
   }
 };
@@ -233,6 +218,8 @@ Spel& S() { return wereld->spel; }
 using velvik::S;
 
 // --- what the page asks for ---
+// The page's menu, buttons and side screens come from the description posted when the game is
+// made; every command of theirs comes back through velvik_opdracht.
 
 extern "C" {
 
@@ -244,45 +231,33 @@ EMSCRIPTEN_KEEPALIVE void velvik_maak() {
   velvik::wereld = std::make_unique<velvik::Spelwereld>();
   // The lessons come with the module, in the folder the desktop game has beside it.
   S().LaadLessen(std::filesystem::path("/") / velvik::LessenMap / velvik::LessenBestand);
-  // What the page says by itself when the board is clicked while the computer thinks: the
-  // worker is busy with the search then and cannot be asked.
-  velvik::Post("teksten", velvik::Veld("computerDenkt", velvik::ComputerDenktZin));
+  velvik::Post("beschrijving", "\"b\":" + velvik::BeschrijvingJson());
+  // The window's load, as the desktop's when it is first shown.
+  S().Load();
 }
-EMSCRIPTEN_KEEPALIVE void velvik_load() { S().Load(); }
-EMSCRIPTEN_KEEPALIVE void velvik_starten() { S().Starten(); }
-EMSCRIPTEN_KEEPALIVE void velvik_ongedaan() { S().Ongedaan(); }
+// A command of the menu or a button (Opdracht, by number); 1 when the page is to go on with
+// the command's own part (its "vervolg" in the description).
+EMSCRIPTEN_KEEPALIVE int velvik_opdracht(int opdracht) {
+  if (opdracht < 0 || opdracht >= static_cast<int>(velvik::Opdracht::Aantal)) return 0;
+  return S().Voer(static_cast<velvik::Opdracht>(opdracht)) ? 1 : 0;
+}
 EMSCRIPTEN_KEEPALIVE void velvik_klik(int vakje) { S().KlikVakje(vakje); }
 EMSCRIPTEN_KEEPALIVE void velvik_beweeg(int vakje) { S().BeweegVakje(vakje); }
 EMSCRIPTEN_KEEPALIVE void velvik_beweeg_over(int element) {
   S().BeweegOver(static_cast<velvik::Spel::Element>(element));
 }
-EMSCRIPTEN_KEEPALIVE void velvik_speler(int aantal) {
-  aantal == 1 ? S().KiesSpeler1() : S().KiesSpeler2();
-}
-EMSCRIPTEN_KEEPALIVE void velvik_namen() { S().KiesNamen(); }
-EMSCRIPTEN_KEEPALIVE void velvik_snelheid(int item) { S().KiesSnelheid(item); }
-EMSCRIPTEN_KEEPALIVE void velvik_denktijd(int item) { S().KiesDenktijd(item); }
-EMSCRIPTEN_KEEPALIVE void velvik_makkelijk(int item) { S().KiesMakkelijk(item); }
 EMSCRIPTEN_KEEPALIVE void velvik_omdraaien(int aan) { S().KlikOmdraaien(aan != 0); }
-EMSCRIPTEN_KEEPALIVE void velvik_muziek() { S().WisselMuziek(); }
 EMSCRIPTEN_KEEPALIVE void velvik_opslaan(const char* pad) { S().Opslaan(pad); }
-EMSCRIPTEN_KEEPALIVE int velvik_mag_openen() { return S().MagOpenen() ? 1 : 0; }
 EMSCRIPTEN_KEEPALIVE void velvik_openen(const char* pad) { S().Openen(pad); }
-EMSCRIPTEN_KEEPALIVE void velvik_tip() { S().Tip(); }
-EMSCRIPTEN_KEEPALIVE void velvik_leer_dammen() { S().LeerDammen(); }
-EMSCRIPTEN_KEEPALIVE void velvik_les_volgende() { S().VolgendeLes(); }
-EMSCRIPTEN_KEEPALIVE void velvik_les_kiezen() { S().KiesLes(); }
-EMSCRIPTEN_KEEPALIVE void velvik_les_stoppen() { S().StopLessen(); }
-EMSCRIPTEN_KEEPALIVE void velvik_geluidjes() { S().WisselGeluidjes(); }
-EMSCRIPTEN_KEEPALIVE void velvik_verder() { S().VerderSpelen(); }
 // After every command: a page can be closed at any moment, so the game is kept as the desktop
 // keeps it when its window closes (during the lessons the game waiting for them).
 EMSCRIPTEN_KEEPALIVE void velvik_na_opdracht() {
   S().BewaarVoorLater();
   velvik::wereld->PostNamen();
 }
-// A key on the board (Spel's Toets, by number); 1 when it had something to do.
+// A key on the board (Toets, by number); 1 when it had something to do.
 EMSCRIPTEN_KEEPALIVE int velvik_toets(int toets) {
+  if (toets < 0 || toets > static_cast<int>(velvik::Toets::Terug)) return 0;
   return S().DrukToets(static_cast<velvik::Toets>(toets)) ? 1 : 0;
 }
 EMSCRIPTEN_KEEPALIVE void velvik_kies_focus(int vakje) { S().KiesFocus(vakje); }
