@@ -74,8 +74,25 @@ constexpr int StukBeeld(std::uint8_t stuk) {
 inline constexpr int PauzeVoorOmdraaien = 250;
 inline constexpr int PauzePerGeslagen = 180;
 
-// The keys of keyboard play on the board. The arrows move the focus square on the screen.
-enum class Toets { Links, Rechts, Omhoog, Omlaag, Kies, Loslaten, Terug };
+// The keys of keyboard play on the board. The arrows move the focus square on the screen to the
+// nearest dark square that way; the four diagonal keys (Home, Page Up, End and Page Down, the
+// 7, 9, 1 and 3 of the number pad) one square diagonally, as a piece goes.
+enum class Toets {
+  Links,
+  Rechts,
+  Omhoog,
+  Omlaag,
+  Kies,
+  Loslaten,
+  Terug,
+  LinksOmhoog,
+  RechtsOmhoog,
+  LinksOmlaag,
+  RechtsOmlaag
+};
+// Where a key that moves the focus square takes it from screen square `vakje`: the nearest dark
+// square that way, or -1 at the board's edge.
+int DonkerVakjeNaar(int vakje, Toets toets);
 // The little sound of a move played from `voor`: a crowning, a capture or a step.
 Geluidje ZetGeluidje(const Stelling& voor, const Zet& zet);
 

@@ -24,30 +24,69 @@ void Spel::KiesFocus(int vakje) {
 
 void Spel::ZetFocusOpBegin() { ZetFocus(VeldNaarVakje(VeldA1, Omgedraaid())); }
 
-bool Spel::DrukToets(Toets toets) {
-  // The arrows go by the screen, whichever way the board is turned, and stop at its edge.
-  int rij = 0, kolom = 0;
+namespace {
+
+// The step on the screen of a key that moves the focus square: rows down, columns right.
+struct Stap {
+  int Rij = 0;
+  int Kolom = 0;
+};
+Stap StapVan(Toets toets) {
   switch (toets) {
     case Toets::Links:
-      kolom = -1;
-      break;
+      return {0, -1};
     case Toets::Rechts:
-      kolom = 1;
-      break;
+      return {0, 1};
     case Toets::Omhoog:
-      rij = -1;
-      break;
+      return {-1, 0};
     case Toets::Omlaag:
-      rij = 1;
-      break;
+      return {1, 0};
+    case Toets::LinksOmhoog:
+      return {-1, -1};
+    case Toets::RechtsOmhoog:
+      return {-1, 1};
+    case Toets::LinksOmlaag:
+      return {1, -1};
+    case Toets::RechtsOmlaag:
+      return {1, 1};
     default:
-      break;
+      return {};
   }
-  if (rij != 0 || kolom != 0) {
-    const int naarRij = focusVakje_ / 8 + rij;
-    const int naarKolom = focusVakje_ % 8 + kolom;
-    if (naarRij < 0 || naarRij > 7 || naarKolom < 0 || naarKolom > 7) return false;
-    ZetFocus(8 * naarRij + naarKolom);
+}
+
+// The dark squares, where the pieces stand: row + column odd on the screen, in either turn.
+bool Donker(int rij, int kolom) { return (rij + kolom) % 2 == 1; }
+bool OpHetBord(int rij, int kolom) { return rij >= 0 && rij < 8 && kolom >= 0 && kolom < 8; }
+
+}  // namespace
+
+// The nearest dark square from a screen square in the direction of a step, or -1 at the edge.
+// Left and right go along the row: two squares from a dark square, one from a light one.
+// Up and down go one row: from a dark square to the dark square of the same pair of columns
+// (a-b, c-d, e-f, g-h), so that the ring goes up a column in a zigzag; from a light square to
+// the square straight above or below it. A diagonal goes one square diagonally, as a piece
+// does; from a light square it goes to the dark square beside it on that side.
+int DonkerVakjeNaar(int vakje, Toets toets) {
+  const Stap stap = StapVan(toets);
+  if ((stap.Rij == 0 && stap.Kolom == 0) || vakje < 0 || vakje > 63) return -1;
+  const int rij = vakje / 8, kolom = vakje % 8;
+  const bool donker = Donker(rij, kolom);
+  int naarRij = rij + stap.Rij, naarKolom = kolom + stap.Kolom;
+  if (stap.Rij == 0 && donker)
+    naarKolom += stap.Kolom;
+  else if (stap.Kolom == 0 && donker)
+    naarKolom = kolom % 2 == 0 ? kolom + 1 : kolom - 1;
+  else if (!donker && stap.Rij != 0 && stap.Kolom != 0)
+    naarRij = rij;
+  return OpHetBord(naarRij, naarKolom) ? 8 * naarRij + naarKolom : -1;
+}
+
+bool Spel::DrukToets(Toets toets) {
+  // The arrows go by the screen, whichever way the board is turned, and stop at its edge.
+  if (StapVan(toets).Rij != 0 || StapVan(toets).Kolom != 0) {
+    const int naar = DonkerVakjeNaar(focusVakje_, toets);
+    if (naar < 0) return false;
+    ZetFocus(naar);
     return true;
   }
   switch (toets) {

@@ -257,6 +257,14 @@ std::optional<Toets> BordToets(int toets) {
       return Toets::Omhoog;
     case Qt::Key_Down:
       return Toets::Omlaag;
+    case Qt::Key_Home:
+      return Toets::LinksOmhoog;
+    case Qt::Key_PageUp:
+      return Toets::RechtsOmhoog;
+    case Qt::Key_End:
+      return Toets::LinksOmlaag;
+    case Qt::Key_PageDown:
+      return Toets::RechtsOmlaag;
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Space:

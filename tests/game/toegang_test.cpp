@@ -3,6 +3,7 @@
 // end of a game.
 
 #include <algorithm>
+#include <vector>
 
 #include "game/vaknamen.h"
 #include "tests/hulp/spelhulp.h"
@@ -23,8 +24,65 @@ class ToegangTest : public SpelTest {
   }
 };
 
+// Where the keys take the focus square on the screen (row 0 at the top, dark squares where row +
+// column is odd): the arrows to the nearest dark square that way, left and right two squares
+// along the row, up and down one row within the pair of columns, the diagonal keys one square
+// diagonally; from a light square one square to a dark one; -1 at the edge.
+TEST(DonkerVakjeNaar, DeToetsenGaanNaarHetDichtstbijzijndeDonkereVakje) {
+  struct Geval {
+    int Van;
+    Toets Met;
+    int Naar;
+  };
+  const Geval gevallen[] = {
+      {56, Toets::Omhoog, 49},      {56, Toets::Rechts, 58},       {56, Toets::Links, -1},
+      {56, Toets::Omlaag, -1},      {56, Toets::RechtsOmhoog, 49}, {56, Toets::LinksOmhoog, -1},
+      {49, Toets::Omhoog, 40},      {49, Toets::Omlaag, 56},       {49, Toets::Rechts, 51},
+      {49, Toets::Links, -1},       {49, Toets::LinksOmhoog, 40},  {49, Toets::RechtsOmlaag, 58},
+      {7, Toets::Omlaag, 14},       {7, Toets::Omhoog, -1},        {7, Toets::Links, 5},
+      {7, Toets::Rechts, -1},       {63, Toets::Links, 62},        {63, Toets::Omhoog, 55},
+      {63, Toets::LinksOmhoog, 62}, {63, Toets::RechtsOmhoog, -1}, {63, Toets::Rechts, -1},
+      {0, Toets::Rechts, 1},        {0, Toets::Omlaag, 8},         {0, Toets::Omhoog, -1},
+      {0, Toets::RechtsOmlaag, 1},  {56, Toets::Kies, -1},         {64, Toets::Omhoog, -1},
+  };
+  for (const Geval& g : gevallen)
+    EXPECT_EQ(DonkerVakjeNaar(g.Van, g.Met), g.Naar)
+        << "from " << g.Van << " with key " << static_cast<int>(g.Met);
+}
+
+// From a dark square every key lands on a dark square or stays, and the four arrows alone reach
+// all 32 dark squares from a1.
+TEST(DonkerVakjeNaar, DePijlenBereikenElkDonkerVakje) {
+  const Toets pijlen[] = {Toets::Links, Toets::Rechts, Toets::Omhoog, Toets::Omlaag};
+  const Toets alle[] = {Toets::Links,       Toets::Rechts,      Toets::Omhoog,
+                        Toets::Omlaag,      Toets::LinksOmhoog, Toets::RechtsOmhoog,
+                        Toets::LinksOmlaag, Toets::RechtsOmlaag};
+  for (int vakje = 0; vakje < 64; ++vakje) {
+    if ((vakje / 8 + vakje % 8) % 2 == 0) continue;
+    for (Toets t : alle) {
+      const int naar = DonkerVakjeNaar(vakje, t);
+      if (naar >= 0) {
+        EXPECT_EQ((naar / 8 + naar % 8) % 2, 1) << vakje << " " << naar;
+      }
+    }
+  }
+  std::vector<int> bereikt{56}, rij{56};
+  while (!rij.empty()) {
+    const int van = rij.back();
+    rij.pop_back();
+    for (Toets t : pijlen) {
+      const int naar = DonkerVakjeNaar(van, t);
+      if (naar >= 0 && std::find(bereikt.begin(), bereikt.end(), naar) == bereikt.end()) {
+        bereikt.push_back(naar);
+        rij.push_back(naar);
+      }
+    }
+  }
+  EXPECT_EQ(bereikt.size(), 32u);
+}
+
 // The focus square starts on a1, the dark square at player 1's bottom left, and the arrows move
-// it one square on the screen, stopping at the edges.
+// it over the dark squares, stopping at the edges.
 TEST_F(ToegangTest, FocusBeginsOpA1EnVolgtDePijlen) {
   Begin();
   EXPECT_EQ(spel->FocusVakje(), 56);
@@ -33,9 +91,9 @@ TEST_F(ToegangTest, FocusBeginsOpA1EnVolgtDePijlen) {
   EXPECT_FALSE(spel->DrukToets(Toets::Links));
   EXPECT_FALSE(spel->DrukToets(Toets::Omlaag));
   Druk({Toets::Omhoog, Toets::Rechts, Toets::Rechts});
-  EXPECT_EQ(venster.focus, 50);
+  EXPECT_EQ(venster.focus, 53);
   for (int i = 0; i < 6; ++i) spel->DrukToets(Toets::Omhoog);
-  EXPECT_EQ(venster.focus, 2);
+  EXPECT_EQ(venster.focus, 5);
   EXPECT_FALSE(spel->DrukToets(Toets::Omhoog));
   for (int i = 0; i < 7; ++i) spel->DrukToets(Toets::Rechts);
   EXPECT_EQ(venster.focus, 7);
@@ -51,10 +109,12 @@ TEST_F(ToegangTest, OmgedraaidBord) {
   EXPECT_EQ(venster.focus, 7);
   EXPECT_EQ(spel->VakjeNaam(7), "a1: witte schijf");
   Druk({Toets::Omlaag});
-  EXPECT_EQ(venster.focus, 15);
+  EXPECT_EQ(venster.focus, 14);
+  EXPECT_EQ(spel->VakjeNaam(14), "b2: witte schijf");
   EXPECT_EQ(spel->VakjeNaam(15), "a2: leeg");
   Druk({Toets::Links});
-  EXPECT_EQ(spel->VakjeNaam(14), "b2: witte schijf");
+  EXPECT_EQ(venster.focus, 12);
+  EXPECT_EQ(spel->VakjeNaam(12), "d2: witte schijf");
   EXPECT_EQ(spel->VakjeNaam(56), "h8: zwarte schijf");
   EXPECT_EQ(spel->VakjeNaam(64), "");
 }
@@ -67,7 +127,7 @@ TEST_F(ToegangTest, EenZetMetToetsen) {
   EXPECT_FALSE(spel->DrukToets(Toets::Terug));  // no undo button yet
   EXPECT_FALSE(spel->DrukToets(Toets::Loslaten));
   EXPECT_EQ(venster.uitleg, "Het spel begint. Jij bent aan de beurt.");
-  Druk({Toets::Omhoog, Toets::Omhoog, Toets::Rechts, Toets::Rechts, Toets::Kies});
+  Druk({Toets::Omhoog, Toets::Omhoog, Toets::Rechts, Toets::Kies});
   EXPECT_EQ(spel->HuidigeSelectie().Van, 37);
   EXPECT_EQ(Beeld(37), 5);
   EXPECT_EQ(Naam(37), "c3: witte schijf, gekozen");
@@ -76,7 +136,7 @@ TEST_F(ToegangTest, EenZetMetToetsen) {
   EXPECT_EQ(Beeld(37), 1);
   EXPECT_EQ(Naam(37), "c3: witte schijf");
 
-  Druk({Toets::Kies, Toets::Omhoog, Toets::Links, Toets::Kies});
+  Druk({Toets::Kies, Toets::LinksOmhoog, Toets::Kies});
   EXPECT_EQ(spel->AantalBeurten(), 2);
   EXPECT_EQ(Naam(37), "c3: leeg");
   EXPECT_EQ(Naam(48), "b4: witte schijf");

@@ -63,10 +63,12 @@ class ToetsenbordTest : public test::VensterBasis {
     QVERIFY(venster_->Flow().SpelBezig());
     QCOMPARE(QApplication::focusWidget(), venster_->VakjeOp(56));
     QCOMPARE(Focusringen(), QList<int>{56});
+    // Up goes to the dark square above, Page Down one square diagonally down to the right.
     Druk(Qt::Key_Up);
-    Druk(Qt::Key_Right);
     QCOMPARE(QApplication::focusWidget(), venster_->VakjeOp(49));
-    QCOMPARE(Focusringen(), QList<int>{49});
+    Druk(Qt::Key_PageDown);
+    QCOMPARE(QApplication::focusWidget(), venster_->VakjeOp(58));
+    QCOMPARE(Focusringen(), QList<int>{58});
   }
 
   // A game played with keys alone: "Spel starten" by Tab and Space, a man chosen with Enter,
@@ -78,12 +80,11 @@ class ToetsenbordTest : public test::VensterBasis {
     Druk(Qt::Key_Tab);
     Druk(Qt::Key_Space);
     QVERIFY(venster_->Flow().SpelBezig());
-    for (Qt::Key k : {Qt::Key_Up, Qt::Key_Up, Qt::Key_Right, Qt::Key_Right, Qt::Key_Return})
-      Druk(k);
+    for (Qt::Key k : {Qt::Key_Up, Qt::Key_Up, Qt::Key_Right, Qt::Key_Return}) Druk(k);
     QCOMPARE(venster_->VakjeOp(42)->Beeld(), 5);
     Druk(Qt::Key_Escape);
     QCOMPARE(venster_->VakjeOp(42)->Beeld(), 1);
-    for (Qt::Key k : {Qt::Key_Space, Qt::Key_Up, Qt::Key_Left, Qt::Key_Enter}) Druk(k);
+    for (Qt::Key k : {Qt::Key_Space, Qt::Key_Home, Qt::Key_Enter}) Druk(k);
     QCOMPARE(venster_->Flow().AantalBeurten(), 2);
     QCOMPARE(venster_->VakjeOp(33)->Beeld(), 1);
     const QString verslag = Label("lblUitleg")->text();
@@ -103,8 +104,8 @@ class ToetsenbordTest : public test::VensterBasis {
     venster_->Flow().ZetStelling(*slag);
     venster_->Flow().TekenBord(*slag);
     QCOMPARE(QApplication::focusWidget(), venster_->VakjeOp(33));
-    for (Qt::Key k : {Qt::Key_Down, Qt::Key_Right, Qt::Key_Return, Qt::Key_Up, Qt::Key_Up,
-                      Qt::Key_Right, Qt::Key_Right, Qt::Key_Return})
+    for (Qt::Key k :
+         {Qt::Key_PageDown, Qt::Key_Return, Qt::Key_PageUp, Qt::Key_PageUp, Qt::Key_Return})
       Druk(k);
     QCOMPARE(Naam(28), QStringLiteral("e5: witte schijf, gekozen"));
     QCOMPARE(Naam(35), QStringLiteral("d4: leeg"));
@@ -118,8 +119,7 @@ class ToetsenbordTest : public test::VensterBasis {
       }
     });
     antwoord.start(20);
-    for (Qt::Key k : {Qt::Key_Up, Qt::Key_Up, Qt::Key_Right, Qt::Key_Right, Qt::Key_Return})
-      Druk(k);
+    for (Qt::Key k : {Qt::Key_PageUp, Qt::Key_PageUp, Qt::Key_Return}) Druk(k);
     antwoord.stop();
     QCOMPARE(melding, QStringLiteral("Speler 1 wint dit spel !"));
     QVERIFY(Label("lblUitleg")
@@ -162,7 +162,7 @@ class ToetsenbordTest : public test::VensterBasis {
     venster_->findChild<QAction*>(QStringLiteral("mnuSpeler2"))->trigger();
     QTest::mouseClick(Knop("cmdStarten"), Qt::LeftButton);
     Druk(Qt::Key_Right);
-    QCOMPARE(QApplication::focusWidget(), venster_->VakjeOp(57));
+    QCOMPARE(QApplication::focusWidget(), venster_->VakjeOp(58));
     QList<QWidget*> rond;
     for (int i = 0; i < 4; ++i) {
       Druk(Qt::Key_Tab);
@@ -170,7 +170,7 @@ class ToetsenbordTest : public test::VensterBasis {
     }
     QWidget* tip = Knop("cmdTip");
     QWidget* omdraaien = venster_->findChild<QWidget*>(QStringLiteral("chkOmdraaien"));
-    QCOMPARE(rond, (QList<QWidget*>{tip, omdraaien, venster_->VakjeOp(57), tip}));
+    QCOMPARE(rond, (QList<QWidget*>{tip, omdraaien, venster_->VakjeOp(58), tip}));
   }
 };
 

@@ -521,7 +521,7 @@ test('an easy level is chosen from the menu, ticked, and plays', async () => {
   assert.equal(tel(await stukken(), 1), 12);
 });
 
-test('a move by keyboard: arrows move the focus, Enter selects and lands', async () => {
+test('a move by keyboard: the arrows move the focus over the dark squares, Enter selects and lands', async () => {
   await page.click('#cmdOngedaan');
   await rust();
   await page.focus('[data-veld="a1"]');
@@ -538,8 +538,9 @@ test('a move by keyboard: arrows move the focus, Enter selects and lands', async
     await page.$eval('[data-veld="a3"]', (el) => el.getAttribute('aria-label')),
     'a3: witte schijf, gekozen',
   );
+  // Up from a dark square: the dark square above it in the same pair of columns.
   await druk('ArrowUp');
-  await druk('ArrowRight');
+  assert.equal(await page.evaluate(() => document.activeElement.dataset.veld), 'b4');
   await druk('Enter');
   assert.equal(await beeld('b4'), 1);
   assert.equal(await beeld('a3'), 0);
