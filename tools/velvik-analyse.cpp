@@ -14,6 +14,8 @@
 //   velvik-analyse match A B N [SEED]       N games between two levels or model players
 //   velvik-analyse lessen [BESTAND]         the lessons of "Leer dammen" with their solutions
 //   velvik-analyse terugkijken PARTIJ [KANT]  the turning points of side KANT in a game
+//   velvik-analyse pdn naar PARTIJ          the game of a game text file as PDN
+//   velvik-analyse pdn van BESTAND [N]      game N (the first) of a PDN file as a game text
 
 #include <algorithm>
 #include <chrono>
@@ -40,6 +42,7 @@
 #include "rules/perft.h"
 #include "rules/stellingtekst.h"
 #include "rules/zettenlijst.h"
+#include "store/pdn.h"
 #include "store/spelbestand.h"
 #include "tools/match.h"
 #include "tools/zelfspel.h"
@@ -81,6 +84,7 @@ int Gebruik() {
       "       | analyse D [POS] [--tabel MIB] | bench\n"
       "       | zelfspel N [SEED] | zet NIVEAU [POS [SEED]] | match A B N [SEED]\n"
       "       | lessen [FILE] | opslaan POS FILE | terugkijken GAME [SIDE]\n"
+      "       | pdn naar GAME | pdn van FILE.pdn [N]\n"
       "  NIVEAU, A, B: makkelijk1.., 1, 2, 3, 5 (think time), willekeurig, kind\n"
       "  POS: 'start', <side>:<side-1 pieces>:<side-2 pieces> (e.g. 1:33,35,D13:44,0,66),\n"
       "       or a saved game (*.dam)");
@@ -393,6 +397,31 @@ int OpslaanCommando(const std::vector<std::string>& args) {
   return 0;
 }
 
+// The whole of a text file the player names (a game, a PDN file); false, with a Dutch message
+// naming the file in fout, when it is missing, too large or unreadable.
+bool LeesTekstBestand(const std::filesystem::path& pad, std::string& inhoud, std::string& fout) {
+  // A game of a few hundred moves is a few kB; a larger file is not one.
+  constexpr std::uintmax_t MaxBytes = 1 << 20;
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(pad, ec)) {
+    fout = pad.string() + ": dat bestand is er niet (of het is geen gewoon bestand)";
+    return false;
+  }
+  if (std::filesystem::file_size(pad, ec) > MaxBytes || ec) {
+    fout = pad.string() + ": dat bestand is te groot voor een partij";
+    return false;
+  }
+  std::ifstream in(pad, std::ios::binary);
+  std::ostringstream tekst;
+  tekst << in.rdbuf();
+  if (!in) {
+    fout = pad.string() + ": dat bestand kan niet gelezen worden";
+    return false;
+  }
+  inhoud = tekst.str();
+  return true;
+}
+
 // The turning points of side KANT (1 unless given) in the game of a text file, one line each:
 // <move index> | <played> | <better> | <loss in men> | <sentence>. The file and the side are
 // the player's own input, so what is wrong with them is said in Dutch.
@@ -404,21 +433,10 @@ int TerugkijkenCommando(const std::vector<std::string>& args) {
     if (args[2] != "1" && args[2] != "2") return Fout("de kant is 1 of 2, niet '", args[2], "'");
     kant = args[2][0] - '0';
   }
-  // A game of a few hundred moves is a few kB; a larger file is not one.
-  constexpr std::uintmax_t MaxBytes = 1 << 20;
-  const std::filesystem::path pad = args[1];
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(pad, ec))
-    return Fout(pad.string(), ": dat bestand is er niet (of het is geen gewoon bestand)");
-  if (std::filesystem::file_size(pad, ec) > MaxBytes || ec)
-    return Fout(pad.string(), ": dat bestand is te groot voor een partij");
-  std::ifstream in(pad, std::ios::binary);
-  std::ostringstream inhoud;
-  inhoud << in.rdbuf();
-  if (!in) return Fout(pad.string(), ": dat bestand kan niet gelezen worden");
-  std::string fout;
-  const auto partij = LeesPartijTekst(inhoud.str(), fout);
-  if (!partij) return Fout(pad.string(), ": ", fout);
+  std::string inhoud, fout;
+  if (!LeesTekstBestand(args[1], inhoud, fout)) return Fout(fout);
+  const auto partij = LeesPartijTekst(inhoud, fout);
+  if (!partij) return Fout(args[1], ": ", fout);
   const auto begin = std::chrono::steady_clock::now();
   Terugkijker kijker;
   const std::vector<Keerpunt> punten = kijker.Keerpunten(partij->Begin, partij->Zetten, kant);
@@ -429,6 +447,42 @@ int TerugkijkenCommando(const std::vector<std::string>& args) {
               << k.VerliesInSchijven() << " | " << k.Zin << "\n";
   std::fprintf(stderr, "terugkijken: %zu zetten, diepte %d, %.1f ms\n", partij->Zetten.size(),
                kijker.Diepte(), ms);
+  return 0;
+}
+
+// "pdn naar PARTIJ": the game of a game text file (as terugkijken reads it) as PDN on standard
+// output, its result read from the board (a side left without a move has lost). "pdn van
+// BESTAND [N]": game N of a PDN file, every move checked, as such a game text.
+int PdnCommando(const std::vector<std::string>& args) {
+  const bool naar = args.size() == 3 && args[1] == "naar";
+  const bool van = (args.size() == 3 || args.size() == 4) && args[1] == "van";
+  if (!naar && !van) return Fout("gebruik: velvik-analyse pdn naar PARTIJ | pdn van BESTAND [N]");
+  int nummer = 1;
+  if (args.size() == 4) {
+    const auto n = LeesGetal(args[3], 1000000);
+    if (!n || *n < 1) return Fout("het nummer van de partij is 1 of meer, niet '", args[3], "'");
+    nummer = static_cast<int>(*n);
+  }
+  std::string inhoud, fout;
+  if (!LeesTekstBestand(args[2], inhoud, fout)) return Fout(fout);
+  if (naar) {
+    const auto tekst = LeesPartijTekst(inhoud, fout);
+    if (!tekst) return Fout(args[2], ": ", fout);
+    PdnPartij partij;
+    partij.Begin = tekst->Begin;
+    partij.Zetten = tekst->Zetten;
+    Stelling eind = tekst->Begin;
+    for (const Zet& zet : tekst->Zetten) eind = NaZet(eind, zet);
+    ZettenLijst lijst;
+    if (!lijst.GenereerBord(eind))
+      partij.Uitslag = eind.AanZet == 1 ? PdnUitslag::ZwartWint : PdnUitslag::WitWint;
+    std::cout << SchrijfPdn(partij);
+    return 0;
+  }
+  const auto partij = LeesPdn(inhoud, fout, nummer);
+  if (!partij) return Fout(args[2], ": ", fout);
+  std::cout << (IsBeginPositie(partij->Begin) ? "start" : StellingTekst(partij->Begin)) << "\n";
+  for (const Zet& zet : partij->Zetten) std::cout << zet.Tekst() << "\n";
   return 0;
 }
 
@@ -451,7 +505,8 @@ int main(int argc, char** argv) {
   if (args[0] == "lessen") return LessenCommando(args);
   if (args[0] == "opslaan") return OpslaanCommando(args);
   if (args[0] == "terugkijken") return TerugkijkenCommando(args);
+  if (args[0] == "pdn") return PdnCommando(args);
   return Fout("unknown command '", args[0],
               "' (zetten, perft, zoek, analyse, bench, zelfspel, zet, match, lessen, opslaan, "
-              "terugkijken)");
+              "terugkijken, pdn)");
 }
