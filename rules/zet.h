@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <type_traits>
 
 #include "rules/stelling.h"
 
@@ -81,6 +82,25 @@ class Zet {
       c_[i + 2] = z.c_[i + 2];
     }
   }
+  // The length and the first three squares as one word, for the generator to write and compare
+  // a single capture at once (the squares past the length count too, so only a string of
+  // length 3 compares equal to a single capture).
+  std::uint32_t Kop() const {
+    std::uint32_t kop;
+    std::memcpy(&kop, this, sizeof kop);
+    return kop;
+  }
+  // Kop of the single capture from van over geslagen to naar.
+  static std::uint32_t SlagKop(int van, int naar, int geslagen) {
+    const std::uint8_t bytes[4] = {3, static_cast<std::uint8_t>(van),
+                                   static_cast<std::uint8_t>(naar),
+                                   static_cast<std::uint8_t>(geslagen)};
+    std::uint32_t kop;
+    std::memcpy(&kop, bytes, sizeof kop);
+    return kop;
+  }
+  // Makes this the string with the first word kop (SlagKop).
+  void ZetKop(std::uint32_t kop) { std::memcpy(this, &kop, sizeof kop); }
   bool IsGewoon(int van, int naar) const { return n_ == 2 && c_[0] == van && c_[1] == naar; }
 
   bool operator==(const Zet& o) const { return n_ == o.n_ && std::memcmp(c_, o.c_, n_) == 0; }
@@ -92,6 +112,9 @@ class Zet {
   std::uint8_t n_ = 0;
   std::uint8_t c_[Capaciteit] = {};
 };
+
+static_assert(sizeof(Zet) == 1 + Zet::Capaciteit && std::is_trivially_copyable_v<Zet>,
+              "Kop reads the length and the first squares as one word");
 
 // The kinds of move a side can have, as a generation leaves them in the list's longest length
 // (capped at 3): none at all, only plain moves, or a compulsory capture.
@@ -119,11 +142,24 @@ inline void DoeGewoneZet(Stelling& s, int van, int naar, bool promotie) {
   s.Bord[van] = Leeg;
   s.Stukken[kant][stuk & NummerBits] = static_cast<std::uint8_t>(naar | (stuk & DameBit));
 }
+// A capture of a single piece, the most common one, as DoeSlagZet makes it: the captured piece
+// goes, then the piece moves, crowning decided on the leg.
+inline void DoeEnkeleSlag(Stelling& s, int van, int naar, int over, bool promotie) {
+  const int kant = s.AanZet;
+  const std::uint8_t geslagen = s.Bord[over];
+  const int waarde = (geslagen & DameBit) ? WaardeDam : WaardeSchijf;
+  s.Materiaal = static_cast<std::int16_t>(s.Materiaal + waarde * KantTeken(kant));
+  s.Stukken[3 - kant][geslagen & NummerBits] = 0;
+  s.Bord[over] = Leeg;
+  DoeGewoneZet(s, van, naar, promotie);
+}
 inline void DoeZet(Stelling& s, const Zet& zet, bool promotie) {
-  if (zet.Lengte() != 2)
-    DoeSlagZet(s, zet, promotie);
-  else
+  if (zet.Lengte() == 2)
     DoeGewoneZet(s, zet[0], zet[1], promotie);
+  else if (zet.Lengte() == 3)
+    DoeEnkeleSlag(s, zet[0], zet[1], zet[2], promotie);
+  else
+    DoeSlagZet(s, zet, promotie);
 }
 
 // The position after a legal move of the side to move: the move played with crowning and the

@@ -70,11 +70,20 @@ void ZettenLijst::GenereerAllePlaatsen(const Stelling& p, const BordSets& sets, 
     const std::uint64_t bezet = sets.Kant[1] | sets.Kant[2];
     // The pieces that can capture: only they are visited, in piece-number order. A single one
     // needs no number.
-    std::uint64_t slaand = sets.SlaandeMannen(kant);
+    std::uint64_t slaandeDames = 0;
     for (std::uint64_t d = sets.Kant[kant] & sets.Dames; d; d &= d - 1) {
       const int b = std::countr_zero(d);
-      if (DameSprongen(b, tegen, bezet) & ~bezet) slaand |= 1ULL << b;
+      if (DameSprongen(b, tegen, bezet) & ~bezet) slaandeDames |= 1ULL << b;
     }
+    std::uint64_t sprong[5];
+    if (!Sprongen(sets.Kant[kant] & ~sets.Dames, tegen, ~bezet, sprong) && !slaandeDames) {
+      // Only men capture, and none can go on from where it lands: every move is one jump.
+      EnkeleSprongen(p, sprong);
+      return;
+    }
+    std::uint64_t slaand = slaandeDames | Terug<1>(Terug<1>(sprong[1])) |
+                           Terug<2>(Terug<2>(sprong[2])) | Terug<3>(Terug<3>(sprong[3])) |
+                           Terug<4>(Terug<4>(sprong[4]));
     Zet zet;
     if (!slaand) return;  // a wrong kind given: nothing can capture
     if (!(slaand & (slaand - 1))) {
@@ -109,6 +118,50 @@ void ZettenLijst::GenereerAllePlaatsen(const Stelling& p, const BordSets& sets, 
   Zet* uit = lijst_.data() + zetTeller_[0] + 1;
   uit = volgHoofdVariant_ != 0 ? GewoneZetten<true>(p, sets, (*this)(p.EersteZet), uit)
                                : GewoneZetten<false>(p, sets, Zet{}, uit);
+  zetTeller_[0] = static_cast<std::int32_t>(uit - lijst_.data() - 1);
+}
+
+// The jumps of the men when every capture is a single jump (sprong as Sprongen leaves it), in
+// the order SlagenSets offers them: the men by piece number, each man's jumps in direction
+// order. All have the same length, so the maximum-capture rule is applied once.
+void ZettenLijst::EnkeleSprongen(const Stelling& p, const std::uint64_t sprong[5]) {
+  if (langsteZet_ > MoetSlaan) return;
+  const std::uint64_t van1 = Terug<1>(Terug<1>(sprong[1])), van2 = Terug<2>(Terug<2>(sprong[2]));
+  const std::uint64_t van3 = Terug<3>(Terug<3>(sprong[3])), van4 = Terug<4>(Terug<4>(sprong[4]));
+  std::uint64_t slaand = van1 | van2 | van3 | van4;
+  if (!slaand) return;
+  if (langsteZet_ < MoetSlaan) {
+    langsteZet_ = MoetSlaan;
+    zetTeller_[0] = zetTeller_[1];
+  }
+  // At most four jumps for each of twelve men.
+  if (zetTeller_[0] + 48 >= static_cast<int>(lijst_.size())) Groei(zetTeller_[0] + 48);
+  // Each jump is written, and kept unless it is the principal-variation move already in front.
+  static const Zet geen;
+  const std::uint32_t hoofdZet = (volgHoofdVariant_ != 0 ? (*this)(p.EersteZet) : geen).Kop();
+  Zet* uit = lijst_.data() + zetTeller_[0] + 1;
+  const auto man = [&](std::uint64_t bit) __attribute__((always_inline)) {
+    const int veld = VeldVanBit[std::countr_zero(bit)];
+    const auto sprongVan = [&]<int D>(std::uint64_t van) __attribute__((always_inline)) {
+      if (!(van & bit)) return;
+      const std::uint32_t kop = Zet::SlagKop(veld, veld + 2 * Richtingen[D], veld + Richtingen[D]);
+      uit->ZetKop(kop);
+      uit += kop != hoofdZet;
+    };
+    sprongVan.template operator()<1>(van1);
+    sprongVan.template operator()<2>(van2);
+    sprongVan.template operator()<3>(van3);
+    sprongVan.template operator()<4>(van4);
+  };
+  if (!(slaand & (slaand - 1))) {
+    man(slaand);
+  } else {
+    const int kant = p.AanZet;
+    unsigned nummers = 0;
+    for (; slaand; slaand &= slaand - 1)
+      nummers |= 1u << (p.Bord[VeldVanBit[std::countr_zero(slaand)]] & NummerBits);
+    for (; nummers; nummers &= nummers - 1) man(Bit[p.Stukken[kant][std::countr_zero(nummers)]]);
+  }
   zetTeller_[0] = static_cast<std::int32_t>(uit - lijst_.data() - 1);
 }
 

@@ -157,6 +157,7 @@ class ZettenLijst {
 
  private:
   void Groei(int i);
+  void EnkeleSprongen(const Stelling& p, const std::uint64_t sprong[5]);
   template <bool Dame>
   void SlagenSets(const Stelling& p, int b, std::uint64_t bezet, std::uint64_t tegen,
                   int verbodenRichting, Zet& zet);

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <ostream>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -340,6 +342,54 @@ TEST(Generatie, ShortcutsAgreeWithThePlainGenerator) {
     VergelijkGeneratie(lijst, p, 5, bekeken);
   }
   EXPECT_GT(bekeken, 15000);
+}
+
+// The same on random crowded positions, where several men of one side jump at once (in piece
+// order, whatever their squares), men and kings capture side by side, and the principal-variation
+// move stands in front: every window equals the plain generator's.
+TEST(Generatie, AgreesWithThePlainGeneratorOnRandomPositions) {
+  std::mt19937 toeval(29);
+  ZettenLijst lijst;
+  int sprongen = 0;  // positions where two men or more have a capture
+  for (int n = 0; n < 20000; ++n) {
+    std::vector<int> velden[3];
+    for (int veld = 12; veld <= 89; ++veld) {
+      if (!IsDonkerVeld(veld)) continue;
+      const int worp = static_cast<int>(toeval() % 12);
+      const int kant = worp % 2 + 1;
+      if (worp >= 6 || velden[kant].size() == 12) continue;
+      // Men never stand on their own far row; now and then a king.
+      const bool dame = worp == 5 || (kant == 1 ? veld > 81 : veld < 20);
+      velden[kant].push_back(dame ? -veld : veld);
+    }
+    std::string tekst = std::to_string(n % 2 + 1);
+    for (int kant = 1; kant <= 2; ++kant) {
+      // The pieces in a shuffled numbering, so that piece order is not square order.
+      std::shuffle(velden[kant].begin(), velden[kant].end(), toeval);
+      tekst += ':';
+      for (std::size_t i = 0; i < velden[kant].size(); ++i) {
+        if (i) tekst += ',';
+        const int v = velden[kant][i];
+        tekst += (v < 0 ? "D" : "") + std::to_string(std::abs(v));
+      }
+    }
+    Stelling p = Positie(tekst);
+    p.EersteZet = 1 + n % 7;
+    const auto [gewoon, langste] = Genereer(lijst, p, false, nullptr);
+    ASSERT_EQ(Genereer(lijst, p, true, nullptr), std::make_pair(gewoon, langste)) << tekst;
+    if (!gewoon.empty()) {
+      const Zet& voor = gewoon[toeval() % gewoon.size()];
+      std::vector<Zet> metVolg{voor};
+      for (const Zet& z : gewoon)
+        if (!(z == voor)) metVolg.push_back(z);
+      ASSERT_EQ(Genereer(lijst, p, true, &voor), std::make_pair(metVolg, langste)) << tekst;
+    }
+    int slaand = 0;
+    for (std::size_t i = 0; i < gewoon.size(); ++i)
+      if (gewoon[i].Lengte() == 3 && (i == 0 || gewoon[i][0] != gewoon[i - 1][0])) ++slaand;
+    if (slaand >= 2) ++sprongen;
+  }
+  EXPECT_GT(sprongen, 1000);
 }
 
 // Near ply 48 the table's last columns are filled and read as in the transcription, and the
