@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "rules/stelling.h"
+#include "rules/zet.h"
 #include "store/spelbestand.h"
 
 namespace velvik {
@@ -17,6 +18,9 @@ struct Partij {
   // The first position, then one after every move of either side with the new side to move;
   // undo walks back through it. Empty before the first game.
   std::vector<Stelling> Geschiedenis;
+  // The move that led to each position of the history after the first: Zetten[i] was played in
+  // Geschiedenis[i]. A game opened or continued starts without moves, as its history does.
+  std::vector<Zet> Zetten;
   // The computer plays side 2 ("1 (JIJ tegen de COMPUTER)" carries its mark).
   bool TegenComputer = true;
   std::int32_t AantalBeurten = 0;  // moves played, both sides counted

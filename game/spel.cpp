@@ -142,6 +142,7 @@ void Spel::ToonModus() {
   venster_.ZetMenu(Menu::Opslaan, bestanden, false);
   venster_.ZetMenu(Menu::Openen, bestanden, false);
   venster_.ZetMenu(Menu::Spelers, spelersKiesbaar_ && !lessen, false);
+  ToonZettenLijst();
 }
 
 void Spel::ZetVinkjes() {
@@ -200,6 +201,7 @@ void Spel::NieuwSpel() {
   partij_.Positie = regels_.HuidigeStelling();
   // One entry: "1 zet terug" is hidden.
   partij_.Geschiedenis.assign(1, partij_.Positie);
+  partij_.Zetten.clear();
   ToonStatus();
   TekenBord(regels_.HuidigeStelling());
   LeesInstellingen(instellingen_);
@@ -250,7 +252,10 @@ void Spel::Ongedaan() {
   TekenBord(regels_.HuidigeStelling());
   partij_.AantalBeurten -= n;
   ToonStatus();
-  for (int i = 0; i < n && geschiedenis.size() > 1; ++i) geschiedenis.pop_back();
+  for (int i = 0; i < n && geschiedenis.size() > 1; ++i) {
+    geschiedenis.pop_back();
+    partij_.Zetten.pop_back();
+  }
   // With one entry left "1 zet terug" goes.
   ToonModus();
   zetZin_.clear();
@@ -262,6 +267,7 @@ void Spel::Ongedaan() {
 void Spel::ZetStelling(const Stelling& p) {
   partij_.Positie = p;
   partij_.Geschiedenis.assign(1, p);
+  partij_.Zetten.clear();
   regels_.ZetStelling(p);
 }
 
@@ -276,6 +282,8 @@ void Spel::SpeelZet(const Zet& zet, double bedacht) {
   zetZin_ = ZetZin(p, zet, SpelerVan(p.AanZet, partij_.TegenComputer));
   std::int32_t& tijd = p.AanZet == 1 ? partij_.Tijd1 : partij_.Tijd2;
   tijd = RondAf(tijd + bedacht);
+  // Kept before it is played: the string may live in the move list that playing renews.
+  partij_.Zetten.push_back(zet);
   regels_.SpeelZet(zet);
   partij_.Positie = regels_.HuidigeStelling();
   partij_.Geschiedenis.push_back(partij_.Positie);

@@ -260,6 +260,9 @@ class Spel {
   // The board takes clicks: a game to play on it, or a lesson.
   bool BordSpeelbaar() const;
   bool OngedaanGetoond() const;
+  // The panel "Zetten" brought in line with the game (game/terugkijken.cpp); told to the window
+  // only when it changed.
+  void ToonZettenLijst();
 
   // The one home of a move of either side: played on the board, the mover's thinking time
   // charged, the turn to the other side, the move list stale, the position appended to the
@@ -346,6 +349,9 @@ class Spel {
   bool uitlegGetoond_ = false;
   std::int32_t aantalStukken_[3] = {0, 0, 0};
   int eindes_ = 0;  // games ended in this run, so a click can tell that it ended one
+  // The panel "Zetten" as last told to the window.
+  std::vector<std::string> getoondeZetten_;
+  int getoondGemarkeerd_ = -2;
 };
 
 }  // namespace velvik

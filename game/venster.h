@@ -110,6 +110,9 @@ class Venster {
   virtual void ZetMenu(Menu item, bool ingeschakeld, bool vinkje) = 0;
   // The lessons' panel in the place of the status panel (true), or the status panel back.
   virtual void ToonLessen(bool aan) = 0;
+  // The panel "Zetten": the moves of the game in play, one entry a move with its number where
+  // one goes before it ("1. c3-d4", "f6-e5"), the entry gemarkeerd marked (-1: none).
+  virtual void ToonZetten(const std::vector<std::string>& zetten, int gemarkeerd) = 0;
   // The check box "het bord omdraaien".
   virtual void ZetOmdraaienVak(bool ingeschakeld, bool aangevinkt) = 0;
   // imgBeurt shows whose turn it is: the picture of side 1's (light) or side 2's (dark) pieces.

@@ -30,9 +30,11 @@
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QStyleOptionMenuItem>
+#include <QTextBrowser>
 #include <QThread>
 #include <QTime>
 #include <QTimer>
@@ -532,6 +534,21 @@ void frmVelvik::MaakPaneel() {
   imgVelvik_->setAlignment(Qt::AlignCenter);
   imgVelvik_->setMouseTracking(true);
 
+  // The panel "Zetten", over the lower part of the decoration once the game has a move, below
+  // the explanation: every move in the notation the game speaks, numbered, the last one
+  // marked; it scrolls to the last move.
+  zetten_ = new QTextBrowser(vlak_);
+  zetten_->setObjectName(QStringLiteral("lstZetten"));
+  zetten_->setFont(Lettertype(11, false));
+  schaal_.Voeg(zetten_, Ontwerp(8010, 4875, 3780, 900));
+  zetten_->setOpenLinks(false);
+  zetten_->setFocusPolicy(Qt::TabFocus);
+  zetten_->setAccessibleName(QStringLiteral("Zetten"));
+  zetten_->setStyleSheet(
+      QStringLiteral("QTextBrowser { background: rgb(255,255,240);"
+                     " color: rgb(0,0,192); border: 1px solid rgb(0,0,128); }"));
+  zetten_->hide();
+
   MaakLabel("lblScores", QStringLiteral("De scores :"), 9000, 5880, 1695, 375, Blauw, 14.25);
   label(Label::Score1) =
       MaakLabel(Naam(Label::Score1), QString(), 9840, 6360, 0, 375, Rood, 15.75, true);
@@ -554,7 +571,8 @@ void frmVelvik::MaakPaneel() {
   ZetKleuren(label(Label::Info), QColor(192, 255, 255), Blauw);
 
   // The explanation line, over the decoration while it has something to say: beside the
-  // buttons, where a young player looks, and wide enough for a sentence or two.
+  // buttons, where a young player looks, and wide enough for a sentence or two; the moves'
+  // panel below it.
   uitleg_ = new QLabel(vlak_);
   uitleg_->setObjectName(QStringLiteral("lblUitleg"));
   uitleg_->setTextFormat(Qt::PlainText);
@@ -564,7 +582,7 @@ void frmVelvik::MaakPaneel() {
   uitleg_->setLineWidth(2);
   uitleg_->setMargin(4);
   ZetKleuren(uitleg_, QColor(255, 250, 205), Blauw);
-  schaal_.Voeg(uitleg_, Ontwerp(8010, 3840, 3780, 1935));
+  schaal_.Voeg(uitleg_, Ontwerp(8010, 3840, 3780, 1035));
   uitleg_->hide();
   uitlegTimer_ = new QTimer(this);
   uitlegTimer_->setSingleShot(true);
@@ -1035,6 +1053,32 @@ void frmVelvik::ToonLessen(bool aan) {
     w->setVisible(aan);
     if (aan) w->raise();
   }
+}
+
+void frmVelvik::ToonZetten(const std::vector<std::string>& zetten, int gemarkeerd) {
+  QString html = QStringLiteral("<b>Zetten</b><br>");
+  QString regel;
+  for (int i = 0; i < static_cast<int>(zetten.size()); ++i) {
+    const QString tekst =
+        QString::fromStdString(zetten[static_cast<std::size_t>(i)]).toHtmlEscaped();
+    regel += (regel.isEmpty() ? QString() : QStringLiteral(" ")) +
+             QString::fromStdString(zetten[static_cast<std::size_t>(i)]);
+    // A new number starts a new line; the marked move stands out.
+    if (i > 0 && tekst.front().isDigit())
+      html += QStringLiteral("<br>");
+    else if (i > 0)
+      html += QStringLiteral(" &nbsp;");
+    html +=
+        i == gemarkeerd
+            ? QStringLiteral("<span style=\"background-color:#ffd700; font-weight:bold\">%1</span>")
+                  .arg(tekst)
+            : tekst;
+  }
+  zetten_->setHtml(html);
+  zetten_->setAccessibleDescription(regel);
+  // Made before the explanation and the lessons' panel, it stays below them.
+  zetten_->setVisible(!zetten.empty());
+  zetten_->verticalScrollBar()->setValue(zetten_->verticalScrollBar()->maximum());
 }
 
 void frmVelvik::ZetOmdraaienVak(bool ingeschakeld, bool aangevinkt) {

@@ -33,6 +33,7 @@ class QFileDialog;
 class QLabel;
 class QMenu;
 class QPushButton;
+class QTextBrowser;
 class QTimer;
 
 namespace velvik {
@@ -117,6 +118,8 @@ class frmVelvik : public QMainWindow, public Venster {
   Markeerlaag* MarkeringOp(int index) const;
   // The explanation line; the party over the board.
   QLabel* Uitleg() const { return uitleg_; }
+  // The panel "Zetten".
+  QTextBrowser* Zetten() const { return zetten_; }
   Feestlaag* Feest() const { return feest_; }
 
   // --- Venster ---
@@ -131,6 +134,7 @@ class frmVelvik : public QMainWindow, public Venster {
   void ZetKnop(Knop knop, bool ingeschakeld, bool zichtbaar) override;
   void ZetMenu(Menu item, bool ingeschakeld, bool vinkje) override;
   void ToonLessen(bool aan) override;
+  void ToonZetten(const std::vector<std::string>& zetten, int gemarkeerd) override;
   void ZetOmdraaienVak(bool ingeschakeld, bool aangevinkt) override;
   void ZetBeurt(int kant) override;
   void ToonVelvikBeeld() override;
@@ -215,7 +219,8 @@ class frmVelvik : public QMainWindow, public Venster {
   QLabel* imgBeurt_ = nullptr;
   QLabel* imgVelvik_ = nullptr;
   QLabel* uitleg_ = nullptr;
-  QTimer* uitlegTimer_ = nullptr;  // clears an explanation that lasts a while
+  QTextBrowser* zetten_ = nullptr;  // the panel "Zetten"
+  QTimer* uitlegTimer_ = nullptr;   // clears an explanation that lasts a while
   Feestlaag* feest_ = nullptr;
   std::vector<QWidget*> lesPaneel_;  // the lessons' panel: its cover and its controls
   int bezig_ = 0;

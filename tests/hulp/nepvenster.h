@@ -71,6 +71,10 @@ class NepVenster : public Venster {
     lessenPaneel = aan;
     log.push_back(aan ? "lessen:aan" : "lessen:uit");
   }
+  void ToonZetten(const std::vector<std::string>& z, int gemarkeerd) override {
+    zetten = z;
+    zetGemarkeerd = gemarkeerd;
+  }
   void ZetOmdraaienVak(bool in, bool aan) override { omdraaienVak = {in, aan}; }
   void ZetBeurt(int kant) override { beurtKant = kant; }
   void ToonVelvikBeeld() override { velvikBeeld = true; }
@@ -154,6 +158,9 @@ class NepVenster : public Venster {
   int keuzeGekozen = -1;
   std::deque<int> keuzes;
   bool lessenPaneel = false;
+  // The panel "Zetten" as last shown.
+  std::vector<std::string> zetten;
+  int zetGemarkeerd = -1;
   double klok = 36000.0;
   double klokStap = 0.25;
 };

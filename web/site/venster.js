@@ -347,6 +347,30 @@ function toonInfo(tekst) {
 // The explanation line: why a click was refused, what the tip shows, a kind word. Its text is
 // also its accessible name; it clears itself after duur milliseconds when that is above 0.
 const UitlegDuurMs = 6000; // as long as the game shows a refused click's reason
+// The panel "Zetten": one entry a move, the marked one standing out; the last move in sight.
+function toonZetten(zetten, gemarkeerd) {
+  const lijst = $('lstZetten');
+  lijst.replaceChildren(
+    ...zetten.map((tekst, i) => {
+      const zet = document.createElement('span');
+      zet.textContent = tekst;
+      if (i === gemarkeerd) {
+        zet.className = 'laatste';
+        zet.setAttribute('aria-current', 'true');
+      }
+      return zet;
+    }),
+  );
+  const paneel = $('zettenpaneel');
+  // Open where the panel has room beside the board, folded below it; the player decides after.
+  if (paneel.hidden && zetten.length > 0 && !paneel.dataset.getoond) {
+    paneel.dataset.getoond = '1';
+    paneel.open = !matchMedia('(max-aspect-ratio: 1/1)').matches;
+  }
+  paneel.hidden = zetten.length === 0;
+  lijst.scrollTop = lijst.scrollHeight;
+}
+
 let uitlegTimer = 0;
 function zetUitleg(tekst, duur) {
   const el = $('uitleg');
@@ -487,6 +511,9 @@ const Berichten = {
   },
   async kies({ vraag, regels, gekozen }) {
     return toonKeuze(vraag, regels, gekozen);
+  },
+  zetten({ zetten, gemarkeerd }) {
+    toonZetten(zetten, gemarkeerd);
   },
   lessen({ aan }) {
     // The lessons' panel in the place of the status panel, or the status panel back.

@@ -132,6 +132,11 @@ class WebVenster : public Venster {
                                .c_str());
   }
   void ToonLessen(bool aan) override { Post("lessen", Veld("aan", aan)); }
+  void ToonZetten(const std::vector<std::string>& zetten, int gemarkeerd) override {
+    std::string lijst;
+    for (const std::string& zet : zetten) lijst += (lijst.empty() ? "" : ",") + Json(zet);
+    Post("zetten", "\"zetten\":[" + lijst + "]," + Veld("gemarkeerd", gemarkeerd));
+  }
   void ZetVakje(int vakje, int beeld) override {
     Post("vakje", Veld("v", vakje) + "," + Veld("b", beeld));
   }
