@@ -30,9 +30,10 @@ inline constexpr Beweegplek Beweegplekken[] = {
 };
 
 // The names of the board's keys, in the order of Toets.
-inline constexpr const char* ToetsNamen[] = {"Links", "Rechts",   "Omhoog", "Omlaag",
-                                             "Kies",  "Loslaten", "Terug"};
-static_assert(std::size(ToetsNamen) == static_cast<std::size_t>(Toets::Terug) + 1);
+inline constexpr const char* ToetsNamen[] = {
+    "Links",       "Rechts",      "Omhoog",      "Omlaag",       "Kies",     "Loslaten", "Terug",
+    "LinksOmhoog", "RechtsOmhoog", "LinksOmlaag", "RechtsOmlaag", "ZetTerug", "ZetVooruit"};
+static_assert(std::size(ToetsNamen) == static_cast<std::size_t>(Toets::ZetVooruit) + 1);
 
 // The names of the message boxes' pictures, in the order of Pictogram.
 inline constexpr const char* PictogramNamen[] = {"geen", "uitroep", "vraag"};

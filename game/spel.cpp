@@ -47,6 +47,7 @@ Spel::Spel(Venster& venster, Muziek& muziek, GeluidjesSpeler* geluidjes)
 void Spel::Load() {
   // Lessons under way end first: the game waiting for them is the one the window reloads.
   StopLessen();
+  StopTerugkijken();
   // 1. The music: start, then the two switches that leave it playing.
   muziek_.StartMuziek();
   muziek_.WisselMuziek();
@@ -105,6 +106,7 @@ bool Spel::BordSpeelbaar() const {
   switch (modus_) {
     case Modus::SpelBezig:
     case Modus::Lessen:
+    case Modus::Terugkijken:  // a click asks whether to play on from there
       return true;
     case Modus::Wachten:
       return partij_.Bezig();  // a game left on the board by "Opnieuw spelen"
@@ -138,7 +140,7 @@ void Spel::ToonModus() {
   venster_.ZetKnop(Knop::Tip, tip, tip);
   venster_.ZetMenu(Menu::Tip, tip || lessen, false);
   // Nothing in the menu reaches the game that waits for the lessons.
-  const bool bestanden = spel == Modus::SpelBezig && !lessen;
+  const bool bestanden = spel == Modus::SpelBezig && !lessen && modus_ != Modus::Terugkijken;
   venster_.ZetMenu(Menu::Opslaan, bestanden, false);
   venster_.ZetMenu(Menu::Openen, bestanden, false);
   venster_.ZetMenu(Menu::Spelers, spelersKiesbaar_ && !lessen, false);
@@ -295,6 +297,9 @@ void Spel::SpeelZet(const Zet& zet, double bedacht) {
 
 void Spel::BeeindigSpel(int winnaar, Afloop afloop) {
   ++eindes_;
+  // The game that ended, with its last position, to be looked back on while the next one has
+  // no move.
+  afgelopen_ = partij_;
   // No tip, no move and no undo while the party and the message are on.
   ZetModus(Modus::SpelAfgelopen);
   const bool tegenComputer = partij_.TegenComputer;
@@ -375,6 +380,7 @@ void Spel::LeerDammen() {
     venster_.Melding("De lessen kunnen niet gelezen worden.\n" + les_.Fout(), Pictogram::Uitroep);
     return;
   }
+  StopTerugkijken();
   if (modus_ != Modus::Lessen) {
     les_.Wacht(partij_.Bezig() ? KlokVerschil(venster_.Klok(), partij_.BeurtStart) : 0);
     // The lessons' panel, side 1 at the bottom, and no menu command that would reach the

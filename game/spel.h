@@ -76,7 +76,9 @@ inline constexpr int PauzePerGeslagen = 180;
 
 // The keys of keyboard play on the board. The arrows move the focus square on the screen to the
 // nearest dark square that way; the four diagonal keys (Home, Page Up, End and Page Down, the
-// 7, 9, 1 and 3 of the number pad) one square diagonally, as a piece goes.
+// 7, 9, 1 and 3 of the number pad) one square diagonally, as a piece goes. ZetTerug (minus) and
+// ZetVooruit (plus) step back and on through the game's moves; Loslaten (Escape) while looking
+// back goes back to the game as it stands.
 enum class Toets {
   Links,
   Rechts,
@@ -88,7 +90,9 @@ enum class Toets {
   LinksOmhoog,
   RechtsOmhoog,
   LinksOmlaag,
-  RechtsOmlaag
+  RechtsOmlaag,
+  ZetTerug,
+  ZetVooruit
 };
 // Where a key that moves the focus square takes it from screen square `vakje`: the nearest dark
 // square that way, or -1 at the board's edge.
@@ -106,6 +110,10 @@ enum class Modus {
   ComputerAanZet,  // the computer thinks about its move
   SpelAfgelopen,   // a game has ended: the party and the message, until the new game stands
   Lessen,          // "Leer dammen" (game/lesmodus.h); the game waits meanwhile
+  // Looking back on the moves of the game in play, or of the game that has just ended
+  // (game/terugkijken.cpp); the game waits as it stands, and a click on the board asks first
+  // whether to play on from the position shown.
+  Terugkijken,
 };
 
 class Spel {
@@ -181,6 +189,20 @@ class Spel {
   const std::vector<Les>& Lessen() const { return les_.Lessen(); }
   // The numbers of the lessons solved, kept between runs.
   std::vector<int> GehaaldeLessen() const { return les_.Gehaald(); }
+
+  // --- looking back on the game (game/terugkijken.cpp) ---
+  // Shows the position after the first `zet` moves (0: the start) of the game looked back on:
+  // the game in play, or, while it has no move yet, the game that ended last. The position
+  // the game stands in ends the looking back.
+  void KijkNaar(int zet);
+  void KijkTerug();    // one move back
+  void KijkVooruit();  // one move on
+  // Back to the game as it stands.
+  void StopTerugkijken();
+  // The number of moves before the position shown, while looking back.
+  int KijkZet() const { return kijkZet_; }
+  // The game that ended last, with its moves (empty before the first end).
+  const Partij& AfgelopenPartij() const { return afgelopen_; }
 
   // --- the pieces the window and the tests read ---
   void NieuwSpel();
@@ -263,6 +285,12 @@ class Spel {
   // The panel "Zetten" brought in line with the game (game/terugkijken.cpp); told to the window
   // only when it changed.
   void ToonZettenLijst();
+  // The game looked back on: the one that ended last while looking at it, else the game in
+  // play.
+  const Partij& Bekeken() const { return kijkAfgelopen_ ? afgelopen_ : partij_; }
+  // A click on the board while looking back: asks whether to play on from the position shown,
+  // and puts the game back to it when the answer is yes. True when the click may go on.
+  bool SpeelVanafHier();
 
   // The one home of a move of either side: played on the board, the mover's thinking time
   // charged, the turn to the other side, the move list stale, the position appended to the
@@ -283,8 +311,9 @@ class Spel {
   void Weiger(Reden reden);
   // The squares of the pieces of side kant, as screen squares.
   std::uint64_t VakjesVan(int kant) const;
-  // Puts a game on the board (Openen, VerderSpelen) and plays on.
-  void ZetPartijOpBord(Partij partij);
+  // Puts a game on the board (Openen, VerderSpelen, playing on from a move looked back on) and
+  // plays on; zin says how it came there.
+  void ZetPartijOpBord(Partij partij, const std::string& zin = "Het spel is geopend. ");
 
   void SchrijfInstellingen();
   void KiesSpelers(int aantal);
@@ -349,6 +378,10 @@ class Spel {
   bool uitlegGetoond_ = false;
   std::int32_t aantalStukken_[3] = {0, 0, 0};
   int eindes_ = 0;  // games ended in this run, so a click can tell that it ended one
+  // Looking back: the moves before the position shown, and whether it is the ended game.
+  int kijkZet_ = 0;
+  bool kijkAfgelopen_ = false;
+  Partij afgelopen_;
   // The panel "Zetten" as last told to the window.
   std::vector<std::string> getoondeZetten_;
   int getoondGemarkeerd_ = -2;

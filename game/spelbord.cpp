@@ -52,6 +52,7 @@ Zet Veld(int veld) { return Zet{veld}; }
 // is the mode's.
 void Spel::KlikVakje(int vakje) {
   if (!BordSpeelbaar() || vakje < 0 || vakje > 63) return;
+  if (modus_ == Modus::Terugkijken && !SpeelVanafHier()) return;
   const bool les = modus_ == Modus::Lessen;
   if (les && les_.Klaar()) {
     les_.KlikNaKlaar();
@@ -218,7 +219,7 @@ void Spel::ZetAfgerond() {
 }
 
 void Spel::BeweegVakje(int vakje) {
-  if (vakje < 0 || vakje > 63 || modus_ == Modus::Lessen) return;
+  if (vakje < 0 || vakje > 63 || modus_ == Modus::Lessen || modus_ == Modus::Terugkijken) return;
   const int s = VakjeNaarVeld(vakje, Omgedraaid());
   const std::uint8_t b = regels_.HuidigeStelling().Bord[s];
   if (b == 0) {

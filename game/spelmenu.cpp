@@ -24,6 +24,7 @@ std::string KortNaam(std::string_view naam) {
 // side 2 is to move hands the move to the computer at once, and the panel counts a win its
 // move brings.
 void Spel::KiesSpelers(int aantal) {
+  StopTerugkijken();
   spelersKiesbaar_ = false;
   partij_.TegenComputer = aantal == 1;
   instellingen_.AantalSpelers = aantal;
@@ -148,9 +149,10 @@ void Spel::Openen(const std::filesystem::path& pad) {
   ZetPartijOpBord(std::move(partij));
 }
 
-void Spel::ZetPartijOpBord(Partij partij) {
+void Spel::ZetPartijOpBord(Partij partij, const std::string& zin) {
   // The game's history starts with its own position: undo never walks back into the game that
   // was on the board before.
+  StopTerugkijken();
   WisSelectie();
   WisMarkeringen();
   WisUitleg();
@@ -168,8 +170,7 @@ void Spel::ZetPartijOpBord(Partij partij) {
   venster_.ZetZichtbaar(Label::Score1, true);
   venster_.ZetZichtbaar(Label::Score2, true);
   zetZin_.clear();
-  Zeg("Het spel is geopend. " +
-      BeurtZin(SpelerVan(regels_.HuidigeStelling().AanZet, partij_.TegenComputer)));
+  Zeg(zin + BeurtZin(SpelerVan(regels_.HuidigeStelling().AanZet, partij_.TegenComputer)));
   LaatComputerZetten();
 }
 

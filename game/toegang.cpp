@@ -94,6 +94,11 @@ bool Spel::DrukToets(Toets toets) {
       KlikVakje(focusVakje_);
       return true;
     case Toets::Loslaten:
+      // Looking back: back to the game as it stands.
+      if (modus_ == Modus::Terugkijken) {
+        StopTerugkijken();
+        return true;
+      }
       // As a click on the selected square: the piece, or a capture under way, is let go.
       if (selectie_.Van == 0) return false;
       KlikVakje(VeldNaarVakje(selectie_.Van, Omgedraaid()));
@@ -102,6 +107,13 @@ bool Spel::DrukToets(Toets toets) {
       if (!OngedaanGetoond()) return false;
       Ongedaan();
       return true;
+    case Toets::ZetTerug:
+    case Toets::ZetVooruit: {
+      const int voor = kijkZet_;
+      const Modus was = modus_;
+      toets == Toets::ZetTerug ? KijkTerug() : KijkVooruit();
+      return modus_ != was || kijkZet_ != voor;
+    }
     default:
       return false;
   }

@@ -275,6 +275,11 @@ std::optional<Toets> BordToets(int toets) {
       return Toets::Loslaten;
     case Qt::Key_Backspace:
       return Toets::Terug;
+    case Qt::Key_Minus:
+      return Toets::ZetTerug;
+    case Qt::Key_Plus:
+    case Qt::Key_Equal:
+      return Toets::ZetVooruit;
     default:
       return std::nullopt;
   }
@@ -548,6 +553,12 @@ void frmVelvik::MaakPaneel() {
       QStringLiteral("QTextBrowser { background: rgb(255,255,240);"
                      " color: rgb(0,0,192); border: 1px solid rgb(0,0,128); }"));
   zetten_->hide();
+  // A click on a move shows the position after it.
+  connect(zetten_, &QTextBrowser::anchorClicked, this, [this](const QUrl& adres) {
+    const int zet = adres.toString().toInt() + 1;
+    Stuur([this, zet] { spel_->KijkNaar(zet); });
+    GeefBordFocus();
+  });
 
   MaakLabel("lblScores", QStringLiteral("De scores :"), 9000, 5880, 1695, 375, Blauw, 14.25);
   label(Label::Score1) =

@@ -137,3 +137,130 @@ TEST(ZettenLijstTest, NummersBijDonkerAanZet) {
 
 }  // namespace
 }  // namespace velvik::test
+
+namespace velvik::test {
+namespace {
+
+// Looking back: stepping through the moves shows their positions and marks the move in the
+// list, and leaves the game as it stands.
+TEST_F(ZettenTest, TerugkijkenVeranderdHetSpelNiet) {
+  spel->Load();
+  spel->KiesSpeler2();
+  spel->Starten();
+  Speel(33, 44);
+  Speel(62, 53);
+  Speel(44, 62);
+  const Partij voor = spel->HuidigePartij();
+  const auto& geschiedenis = voor.Geschiedenis;
+  // The board shows a position of the history: every square's picture as drawn for it.
+  const auto Toont = [&](const Stelling& p) {
+    for (int veld = 12; veld <= 89; ++veld)
+      if (IsDonkerVeld(veld) && Beeld(veld) != (p.Bord[veld] ? StukBeeld(p.Bord[veld]) : BeeldLeeg))
+        return false;
+    return true;
+  };
+  EXPECT_TRUE(spel->DrukToets(Toets::ZetTerug));
+  EXPECT_EQ(spel->HuidigeModus(), Modus::Terugkijken);
+  EXPECT_EQ(spel->KijkZet(), 2);
+  EXPECT_TRUE(Toont(geschiedenis[2]));
+  EXPECT_EQ(venster.zetGemarkeerd, 1);
+  EXPECT_EQ(Velden(Markering::ZetVanNaar), (std::set<int>{62, 53}));
+  EXPECT_EQ(venster.uitleg.rfind("Terugkijken: zet 2 van 3.", 0), 0u) << venster.uitleg;
+  spel->KijkTerug();
+  spel->KijkTerug();
+  spel->KijkTerug();  // the start stays the start
+  EXPECT_EQ(spel->KijkZet(), 0);
+  EXPECT_TRUE(Toont(geschiedenis[0]));
+  EXPECT_EQ(venster.zetGemarkeerd, -1);
+  EXPECT_TRUE(Velden(Markering::ZetVanNaar).empty());
+  // No undo, tip or file command meanwhile; the game is as it was.
+  EXPECT_FALSE(venster.knoppen[Knop::Ongedaan].zichtbaar);
+  EXPECT_FALSE(venster.knoppen[Knop::Tip].zichtbaar);
+  EXPECT_FALSE(venster.menu[Menu::Opslaan].ingeschakeld);
+  EXPECT_FALSE(spel->DrukToets(Toets::Terug));
+  EXPECT_EQ(spel->HuidigePartij(), voor);
+  // A move in the list: the position after it.
+  spel->KijkNaar(1);
+  EXPECT_TRUE(Toont(geschiedenis[1]));
+  EXPECT_EQ(venster.zetGemarkeerd, 0);
+  // Stepping on to the game as it stands ends the looking back; so does Escape.
+  spel->KijkVooruit();
+  spel->KijkVooruit();
+  EXPECT_EQ(spel->HuidigeModus(), Modus::SpelBezig);
+  EXPECT_TRUE(Toont(geschiedenis[3]));
+  EXPECT_EQ(venster.zetGemarkeerd, 2);
+  EXPECT_EQ(Velden(Markering::ZetVanNaar), (std::set<int>{44, 62}));
+  EXPECT_FALSE(spel->DrukToets(Toets::ZetVooruit));
+  spel->KijkNaar(0);
+  EXPECT_TRUE(spel->DrukToets(Toets::Loslaten));  // Escape
+  EXPECT_EQ(spel->HuidigeModus(), Modus::SpelBezig);
+  EXPECT_EQ(spel->HuidigePartij(), voor);
+  EXPECT_TRUE(venster.knoppen[Knop::Ongedaan].zichtbaar);
+  EXPECT_TRUE(venster.vragen.empty());
+}
+
+// A click on the board while looking back asks first; yes plays on from the position shown,
+// the moves after it gone, and the click goes on as a click in the game.
+TEST_F(ZettenTest, VerderSpelenVanafHierVraagtEerst) {
+  spel->Load();
+  spel->KiesSpeler2();
+  spel->Starten();
+  Speel(33, 44);
+  Speel(62, 53);
+  Speel(44, 62);
+  const Partij voor = spel->HuidigePartij();
+  spel->KijkNaar(1);
+  venster.antwoorden = {false};
+  Klik(64);
+  ASSERT_EQ(venster.vragen.size(), 1u);
+  EXPECT_EQ(spel->HuidigeModus(), Modus::Terugkijken);
+  EXPECT_EQ(spel->HuidigePartij(), voor);
+  EXPECT_EQ(spel->HuidigeSelectie().Van, 0);
+  venster.antwoorden = {true};
+  Klik(64);  // a dark man, dark to move after the first move
+  EXPECT_EQ(venster.vragen.size(), 2u);
+  EXPECT_EQ(spel->HuidigeModus(), Modus::SpelBezig);
+  EXPECT_EQ(spel->AantalBeurten(), 1);
+  ZelfdeStap();
+  EXPECT_EQ(spel->HuidigePartij().Zetten.size(), 1u);
+  EXPECT_EQ(spel->HuidigeStelling().Bord[44] & Kant1, Kant1);
+  EXPECT_EQ(spel->HuidigeSelectie().Van, 64);
+  EXPECT_EQ(venster.zetten, (std::vector<std::string>{"1. g3-f4"}));
+  Klik(55);
+  EXPECT_EQ(venster.zetten, (std::vector<std::string>{"1. g3-f4", "f6-e5"}));
+}
+
+// After a game has ended its last position can be looked back on, and its moves before it,
+// while the new game has no move yet.
+TEST_F(ZettenTest, HetEindeVanEenSpelTerugzien) {
+  spel->Load();
+  spel->KiesSpeler2();
+  spel->Starten();
+  ZetStelling("1:33:44");
+  Speel(33, 55);  // takes the last dark piece: the game ends and a new one stands
+  ASSERT_EQ(venster.meldingen.size(), 1u);
+  EXPECT_TRUE(spel->HuidigePartij().Zetten.empty());
+  ASSERT_EQ(spel->AfgelopenPartij().Zetten.size(), 1u);
+  spel->KijkTerug();
+  EXPECT_EQ(spel->HuidigeModus(), Modus::Terugkijken);
+  EXPECT_EQ(spel->KijkZet(), 1);
+  EXPECT_EQ(Beeld(55), BeeldLichteSchijf);
+  EXPECT_EQ(Beeld(44), BeeldLeeg);
+  EXPECT_EQ(venster.zetten, (std::vector<std::string>{"1. g3xe5"}));
+  EXPECT_EQ(venster.zetGemarkeerd, 0);
+  spel->KijkTerug();
+  EXPECT_EQ(Beeld(44), BeeldDonkereSchijf);
+  // The last position is not the game in play: stepping on stays there.
+  spel->KijkVooruit();
+  spel->KijkVooruit();
+  EXPECT_EQ(spel->HuidigeModus(), Modus::Terugkijken);
+  EXPECT_EQ(spel->KijkZet(), 1);
+  // Back to the new game, whose list is empty.
+  spel->StopTerugkijken();
+  EXPECT_TRUE(venster.zetten.empty());
+  EXPECT_EQ(Beeld(33), BeeldLichteSchijf);
+  EXPECT_EQ(Beeld(64), BeeldDonkereSchijf);
+}
+
+}  // namespace
+}  // namespace velvik::test

@@ -167,7 +167,8 @@ function zetFocus(i, focus = true) {
 }
 
 // The keys of keyboard play, by the game's names for them: the arrows move the focus square,
-// Enter and Space click it, Escape lets go, Backspace is "1 zet terug".
+// Enter and Space click it, Escape lets go, Backspace is "1 zet terug"; minus and plus step back
+// and on through the game's moves (Escape then goes back to the game).
 const Toetsen = {
   ArrowLeft: 'Links',
   ArrowRight: 'Rechts',
@@ -177,6 +178,9 @@ const Toetsen = {
   ' ': 'Kies',
   Escape: 'Loslaten',
   Backspace: 'Terug',
+  '-': 'ZetTerug',
+  '+': 'ZetVooruit',
+  '=': 'ZetVooruit',
 };
 function toetsOpBord(e) {
   const toets = Toetsen[e.key];
@@ -352,8 +356,13 @@ function toonZetten(zetten, gemarkeerd) {
   const lijst = $('lstZetten');
   lijst.replaceChildren(
     ...zetten.map((tekst, i) => {
-      const zet = document.createElement('span');
+      const zet = document.createElement('button');
+      zet.type = 'button';
       zet.textContent = tekst;
+      // A click on a move shows the position after it.
+      zet.addEventListener('click', () => {
+        if (!bezig) stuur('roep', { naam: 'velvik_kijk', args: [i + 1] });
+      });
       if (i === gemarkeerd) {
         zet.className = 'laatste';
         zet.setAttribute('aria-current', 'true');

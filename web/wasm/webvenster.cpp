@@ -260,9 +260,12 @@ EMSCRIPTEN_KEEPALIVE void velvik_na_opdracht() {
   S().BewaarVoorLater();
   velvik::wereld->PostNamen();
 }
+// A click on move n of the panel "Zetten": the position after it.
+EMSCRIPTEN_KEEPALIVE void velvik_kijk(int zet) { S().KijkNaar(zet); }
+
 // A key on the board (Toets, by number); 1 when it had something to do.
 EMSCRIPTEN_KEEPALIVE int velvik_toets(int toets) {
-  if (toets < 0 || toets > static_cast<int>(velvik::Toets::Terug)) return 0;
+  if (toets < 0 || toets > static_cast<int>(velvik::Toets::ZetVooruit)) return 0;
   return S().DrukToets(static_cast<velvik::Toets>(toets)) ? 1 : 0;
 }
 EMSCRIPTEN_KEEPALIVE void velvik_kies_focus(int vakje) { S().KiesFocus(vakje); }
