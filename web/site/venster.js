@@ -356,8 +356,7 @@ function toonZetten(zetten, gemarkeerd) {
   const lijst = $('lstZetten');
   lijst.replaceChildren(
     ...zetten.map((tekst, i) => {
-      const zet = document.createElement('button');
-      zet.type = 'button';
+      const zet = document.createElement('span');
       zet.textContent = tekst;
       // A click on a move shows the position after it.
       zet.addEventListener('click', () => {
@@ -372,9 +371,10 @@ function toonZetten(zetten, gemarkeerd) {
   );
   const paneel = $('zettenpaneel');
   // Open where the panel has room beside the board, folded below it; the player decides after.
+  // A move is clicked, or reached with Page Up and Page Down on the board.
   if (paneel.hidden && zetten.length > 0 && !paneel.dataset.getoond) {
     paneel.dataset.getoond = '1';
-    paneel.open = !matchMedia('(max-aspect-ratio: 1/1)').matches;
+    paneel.open = matchMedia('(min-aspect-ratio: 1/1) and (min-height: 601px)').matches;
   }
   paneel.hidden = zetten.length === 0;
   lijst.scrollTop = lijst.scrollHeight;
