@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <sstream>
 
+#include "ai/analyse.h"
+#include "ai/terugkijken.h"
 #include "game/spel.h"
 #include "game/vaknamen.h"
 
@@ -14,6 +16,9 @@ const char* const Ster = "\u2605";      // a lesson solved
 const char* const LegeSter = "\u2606";  // not yet
 constexpr int ToonFoutMs = 900;         // a wrong move stays on the board this long
 constexpr int LesFeestMs = 1500;        // the party for a lesson solved
+// The other side's answer to a wrong move is the analysis search's best at the depth a game is
+// looked back on; a lesson's few pieces need only a small table.
+constexpr std::size_t AntwoordTabel = std::size_t{1} << 20;
 
 }  // namespace
 
@@ -98,12 +103,31 @@ void LesModus::Beoordeel(const Zet& zet) {
   const LesStap& stap = Huidige().Stappen[stap_];
   const Stelling& p = spel_.HuidigeStelling();
   spel_.WisSelectie();
-  // 1. A legal move that is not the lesson's: shown for a moment, then the position back.
+  // 1. A legal move that is not the lesson's: shown for a moment, then the other side's best
+  // answer, which shows why it does not do, then the position back.
   if (std::find(stap.Goed.begin(), stap.Goed.end(), zet) == stap.Goed.end()) {
-    spel_.TekenBord(NaZet(p, zet));
+    const Stelling na = NaZet(p, zet);
+    spel_.TekenBord(na);
     venster_.Slaap(ToonFoutMs);
+    std::string waarom;
+    if (ZetSoort(na) != GeenZetten) {
+      Zet antwoord;
+      AnalyseZoeker zoeker(AntwoordTabel);
+      ZoekOpdracht opdracht;
+      opdracht.MaxDiepte = TerugkijkDiepte;
+      venster_.Reken([&] { antwoord = zoeker.Zoek(na, opdracht).BesteZet; });
+      if (!antwoord.Leeg()) {
+        spel_.Geluid(ZetGeluidje(na, antwoord));
+        spel_.TekenBord(NaZet(na, antwoord));
+        spel_.MarkeerZet(antwoord);
+        venster_.Slaap(ToonFoutMs);
+        spel_.WisZetMarkering();
+        waarom = std::string("Kijk, dan ") + (antwoord.Lengte() > 2 ? "slaat" : "speelt") +
+                 " zwart " + ZetNotatie(antwoord) + ". ";
+      }
+    }
     spel_.TekenBord(p);
-    Weiger("Die zet mag wel, maar zo lukt de opdracht niet. Probeer het nog eens !");
+    Weiger(waarom + "Die zet mag wel, maar zo lukt de opdracht niet. Probeer het nog eens !");
     return;
   }
   // 2. The lesson's move, on the board and marked.

@@ -148,10 +148,21 @@ TEST_F(LesTest, FouteZetWordtUitgelegdEnTeruggezet) {
   KlikZet(Zet{33, 42});  // legal, but it wins nothing
   EXPECT_EQ(Positie(spel->HuidigeStelling()), Positie(puzzel));
   BordToont(puzzel);
-  EXPECT_NE(std::find(venster.log.begin(), venster.log.end(), "slaap:900"), venster.log.end());
-  EXPECT_EQ(Tekst(Label::LesUitleg),
-            "Die zet mag wel, maar zo lukt de opdracht niet. Probeer het nog eens !\nTip: " +
-                Huidige().Tip);
+  // The wrong move shown, then dark's answer that shows why, each for a moment, then the
+  // position back.
+  EXPECT_EQ(std::count(venster.log.begin(), venster.log.end(), "slaap:900"), 2);
+  const auto eerste = std::find(venster.log.begin(), venster.log.end(), "slaap:900");
+  const auto tweede = std::find(eerste + 1, venster.log.end(), "slaap:900");
+  EXPECT_TRUE(std::any_of(eerste, tweede, [](const std::string& regel) {
+    return regel.rfind("vakje:", 0) == 0;
+  })) << "the answer is drawn between the two pauses";
+  const std::string uitleg = Tekst(Label::LesUitleg);
+  EXPECT_EQ(uitleg.rfind("Kijk, dan speelt zwart ", 0), 0u) << uitleg;
+  const std::string rest =
+      ". Die zet mag wel, maar zo lukt de opdracht niet. Probeer het nog eens !\nTip: " +
+      Huidige().Tip;
+  ASSERT_GT(uitleg.size(), rest.size());
+  EXPECT_EQ(uitleg.substr(uitleg.size() - rest.size()), rest);
   EXPECT_EQ(spel->GehaaldeLessen(), std::vector<int>{Nr("Een schijf zetten")});
   for (const Zet& zet : Huidige().Oplossing())
     if (spel->HuidigeStelling().AanZet == 1) KlikZet(zet);
