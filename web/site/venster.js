@@ -377,6 +377,8 @@ function toonZetten(zetten, gemarkeerd) {
     paneel.open = matchMedia('(min-aspect-ratio: 1/1) and (min-height: 601px)').matches;
   }
   paneel.hidden = zetten.length === 0;
+  // The moves take the decoration's place.
+  $('imgVelvik').style.display = zetten.length ? 'none' : '';
   lijst.scrollTop = lijst.scrollHeight;
 }
 
