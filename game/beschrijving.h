@@ -31,7 +31,7 @@ inline constexpr Beweegplek Beweegplekken[] = {
 
 // The names of the board's keys, in the order of Toets.
 inline constexpr const char* ToetsNamen[] = {
-    "Links",       "Rechts",      "Omhoog",      "Omlaag",       "Kies",     "Loslaten", "Terug",
+    "Links",       "Rechts",       "Omhoog",      "Omlaag",       "Kies",     "Loslaten",  "Terug",
     "LinksOmhoog", "RechtsOmhoog", "LinksOmlaag", "RechtsOmlaag", "ZetTerug", "ZetVooruit"};
 static_assert(std::size(ToetsNamen) == static_cast<std::size_t>(Toets::ZetVooruit) + 1);
 
