@@ -134,7 +134,7 @@ class WebVenster : public Venster {
   void ToonLessen(bool aan) override { Post("lessen", Veld("aan", aan)); }
   void ToonZetten(const std::vector<std::string>& zetten, int gemarkeerd) override {
     std::string lijst;
-    for (const std::string& zet : zetten) lijst += (lijst.empty() ? "" : ",") + Json(zet);
+    for (const std::string& zet : zetten) lijst += (lijst.empty() ? "" : ",") + JsonTekst(zet);
     Post("zetten", "\"zetten\":[" + lijst + "]," + Veld("gemarkeerd", gemarkeerd));
   }
   void ZetVakje(int vakje, int beeld) override {
