@@ -351,7 +351,14 @@ function toonInfo(tekst) {
 // The explanation line: why a click was refused, what the tip shows, a kind word. Its text is
 // also its accessible name; it clears itself after duur milliseconds when that is above 0.
 const UitlegDuurMs = 6000; // as long as the game shows a refused click's reason
-// The panel "Zetten": one entry a move, the marked one standing out; the last move in sight.
+// The panel "Zetten": one entry a move, the marked one standing out; the last move in sight. A
+// move is clicked, or reached with minus and plus on the board. It is open where it has room
+// beside the board and folded below it, again whenever the screen turns; the player may open
+// or fold it in between.
+const ruimBeeld = matchMedia('(min-aspect-ratio: 1/1) and (min-height: 601px)');
+ruimBeeld.addEventListener('change', () => ($('zettenpaneel').open = ruimBeeld.matches));
+// (A module runs once the page is parsed.)
+$('zettenpaneel').open = ruimBeeld.matches;
 function toonZetten(zetten, gemarkeerd) {
   const lijst = $('lstZetten');
   lijst.replaceChildren(
@@ -370,12 +377,6 @@ function toonZetten(zetten, gemarkeerd) {
     }),
   );
   const paneel = $('zettenpaneel');
-  // Open where the panel has room beside the board, folded below it; the player decides after.
-  // A move is clicked, or reached with Page Up and Page Down on the board.
-  if (paneel.hidden && zetten.length > 0 && !paneel.dataset.getoond) {
-    paneel.dataset.getoond = '1';
-    paneel.open = matchMedia('(min-aspect-ratio: 1/1) and (min-height: 601px)').matches;
-  }
   paneel.hidden = zetten.length === 0;
   // The moves take the decoration's place.
   $('imgVelvik').style.display = zetten.length ? 'none' : '';

@@ -422,6 +422,36 @@ test("a move by mouse, the marks, and the computer's reply while the page keeps 
   await foto('zet-1280x900');
 });
 
+test('the moves panel lists the moves; a click on one looks back without changing the game, minus steps back, Escape goes back', async () => {
+  const zetten = await page.$$eval('#lstZetten span', (els) => els.map((el) => el.textContent));
+  assert.equal(zetten.length, 2);
+  assert.equal(zetten[0], '1. c3-d4');
+  assert.equal(await page.$eval('#lstZetten .laatste', (el) => el.textContent), zetten[1]);
+  const nu = await stukken();
+  await page.click('#lstZetten span');
+  await page.waitForFunction(
+    () => document.querySelector('#lstZetten .laatste')?.textContent === '1. c3-d4',
+  );
+  await rust();
+  // After the first move: the light man on d4, the dark men all at home.
+  assert.equal(await beeld('d4'), 1);
+  assert.equal(tel(await stukken(), 3), 12);
+  assert.match(await page.$eval('#uitleg', (el) => el.textContent), /^Terugkijken: zet 1 van 2\./);
+  await page.focus('.vak[tabindex="0"]');
+  await page.keyboard.press('Minus');
+  await page.waitForFunction(() => !document.querySelector('#lstZetten .laatste'));
+  assert.equal(await beeld('c3'), 1);
+  assert.equal(await beeld('d4'), 0);
+  await page.keyboard.press('Escape');
+  await page.waitForFunction(
+    (laatste) => document.querySelector('#lstZetten .laatste')?.textContent === laatste,
+    {},
+    zetten[1],
+  );
+  await rust();
+  assert.deepEqual(await stukken(), nu);
+});
+
 test('"1 zet terug" takes back the move and the answer', async () => {
   await page.click('#cmdOngedaan');
   await rust();
