@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <vector>
 
+#include "ai/groei.h"
+
 namespace velvik {
 
 NiveauZet KiesNiveauZet(ZettenLijst& lijst, Zoeker& zoeker, Stelling& p, int niveau,
                         Toeval& toeval) {
+  if (niveau == EersteKeer) return KiesEersteKeerZet(lijst, zoeker, p, toeval);
   const MakkelijkNiveau& n = MakkelijkeNiveaus[std::clamp(niveau, 1, AantalMakkelijk) - 1];
   if (!lijst.GenereerBord(p)) {
     p.LaatsteZet = 0;

@@ -43,13 +43,13 @@ struct NiveauZet {
   int Waarde;
 };
 
-// Chooses the move of easy level niveau (1..AantalMakkelijk) for the side to move in p, with
-// zoeker searching on lijst, its move list. The game, the tools and the tests ask for it
-// through Denker::ZoekNiveau, which gives the move as a search result. A single legal move is
-// played without a search and scored as the position stands, as the think times do. A forced win is
-// always played, the quickest one seen, so that an announced win holds; a move that the search sees
-// lose by force is chosen only when every move does. Like the root of a search, p receives
-// EersteZet 1 and LaatsteZet, the number of its legal moves.
+// Chooses the move of easy level niveau (1..AantalMakkelijk, or 0 for "Eerste keer", ai/groei.h)
+// for the side to move in p, with zoeker searching on lijst, its move list. The game, the tools and
+// the tests ask for it through Denker::ZoekNiveau, which gives the move as a search result. A
+// single legal move is played without a search and scored as the position stands, as the think
+// times do. A forced win is always played, the quickest one seen, so that an announced win holds; a
+// move that the search sees lose by force is chosen only when every move does. Like the root of a
+// search, p receives EersteZet 1 and LaatsteZet, the number of its legal moves.
 NiveauZet KiesNiveauZet(ZettenLijst& lijst, Zoeker& zoeker, Stelling& p, int niveau,
                         Toeval& toeval);
 

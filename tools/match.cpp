@@ -36,7 +36,7 @@ std::string Deelnemer::Naam() const {
 std::optional<Deelnemer> LeesDeelnemer(const std::string& tekst) {
   if (tekst == "willekeurig") return Deelnemer{Deelnemer::Soort::Willekeurig, 0};
   if (tekst == "kind") return Deelnemer{Deelnemer::Soort::Kind, 0};
-  for (int n = 1; n <= AantalMakkelijk; ++n)
+  for (int n = 0; n <= AantalMakkelijk; ++n)
     if (tekst == "makkelijk" + std::to_string(n)) return Deelnemer{Deelnemer::Soort::Makkelijk, n};
   for (int t : {1, 2, 3, 5})
     if (tekst == std::to_string(t)) return Deelnemer{Deelnemer::Soort::Bedenktijd, t};
@@ -162,6 +162,28 @@ MatchUitslag SpeelMatch(const Deelnemer& a, const Deelnemer& b, int n, std::uint
     if (naPartij) naPartij(i, kantA, partij);
   }
   return u;
+}
+
+Deelnemer TredeDeelnemer(int trede) {
+  return {TredeIsBedenktijd(trede) ? Deelnemer::Soort::Bedenktijd : Deelnemer::Soort::Makkelijk,
+          TredeWaarde(trede)};
+}
+
+VanzelfStand SpeelVanzelf(const Deelnemer& model, int n, std::uint64_t zaad, VanzelfStand stand,
+                          const NaVanzelfPartij& naPartij) {
+  for (int i = 0; i < n; ++i) {
+    const int kantModel = i % 2 == 0 ? 1 : 2;
+    Speler kind(model, Meng(zaad, static_cast<std::uint64_t>(i), 1));
+    Speler computer(TredeDeelnemer(stand.Trede), Meng(zaad, static_cast<std::uint64_t>(i), 2));
+    const Partij partij = kantModel == 1 ? SpeelPartij(kind, computer, PartijZettenMax)
+                                         : SpeelPartij(computer, kind, PartijZettenMax);
+    const PartijUitslag uitslag = partij.winnaar == 0           ? PartijUitslag::Remise
+                                  : partij.winnaar == kantModel ? PartijUitslag::Gewonnen
+                                                                : PartijUitslag::Verloren;
+    stand = VolgendeStand(stand, uitslag);
+    if (naPartij) naPartij(i, uitslag, stand);
+  }
+  return stand;
 }
 
 }  // namespace velvik

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "ai/groei.h"
 #include "ai/iteratie.h"
 #include "ai/niveau.h"
 #include "ai/zoek.h"
@@ -26,9 +27,10 @@ namespace velvik {
 struct Deelnemer {
   enum class Soort { Willekeurig, Kind, Makkelijk, Bedenktijd };
   Soort soort = Soort::Willekeurig;
-  int waarde = 0;  // the easy level 1..AantalMakkelijk, or the think-time setting 1, 2, 3, 5
+  int waarde = 0;  // the easy level 0..AantalMakkelijk (0: Eerste keer), or the think-time setting
+                   // 1, 2, 3, 5
 
-  // The name on the command line: willekeurig, kind, makkelijk1.., 1, 2, 3, 5.
+  // The name on the command line: willekeurig, kind, makkelijk0.., 1, 2, 3, 5.
   std::string Naam() const;
 };
 std::optional<Deelnemer> LeesDeelnemer(const std::string& tekst);
@@ -82,5 +84,15 @@ struct MatchUitslag {
 using NaPartij = std::function<void(int nummer, int kantA, const Partij&)>;
 MatchUitslag SpeelMatch(const Deelnemer& a, const Deelnemer& b, int n, std::uint64_t zaad,
                         const NaPartij& naPartij = {});
+
+// n games of the model player model against "Vanzelf", the computer's level that moves after
+// every game (ai/groei.h), starting from stand; the model has side 1 in the even games. Seeded
+// as SpeelMatch. naPartij hears of each game with the model's result and the stand after it.
+using NaVanzelfPartij = std::function<void(int nummer, PartijUitslag uitslag, VanzelfStand na)>;
+VanzelfStand SpeelVanzelf(const Deelnemer& model, int n, std::uint64_t zaad, VanzelfStand stand,
+                          const NaVanzelfPartij& naPartij);
+
+// The player of a step of the ladder.
+Deelnemer TredeDeelnemer(int trede);
 
 }  // namespace velvik

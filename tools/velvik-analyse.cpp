@@ -12,6 +12,7 @@
 //   velvik-analyse zelfspel N [SEED] N games of the computer against itself, checked move by move
 //   velvik-analyse zet NIVEAU [POS [SEED]]  the move the computer plays at a level
 //   velvik-analyse match A B N [SEED]       N games between two levels or model players
+//   velvik-analyse vanzelf MODEL N [SEED]   N games of a model player against "Vanzelf"
 //   velvik-analyse lessen [BESTAND]         the lessons of "Leer dammen" with their solutions
 //   velvik-analyse terugkijken PARTIJ [KANT]  the turning points of side KANT in a game
 //   velvik-analyse pdn naar PARTIJ          the game of a game text file as PDN
@@ -83,9 +84,10 @@ int Gebruik() {
       "usage: velvik-analyse zetten [POS] | perft D [POS] [--bulk] | zoek D [POS]\n"
       "       | analyse D [POS] [--tabel MIB] | bench\n"
       "       | zelfspel N [SEED] | zet NIVEAU [POS [SEED]] | match A B N [SEED]\n"
+      "       | vanzelf MODEL N [SEED]\n"
       "       | lessen [FILE] | opslaan POS FILE | terugkijken GAME [SIDE]\n"
       "       | pdn naar GAME | pdn van FILE.pdn [N]\n"
-      "  NIVEAU, A, B: makkelijk1.., 1, 2, 3, 5 (think time), willekeurig, kind\n"
+      "  NIVEAU, A, B, MODEL: makkelijk0.., 1, 2, 3, 5 (think time), willekeurig, kind\n"
       "  POS: 'start', <side>:<side-1 pieces>:<side-2 pieces> (e.g. 1:33,35,D13:44,0,66),\n"
       "       or a saved game (*.dam)");
 }
@@ -287,7 +289,7 @@ int ZetCommando(const std::vector<std::string>& args) {
     return Fout("usage: velvik-analyse zet NIVEAU [POS [SEED]]");
   const auto wie = LeesDeelnemer(args[1]);
   if (!wie)
-    return Fout("unknown level '", args[1], "' (makkelijk1..", AantalMakkelijk,
+    return Fout("unknown level '", args[1], "' (makkelijk0..", AantalMakkelijk,
                 ", 1, 2, 3, 5, willekeurig, kind)");
   std::uint64_t zaad = WillekeurigZaad();
   if (args.size() == 4) {
@@ -317,7 +319,7 @@ int MatchCommando(const std::vector<std::string>& args) {
   const auto b = LeesDeelnemer(args[2]);
   for (int i : {1, 2})
     if (!(i == 1 ? a : b))
-      return Fout("unknown player '", args[i], "' (willekeurig, kind, makkelijk1..",
+      return Fout("unknown player '", args[i], "' (willekeurig, kind, makkelijk0..",
                   AantalMakkelijk, ", 1, 2, 3, 5)");
   const auto n = LeesGetal(args[3], 100000);
   if (!n || *n < 1 || *n > 100000) return Fout("N must be a number 1..100000, not '", args[3], "'");
@@ -351,6 +353,37 @@ int MatchCommando(const std::vector<std::string>& args) {
   std::printf("match: %s %d-%d-%d %s\n", a->Naam().c_str(), u.winst, u.remise, u.verlies,
               b->Naam().c_str());
   return u.ongeldig ? 1 : 0;
+}
+
+// One line per game: <number> winst|verlies|remise <level after it>, the model's result; then
+// how many of games 11..N the model won. "Vanzelf" starts where a new child starts.
+int VanzelfCommando(const std::vector<std::string>& args) {
+  if (args.size() < 3 || args.size() > 4)
+    return Fout("usage: velvik-analyse vanzelf MODEL N [SEED]");
+  const auto model = LeesDeelnemer(args[1]);
+  if (!model || model->soort == Deelnemer::Soort::Bedenktijd)
+    return Fout("unknown model player '", args[1], "' (willekeurig, kind, makkelijk0..",
+                AantalMakkelijk, ")");
+  const auto n = LeesGetal(args[2], 100000);
+  if (!n || *n < 1) return Fout("N must be a number 1..100000, not '", args[2], "'");
+  std::uint64_t zaad = 1;
+  if (args.size() == 4) {
+    const auto z = LeesGetal(args[3], UINT64_MAX);
+    if (!z) return Fout("seed must be a whole number, not '", args[3], "'");
+    zaad = *z;
+  }
+  int gewonnen = 0;
+  SpeelVanzelf(*model, static_cast<int>(*n), zaad, VanzelfStand{},
+               [&](int nummer, PartijUitslag uitslag, VanzelfStand na) {
+                 const char* tekst = uitslag == PartijUitslag::Gewonnen   ? "winst"
+                                     : uitslag == PartijUitslag::Verloren ? "verlies"
+                                                                          : "remise";
+                 if (nummer >= 10 && uitslag == PartijUitslag::Gewonnen) ++gewonnen;
+                 std::cout << nummer + 1 << " " << tekst << " " << TredeNaam(na.Trede) << std::endl;
+               });
+  std::cout << "vanzelf: " << model->Naam() << " " << gewonnen << " van de partijen 11-" << *n
+            << " gewonnen" << std::endl;
+  return 0;
 }
 
 // The lessons' file: given, or the one the game reads, found from this program's folder (beside
@@ -502,11 +535,13 @@ int main(int argc, char** argv) {
   }
   if (args[0] == "zet") return ZetCommando(args);
   if (args[0] == "match") return MatchCommando(args);
+  if (args[0] == "vanzelf") return VanzelfCommando(args);
   if (args[0] == "lessen") return LessenCommando(args);
   if (args[0] == "opslaan") return OpslaanCommando(args);
   if (args[0] == "terugkijken") return TerugkijkenCommando(args);
   if (args[0] == "pdn") return PdnCommando(args);
-  return Fout("unknown command '", args[0],
-              "' (zetten, perft, zoek, analyse, bench, zelfspel, zet, match, lessen, opslaan, "
-              "terugkijken, pdn)");
+  return Fout(
+      "unknown command '", args[0],
+      "' (zetten, perft, zoek, analyse, bench, zelfspel, zet, match, vanzelf, lessen, opslaan, "
+      "terugkijken, pdn)");
 }
