@@ -56,20 +56,27 @@ std::optional<std::string> LeesVoortgang(std::string_view naam, int* fout) {
 }
 
 int BewaarVoortgang(std::string_view naam, std::string_view waarde) {
-  if (naam.empty() || naam.find_first_of("=\r\n") != naam.npos ||
-      waarde.find_first_of("\r\n") != waarde.npos)
-    return EINVAL;
+  return BewaarVoortgang({{naam, waarde}});
+}
+
+int BewaarVoortgang(const std::vector<std::pair<std::string_view, std::string_view>>& regels) {
+  for (const auto& [naam, waarde] : regels)
+    if (naam.empty() || naam.find_first_of("=\r\n") != naam.npos ||
+        waarde.find_first_of("\r\n") != waarde.npos)
+      return EINVAL;
   const fs::path pad = VoortgangPad();
   if (pad.empty()) return ENOENT;
   std::string tekst;
   // A file that is there but cannot be read is never written over.
   if (const int r = LeesTekst(pad, tekst); r != 0 && r != ENOENT) return r;
-  const std::string regel = std::string(naam) + "=" + std::string(waarde);
-  if (const auto [begin, eind] = ZoekRegel(tekst, naam); begin != std::string_view::npos) {
-    tekst.replace(begin, eind - begin, regel);
-  } else {
-    if (!tekst.empty() && !tekst.ends_with('\n')) tekst += '\n';
-    tekst += regel + "\n";
+  for (const auto& [naam, waarde] : regels) {
+    const std::string regel = std::string(naam) + "=" + std::string(waarde);
+    if (const auto [begin, eind] = ZoekRegel(tekst, naam); begin != std::string_view::npos) {
+      tekst.replace(begin, eind - begin, regel);
+    } else {
+      if (!tekst.empty() && !tekst.ends_with('\n')) tekst += '\n';
+      tekst += regel + "\n";
+    }
   }
   if (tekst.size() > MaxVoortgangGrootte) return EFBIG;
   std::error_code fout;

@@ -15,6 +15,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace velvik {
 
@@ -30,5 +32,7 @@ std::optional<std::string> LeesVoortgang(std::string_view naam, int* fout = null
 // Stores waarde under naam (a line break in it cannot be stored: EINVAL), with every other line
 // of the file unchanged; makes the folder when it is missing. Returns 0 or an errno.
 int BewaarVoortgang(std::string_view naam, std::string_view waarde);
+// Stores several values in one replacement of the file: all of them or, on a failure, none.
+int BewaarVoortgang(const std::vector<std::pair<std::string_view, std::string_view>>& regels);
 
 }  // namespace velvik

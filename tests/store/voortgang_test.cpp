@@ -45,6 +45,13 @@ TEST_F(Voortgang, EenRegelPerSoort) {
   EXPECT_EQ(BewaarVoortgang("Lessen gehaald", "1\n2"), EINVAL);
   EXPECT_EQ(BewaarVoortgang("a=b", "1"), EINVAL);
   EXPECT_EQ(LeesVoortgang("Lessen gehaald"), "1,2,3");
+  // Several values in one go: all of them, or none when one cannot be stored.
+  const std::string voor = Inhoud(VoortgangPad());
+  EXPECT_EQ(BewaarVoortgang({{"Puzzels", "5"}, {"Lessen gehaald", "1\n"}}), EINVAL);
+  EXPECT_EQ(Inhoud(VoortgangPad()), voor);
+  EXPECT_EQ(BewaarVoortgang({{"Puzzels", "5"}, {"Nieuw", "ja"}, {"Lessen", "y"}}), 0);
+  EXPECT_EQ(Inhoud(VoortgangPad()),
+            "# van mij\r\nPuzzels=5\r\nLessen gehaald=1,2,3\r\nLessen=y\nProfielen=\nNieuw=ja\n");
 }
 
 // Anything in the file's place but a regular file of at most the limit reads as no progress and
