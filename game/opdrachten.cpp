@@ -46,6 +46,7 @@ constexpr MenuRegel Boom[] = {
     {1, Lijn, "tussenlijn2", ""},
     {1, Item, "mnuOpslaan", "Een spel ... Opslaan", Opdracht::Opslaan, Menu::Opslaan},
     {1, Item, "mnuOpenen", "Een spel ... Openen", Opdracht::Openen, Menu::Openen},
+    {1, Item, "mnuOpslaanPdn", "Opslaan als PDN ...", Opdracht::OpslaanPdn, Menu::OpslaanPdn},
     {1, Lijn, "tussenlijn3", ""},
     {1, Item, "mnuMuziek", "Muziek aan / uit", Opdracht::Muziek},
     {1, Item, "mnuGeluidjes", "Geluidjes aan / uit", Opdracht::Geluidjes, Menu::Geluidjes,
@@ -109,6 +110,8 @@ Vervolg VervolgVan(Opdracht opdracht) {
       return Vervolg::Opslaan;
     case Opdracht::Openen:
       return Vervolg::Openen;
+    case Opdracht::OpslaanPdn:
+      return Vervolg::OpslaanPdn;
     default:
       return Vervolg::Geen;
   }
@@ -184,6 +187,7 @@ bool Spel::Voer(Opdracht opdracht) {
     case Opdracht::Over:
     case Opdracht::Stoppen:
     case Opdracht::Opslaan:
+    case Opdracht::OpslaanPdn:
       return true;
     case Opdracht::Aantal:
       break;

@@ -35,6 +35,7 @@ enum class Opdracht {
   LeerDammen,
   Opslaan,
   Openen,
+  OpslaanPdn,  // "Opslaan als PDN ..."
   Muziek,
   Geluidjes,
   Over,  // "Over VORLAK"
@@ -52,18 +53,19 @@ enum class Opdracht {
 // What the window does itself once the game has taken a command.
 enum class Vervolg {
   Geen,
-  Help,     // shows the help screen
-  Regels,   // shows the rules screen
-  Gebruik,  // shows the about screen
-  Stoppen,  // shows the closing screen and closes the game window
-  Opslaan,  // asks for the file to save the game in
-  Openen,   // asks for the file to open
+  Help,        // shows the help screen
+  Regels,      // shows the rules screen
+  Gebruik,     // shows the about screen
+  Stoppen,     // shows the closing screen and closes the game window
+  Opslaan,     // asks for the file to save the game in
+  Openen,      // asks for the file to open
+  OpslaanPdn,  // asks for the PDN file to save the game in
   Aantal
 };
 
 // The names the browser's page knows them by.
 inline constexpr const char* VervolgNamen[] = {"",        "help",    "regels", "gebruik",
-                                               "stoppen", "opslaan", "openen"};
+                                               "stoppen", "opslaan", "openen", "opslaanpdn"};
 static_assert(std::size(VervolgNamen) == static_cast<std::size_t>(Vervolg::Aantal));
 
 Vervolg VervolgVan(Opdracht opdracht);

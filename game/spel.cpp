@@ -143,6 +143,7 @@ void Spel::ToonModus() {
   const bool bestanden = spel == Modus::SpelBezig && !lessen && modus_ != Modus::Terugkijken;
   venster_.ZetMenu(Menu::Opslaan, bestanden, false);
   venster_.ZetMenu(Menu::Openen, bestanden, false);
+  venster_.ZetMenu(Menu::OpslaanPdn, bestanden, false);
   venster_.ZetMenu(Menu::Spelers, spelersKiesbaar_ && !lessen, false);
   ToonZettenLijst();
 }

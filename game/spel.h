@@ -169,7 +169,10 @@ class Spel {
   // before that dialog, whether a game in progress may be dropped.
   void Opslaan(const std::filesystem::path& pad);
   bool MagOpenen();
+  // Opens a saved game, or the first game of a PDN file (a name ending in .pdn).
   void Openen(const std::filesystem::path& pad);
+  // "Opslaan als PDN ...": the game from its first position, every move and its result.
+  void OpslaanPdn(const std::filesystem::path& pad);
 
   // --- the lessons of "Leer dammen" (game/lesmodus.h) ---
   // Reads the lessons' file, once at start; a file that is refused is told when the lessons
@@ -311,6 +314,8 @@ class Spel {
   void Weiger(Reden reden);
   // The squares of the pieces of side kant, as screen squares.
   std::uint64_t VakjesVan(int kant) const;
+  // The first game of a PDN file on the board (game/pdnspel.cpp).
+  void OpenenPdn(const std::filesystem::path& pad);
   // Puts a game on the board (Openen, VerderSpelen, playing on from a move looked back on) and
   // plays on; zin says how it came there.
   void ZetPartijOpBord(Partij partij, const std::string& zin = "Het spel is geopend. ");

@@ -7,6 +7,7 @@
 #include "game/vaknamen.h"
 #include "sound/muziek.h"
 #include "store/bestandstoegang.h"
+#include "store/pdn.h"
 #include "store/spelbestand.h"
 
 namespace velvik {
@@ -134,6 +135,10 @@ void Spel::Openen(const std::filesystem::path& pad) {
   if (pad.empty()) return;
   if (!Bestaat(pad)) {
     venster_.Melding(BestandsNaam(pad) + " bestaat niet !", Pictogram::Uitroep);
+    return;
+  }
+  if (IsPdnPad(pad)) {
+    OpenenPdn(pad);
     return;
   }
   // A file that cannot be read or is not a saved game changes nothing.

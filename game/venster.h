@@ -57,8 +57,9 @@ enum class Menu {
   Makkelijk4,
   Opslaan,
   Openen,
-  Tip,        // "Tip": a good move for the side to move
-  Geluidjes,  // "Geluidjes aan / uit", with its check mark
+  Tip,         // "Tip": a good move for the side to move
+  Geluidjes,   // "Geluidjes aan / uit", with its check mark
+  OpslaanPdn,  // "Opslaan als PDN ..."
   Aantal
 };
 

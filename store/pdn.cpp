@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "rules/zettenlijst.h"
+#include "store/bestandstoegang.h"
 
 namespace velvik {
 
@@ -610,6 +611,51 @@ std::optional<PdnPartij> LeesPdn(const std::string& tekst, std::string& fout, in
     if (p.AanZet == 2) ++zetNummer;
     p = NaZet(p, *passend[0]);
   }
+  return partij;
+}
+
+namespace {
+
+std::string Bericht(const std::filesystem::path& pad, const char* handeling,
+                    const std::string& reden) {
+  std::string naam = pad.filename().string();
+  if (naam.empty()) naam = pad.string();
+  return "\"" + naam + "\" kan niet " + handeling + " worden: " + reden + ".";
+}
+
+// A file of thousands of games is a few MB; a larger one is not read.
+constexpr std::size_t MaxPdnBytes = 16u << 20;
+
+}  // namespace
+
+bool IsPdnPad(const std::filesystem::path& pad) {
+  std::string ext = pad.extension().string();
+  for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return ext == ".pdn";
+}
+
+std::string SchrijfPdnBestand(const std::filesystem::path& pad, const PdnPartij& partij) {
+  const std::string tekst = SchrijfPdn(partij);
+  const int r = VervangBestand(
+      pad, std::span(reinterpret_cast<const std::uint8_t*>(tekst.data()), tekst.size()));
+  return r == 0 ? "" : Bericht(pad, "opgeslagen", FoutTekst(r, true));
+}
+
+std::optional<PdnPartij> LeesPdnBestand(const std::filesystem::path& pad, std::string& fout,
+                                        int nummer) {
+  std::vector<std::uint8_t> bytes;
+  const int r = LeesBestand(pad, MaxPdnBytes + 1, bytes);
+  if (r != 0) {
+    fout = Bericht(pad, "geopend", FoutTekst(r, false));
+    return std::nullopt;
+  }
+  if (bytes.size() > MaxPdnBytes) {
+    fout = Bericht(pad, "geopend", "het bestand is te groot");
+    return std::nullopt;
+  }
+  std::string reden;
+  auto partij = LeesPdn(std::string(bytes.begin(), bytes.end()), reden, nummer);
+  if (!partij) fout = Bericht(pad, "geopend", reden);
   return partij;
 }
 

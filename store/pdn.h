@@ -14,6 +14,7 @@
 // A game read is checked move by move against the rules: the first move that is not legal here
 // refuses the whole game, with a Dutch sentence that names the move, and nothing is returned.
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -84,5 +85,16 @@ std::vector<std::string> PdnPartijNamen(const std::string& tekst);
 // Game nummer (1 for the first) of a PDN text, every move checked; nullopt, with a Dutch
 // sentence in fout, when the text holds no such game or the game cannot be played here.
 std::optional<PdnPartij> LeesPdn(const std::string& tekst, std::string& fout, int nummer = 1);
+
+// True for a path whose name ends in ".pdn" (in any case).
+bool IsPdnPad(const std::filesystem::path& pad);
+
+// Writes one game as a PDN file at pad, replacing the file whole or not at all. Returns "" or a
+// Dutch message for the player.
+std::string SchrijfPdnBestand(const std::filesystem::path& pad, const PdnPartij& partij);
+// Reads game nummer of the PDN file at pad, every move checked; nullopt, with a Dutch message
+// for the player that names the file, when it cannot.
+std::optional<PdnPartij> LeesPdnBestand(const std::filesystem::path& pad, std::string& fout,
+                                        int nummer = 1);
 
 }  // namespace velvik

@@ -738,8 +738,17 @@ void frmVelvik::VoerUit(Opdracht opdracht) {
         Stuur([this, &bestand] { spel_->Opslaan(*bestand); });
       break;
     case Vervolg::Openen:
-      if (const auto bestand = KiesBestand(QStringLiteral("Een spel openen"), false))
+      if (const auto bestand = KiesBestand(
+              QStringLiteral("Een spel openen"), false,
+              {QStringLiteral("Damspel (*.dam *.pdn)"), QStringLiteral("Damspel (*.dam)"),
+               QStringLiteral("PDN-partij (*.pdn)")}))
         Stuur([this, &bestand] { spel_->Openen(*bestand); });
+      break;
+    case Vervolg::OpslaanPdn:
+      if (const auto bestand =
+              KiesBestand(QStringLiteral("Een spel opslaan als PDN."), true,
+                          {QStringLiteral("PDN-partij (*.pdn)")}, QStringLiteral("pdn")))
+        Stuur([this, &bestand] { spel_->OpslaanPdn(*bestand); });
       break;
     case Vervolg::Geen:
     case Vervolg::Aantal:
@@ -919,16 +928,20 @@ void frmVelvik::RichtDialoogIn(QFileDialog& dialoog) const {
   dialoog.resize(grootte);
 }
 
-std::optional<std::filesystem::path> frmVelvik::KiesBestand(const QString& titel, bool opslaan) {
-  BestandsSoorten soorten;  // made before the dialog, so that it outlives it
-  QFileDialog dialoog(this, titel, QDir::currentPath(), QStringLiteral("Damspel (*.dam)"));
+std::optional<std::filesystem::path> frmVelvik::KiesBestand(const QString& titel, bool opslaan,
+                                                            const QStringList& soorten,
+                                                            const QString& achtervoegsel) {
+  BestandsSoorten pictogrammen;  // made before the dialog, so that it outlives it
+  QFileDialog dialoog(this, titel, QDir::currentPath());
+  dialoog.setNameFilters(soorten);
+  dialoog.setDefaultSuffix(achtervoegsel);
   dialoog.setObjectName(QStringLiteral("CommonDialog1"));
   dialoog.setOption(QFileDialog::DontUseNativeDialog);
   dialoog.setOption(QFileDialog::DontConfirmOverwrite, opslaan);  // the game asks itself
   dialoog.setAcceptMode(opslaan ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   // A typed name of a missing file comes back too; opening tells the player it is not there.
   dialoog.setFileMode(QFileDialog::AnyFile);
-  dialoog.setIconProvider(&soorten);
+  dialoog.setIconProvider(&pictogrammen);
   RichtDialoogIn(dialoog);
   if (dialoog.exec() != QDialog::Accepted) return std::nullopt;
   const QString pad = dialoog.selectedFiles().value(0);

@@ -189,7 +189,12 @@ class frmVelvik : public QMainWindow, public Venster {
   QFont DialoogLetter() const;
   void RichtDialoogIn(QFileDialog& dialoog) const;
   // The file dialog of saving or opening: the chosen path, or nothing when the player cancels.
-  std::optional<std::filesystem::path> KiesBestand(const QString& titel, bool opslaan);
+  // The file dialog with its kinds of file (the first one chosen) and, for a name typed without
+  // one, the extension added (none by default: a saved game's name is used as typed).
+  std::optional<std::filesystem::path> KiesBestand(
+      const QString& titel, bool opslaan,
+      const QStringList& soorten = {QStringLiteral("Damspel (*.dam)")},
+      const QString& achtervoegsel = {});
   // A command of the menu or a button: the game's part, then the window's own (a side screen,
   // a file dialog) when the game lets it go on.
   void VoerUit(Opdracht opdracht);

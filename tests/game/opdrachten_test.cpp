@@ -234,6 +234,7 @@ TEST_F(VoerTest, ElkeOpdrachtDoetHaarEigenWerk) {
          EXPECT_EQ(venster.vragen[0], "Stoppen met het huidig spel en een bestaand spel openen ?");
        }},
       {Opdracht::Opslaan, Vanuit::Spel, true, Onveranderd},
+      {Opdracht::OpslaanPdn, Vanuit::Spel, true, Onveranderd},
       {Opdracht::Help, Vanuit::Spel, true, Onveranderd},
       {Opdracht::Spelregels, Vanuit::Spel, true, Onveranderd},
       {Opdracht::Over, Vanuit::Spel, true, Onveranderd},

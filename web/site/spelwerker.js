@@ -133,7 +133,7 @@ const Opdrachten = {
     // posts first.
     await roep('velvik_maak');
   },
-  async opslaan({ naam }) {
+  async opslaan({ naam, pdn }) {
     const pad = spelPad('opslaan', naam);
     try {
       FS.unlink(pad);
@@ -141,7 +141,7 @@ const Opdrachten = {
       /* not there */
     }
     FS.mkdirTree('/tmp/opslaan');
-    await roep('velvik_opslaan', pad);
+    await roep(pdn ? 'velvik_opslaan_pdn' : 'velvik_opslaan', pad);
     try {
       const data = FS.readFile(pad);
       FS.unlink(pad);

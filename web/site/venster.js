@@ -203,6 +203,7 @@ const Vervolg = {
   stoppen: () => stoppen(),
   opslaan: () => kiesOpslaan(),
   openen: () => kiesOpenen(),
+  opslaanpdn: () => kiesOpslaanPdn(),
 };
 async function voerUit({ opdracht, vervolg }) {
   const verder = await stuur('roep', { naam: 'velvik_opdracht', args: [opdracht] });
@@ -653,6 +654,16 @@ function kiesOpslaan() {
   // The name is used as typed, as the desktop's save dialog does: no ".dam" is added.
   toonInvoer('Naam van het spel (Damspel, *.dam) :', 'Een spel opslaan.', '').then((naam) => {
     if (naam.trim()) stuur('opslaan', { naam: naam.trim() });
+  });
+}
+
+function kiesOpslaanPdn() {
+  // A name without an extension gets ".pdn", as the desktop's dialog adds it.
+  toonInvoer('Naam van de partij (PDN, *.pdn) :', 'Een spel opslaan als PDN.', '').then((naam) => {
+    let schoon = naam.trim();
+    if (!schoon) return;
+    if (!/\.[^./\\]+$/.test(schoon)) schoon += '.pdn';
+    stuur('opslaan', { naam: schoon, pdn: true });
   });
 }
 

@@ -7,7 +7,15 @@
 import { test, after, before } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { mkdtempSync, mkdirSync, readdirSync, readFileSync, rmSync, statSync } from 'node:fs';
+import {
+  mkdtempSync,
+  mkdirSync,
+  readdirSync,
+  readFileSync,
+  rmSync,
+  statSync,
+  writeFileSync,
+} from 'node:fs';
 import { get } from 'node:http';
 import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
@@ -614,6 +622,35 @@ test("a saved game downloads as a .dam file that the desktop's reader opens, and
   assert.ok(melding.length > 0);
   await rust();
   assert.deepEqual(await stukken(), voor);
+});
+
+test('a game saved as PDN downloads as a .pdn file the desktop reads, and a PDN file the desktop wrote opens in the page', async () => {
+  await kiesMenu('Opslaan als PDN ...');
+  const d = await page.waitForSelector('dialog#invoer[open]');
+  await d.$eval('input', (el) => {
+    el.value = '';
+  });
+  await (await d.$('input')).type('mijnpartij');
+  await (await d.waitForSelector('::-p-xpath(.//button[normalize-space(.)="OK"])')).click();
+  await rust();
+  const bestand = join(downloads, 'mijnpartij.pdn');
+  for (let i = 0; i < 100 && !readdirSync(downloads).includes('mijnpartij.pdn'); ++i)
+    await wacht(100);
+  assert.match(readFileSync(bestand, 'utf8'), /\[GameType "26,W,8,8,A0,0"\]\n/);
+  if (!analyse) return;
+  const partij = execFileSync(analyse, ['pdn', 'van', bestand], { encoding: 'utf8' });
+  assert.match(partij, /^(start|[12]:[0-9D,:]*)\n/);
+  // A game the desktop's tool wrote: 1. g3-f4 h6-g5 2. f4xh6, opened in the page.
+  const spel = join(downloads, 'bureau.txt');
+  writeFileSync(spel, 'start\n33,44\n62,53\n44,62,53\n');
+  const pdn = join(downloads, 'bureau.pdn');
+  writeFileSync(pdn, execFileSync(analyse, ['pdn', 'naar', spel], { encoding: 'utf8' }));
+  await kiesMenu('Een spel ... Openen');
+  assert.match(await antwoord('Ja'), /Stoppen met het huidig spel/);
+  await (await page.waitForSelector('dialog#openen[open] input[type=file]')).uploadFile(pdn);
+  await rust();
+  assert.equal(await beeld('h6'), 1);
+  assert.equal(await beeld('g3'), 0);
 });
 
 test('the settings and the game in progress are kept over a reload', async () => {

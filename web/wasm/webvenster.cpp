@@ -254,6 +254,7 @@ EMSCRIPTEN_KEEPALIVE void velvik_beweeg_over(int element) {
 EMSCRIPTEN_KEEPALIVE void velvik_omdraaien(int aan) { S().KlikOmdraaien(aan != 0); }
 EMSCRIPTEN_KEEPALIVE void velvik_opslaan(const char* pad) { S().Opslaan(pad); }
 EMSCRIPTEN_KEEPALIVE void velvik_openen(const char* pad) { S().Openen(pad); }
+EMSCRIPTEN_KEEPALIVE void velvik_opslaan_pdn(const char* pad) { S().OpslaanPdn(pad); }
 // After every command: a page can be closed at any moment, so the game is kept as the desktop
 // keeps it when its window closes (during the lessons the game waiting for them).
 EMSCRIPTEN_KEEPALIVE void velvik_na_opdracht() {

@@ -1,0 +1,100 @@
+// The game on the board as a PDN file and back: "Opslaan als PDN ..." and a .pdn file opened
+// through "Een spel ... Openen".
+
+#include <ctime>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "game/spel.h"
+#include "rules/zettenlijst.h"
+#include "store/pdn.h"
+
+namespace velvik {
+
+namespace {
+
+// The moves that lead from each position of a history to the next one; the walk stops at a
+// step no legal move makes.
+std::vector<Zet> ZettenVan(const std::vector<Stelling>& geschiedenis) {
+  std::vector<Zet> zetten;
+  ZettenLijst lijst;
+  for (std::size_t i = 0; i + 1 < geschiedenis.size(); ++i) {
+    Stelling p = geschiedenis[i];
+    const Stelling& volgende = geschiedenis[i + 1];
+    if (!lijst.GenereerBord(p)) break;
+    bool gevonden = false;
+    for (int k = 1; k <= lijst.Laatste() && !gevonden; ++k) {
+      const Stelling na = NaZet(geschiedenis[i], lijst(k));
+      if (na.AanZet == volgende.AanZet &&
+          std::equal(std::begin(na.Bord), std::end(na.Bord), std::begin(volgende.Bord))) {
+        zetten.push_back(lijst(k));
+        gevonden = true;
+      }
+    }
+    if (!gevonden) break;
+  }
+  return zetten;
+}
+
+// Today's date as PDN writes it, "2027.01.04".
+std::string Vandaag() {
+  const std::time_t nu = std::time(nullptr);
+  std::tm tijd{};
+  char tekst[16];
+  if (!localtime_r(&nu, &tijd) || std::strftime(tekst, sizeof tekst, "%Y.%m.%d", &tijd) == 0)
+    return "????.??.??";
+  return tekst;
+}
+
+}  // namespace
+
+void Spel::OpslaanPdn(const std::filesystem::path& pad) {
+  if (pad.empty() || partij_.Geschiedenis.empty()) return;
+  std::error_code fout;
+  if (std::filesystem::exists(pad, fout) &&
+      !venster_.Vraag(pad.filename().string() + " bestaat reeds. Overschrijven ?",
+                      Pictogram::Uitroep))
+    return;
+  PdnPartij pdn;
+  pdn.Datum = Vandaag();
+  pdn.Wit = instellingen_.Namen[1];
+  pdn.Zwart = partij_.TegenComputer ? std::string("Computer") : instellingen_.Namen[2];
+  pdn.Begin = partij_.Geschiedenis.front();
+  pdn.Zetten = ZettenVan(partij_.Geschiedenis);
+  Stelling eind = pdn.Begin;
+  for (const Zet& zet : pdn.Zetten) eind = NaZet(eind, zet);
+  ZettenLijst lijst;
+  if (!lijst.GenereerBord(eind))
+    pdn.Uitslag = eind.AanZet == 1 ? PdnUitslag::ZwartWint : PdnUitslag::WitWint;
+  const std::string bericht = SchrijfPdnBestand(pad, pdn);
+  if (!bericht.empty()) venster_.Melding(bericht, Pictogram::Uitroep);
+}
+
+void Spel::OpenenPdn(const std::filesystem::path& pad) {
+  // A file that cannot be read, or a game with a move the rules refuse, changes nothing.
+  std::string fout;
+  const auto pdn = LeesPdnBestand(pad, fout);
+  if (!pdn) {
+    venster_.Melding(fout, Pictogram::Uitroep);
+    return;
+  }
+  // The game's own moves are its history, so that "1 zet terug" walks back through them; the
+  // play mode, the scores of this run and the board's turn stay as they are.
+  Partij partij;
+  partij.TegenComputer = partij_.TegenComputer;
+  partij.Gewonnen1 = partij_.Gewonnen1;
+  partij.Gewonnen2 = partij_.Gewonnen2;
+  partij.Omgedraaid = partij_.Omgedraaid;
+  Stelling p = pdn->Begin;
+  partij.Geschiedenis.push_back(p);
+  for (const Zet& zet : pdn->Zetten) {
+    p = NaZet(p, zet);
+    partij.Geschiedenis.push_back(p);
+  }
+  partij.Positie = p;
+  partij.AantalBeurten = static_cast<std::int32_t>(pdn->Zetten.size());
+  ZetPartijOpBord(std::move(partij));
+}
+
+}  // namespace velvik
