@@ -73,10 +73,13 @@ void Spel::OpslaanPdn(const std::filesystem::path& pad) {
 
 void Spel::OpenenPdn(const std::filesystem::path& pad) {
   // A file that cannot be read, or a game with a move the rules refuse, changes nothing.
+  // A file of several games asks which one.
   std::string fout;
-  const auto pdn = LeesPdnBestand(pad, fout);
+  const auto pdn = LeesPdnBestand(pad, fout, [this](const std::vector<std::string>& namen) {
+    return venster_.Kies("Welke partij wil je openen ?", namen, 0) + 1;
+  });
   if (!pdn) {
-    venster_.Melding(fout, Pictogram::Uitroep);
+    if (!fout.empty()) venster_.Melding(fout, Pictogram::Uitroep);
     return;
   }
   // The game's own moves are its history, so that "1 zet terug" walks back through them; the

@@ -641,8 +641,9 @@ std::string SchrijfPdnBestand(const std::filesystem::path& pad, const PdnPartij&
   return r == 0 ? "" : Bericht(pad, "opgeslagen", FoutTekst(r, true));
 }
 
-std::optional<PdnPartij> LeesPdnBestand(const std::filesystem::path& pad, std::string& fout,
-                                        int nummer) {
+std::optional<PdnPartij> LeesPdnBestand(
+    const std::filesystem::path& pad, std::string& fout,
+    const std::function<int(const std::vector<std::string>&)>& kies) {
   std::vector<std::uint8_t> bytes;
   const int r = LeesBestand(pad, MaxPdnBytes + 1, bytes);
   if (r != 0) {
@@ -653,8 +654,18 @@ std::optional<PdnPartij> LeesPdnBestand(const std::filesystem::path& pad, std::s
     fout = Bericht(pad, "geopend", "het bestand is te groot");
     return std::nullopt;
   }
+  const std::string tekst(bytes.begin(), bytes.end());
+  int nummer = 1;
+  if (kies) {
+    const std::vector<std::string> namen = PdnPartijNamen(tekst);
+    if (namen.size() > 1) nummer = kies(namen);
+    if (nummer == 0) {
+      fout.clear();
+      return std::nullopt;
+    }
+  }
   std::string reden;
-  auto partij = LeesPdn(std::string(bytes.begin(), bytes.end()), reden, nummer);
+  auto partij = LeesPdn(tekst, reden, nummer);
   if (!partij) fout = Bericht(pad, "geopend", reden);
   return partij;
 }

@@ -15,6 +15,7 @@
 // refuses the whole game, with a Dutch sentence that names the move, and nothing is returned.
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -92,9 +93,12 @@ bool IsPdnPad(const std::filesystem::path& pad);
 // Writes one game as a PDN file at pad, replacing the file whole or not at all. Returns "" or a
 // Dutch message for the player.
 std::string SchrijfPdnBestand(const std::filesystem::path& pad, const PdnPartij& partij);
-// Reads game nummer of the PDN file at pad, every move checked; nullopt, with a Dutch message
-// for the player that names the file, when it cannot.
-std::optional<PdnPartij> LeesPdnBestand(const std::filesystem::path& pad, std::string& fout,
-                                        int nummer = 1);
+// Reads a game of the PDN file at pad, every move checked: the first one, or, in a file of
+// several games, the one kies returns (given the games' lines of PdnPartijNamen; 1 for the
+// first, 0 to open none). nullopt, with a Dutch message for the player that names the file in
+// fout, when it cannot; nullopt with fout empty when kies chose none.
+std::optional<PdnPartij> LeesPdnBestand(
+    const std::filesystem::path& pad, std::string& fout,
+    const std::function<int(const std::vector<std::string>&)>& kies = {});
 
 }  // namespace velvik

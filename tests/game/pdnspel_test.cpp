@@ -112,5 +112,27 @@ TEST_F(PdnSpelTest, GeweigerdeZetVeranderdNiets) {
   EXPECT_EQ(spel->Geschiedenis(), geschiedenis);
 }
 
+// A file of several games asks which one to open; no choice opens none.
+TEST_F(PdnSpelTest, MeerPartijenKiezen) {
+  Begin();
+  {
+    std::ofstream(Pad("twee.pdn")) << "[White \"Anna\"]\n1. c3-d4 *\n\n"
+                                   << "[White \"Bram\"]\n1. a3-b4 f6-g5 *\n";
+  }
+  const Stelling voor = spel->HuidigeStelling();
+  venster.keuzes = {-1};
+  spel->Openen(Pad("twee.pdn"));
+  ASSERT_EQ(venster.keuzeVragen.size(), 1u);
+  EXPECT_EQ(venster.keuzeVragen[0], "Welke partij wil je openen ?");
+  EXPECT_EQ(venster.keuzeRegels, (std::vector<std::string>{"Anna - ?, *", "Bram - ?, *"}));
+  EXPECT_TRUE(venster.meldingen.empty());
+  EXPECT_EQ(spel->HuidigeStelling(), voor);
+  venster.keuzes = {1};
+  spel->Openen(Pad("twee.pdn"));
+  EXPECT_TRUE(venster.meldingen.empty());
+  EXPECT_EQ(spel->AantalBeurten(), 2);
+  EXPECT_EQ(spel->HuidigeStelling().Bord[48] & Kant1, Kant1);  // b4
+}
+
 }  // namespace
 }  // namespace velvik::test
