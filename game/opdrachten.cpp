@@ -47,6 +47,8 @@ constexpr MenuRegel Boom[] = {
     {1, Item, "mnuOpslaan", "Een spel ... Opslaan", Opdracht::Opslaan, Menu::Opslaan},
     {1, Item, "mnuOpenen", "Een spel ... Openen", Opdracht::Openen, Menu::Openen},
     {1, Item, "mnuOpslaanPdn", "Opslaan als PDN ...", Opdracht::OpslaanPdn, Menu::OpslaanPdn},
+    {1, Item, "mnuDelen", "Delen", Opdracht::Delen, Menu::Delen},
+    {1, Item, "mnuPlakken", "Plakken", Opdracht::Plakken, Menu::Plakken},
     {1, Lijn, "tussenlijn3", ""},
     {1, Item, "mnuMuziek", "Muziek aan / uit", Opdracht::Muziek},
     {1, Item, "mnuGeluidjes", "Geluidjes aan / uit", Opdracht::Geluidjes, Menu::Geluidjes,
@@ -112,6 +114,10 @@ Vervolg VervolgVan(Opdracht opdracht) {
       return Vervolg::Openen;
     case Opdracht::OpslaanPdn:
       return Vervolg::OpslaanPdn;
+    case Opdracht::Delen:
+      return Vervolg::Delen;
+    case Opdracht::Plakken:
+      return Vervolg::Plakken;
     default:
       return Vervolg::Geen;
   }
@@ -188,7 +194,10 @@ bool Spel::Voer(Opdracht opdracht) {
     case Opdracht::Stoppen:
     case Opdracht::Opslaan:
     case Opdracht::OpslaanPdn:
+    case Opdracht::Delen:
       return true;
+    case Opdracht::Plakken:
+      return MagGedeeldOpenen();
     case Opdracht::Aantal:
       break;
   }

@@ -36,6 +36,8 @@ enum class Opdracht {
   Opslaan,
   Openen,
   OpslaanPdn,  // "Opslaan als PDN ..."
+  Delen,       // the game as PDN on the clipboard (in the browser: a link to it)
+  Plakken,     // a FEN position or a PDN game from the clipboard
   Muziek,
   Geluidjes,
   Over,  // "Over VORLAK"
@@ -60,12 +62,15 @@ enum class Vervolg {
   Opslaan,     // asks for the file to save the game in
   Openen,      // asks for the file to open
   OpslaanPdn,  // asks for the PDN file to save the game in
+  Delen,       // puts the game's PDN text (or a link) on the clipboard
+  Plakken,     // gives the clipboard's text to the game
   Aantal
 };
 
 // The names the browser's page knows them by.
 inline constexpr const char* VervolgNamen[] = {"",        "help",    "regels", "gebruik",
-                                               "stoppen", "opslaan", "openen", "opslaanpdn"};
+                                               "stoppen", "opslaan", "openen", "opslaanpdn",
+                                               "delen",   "plakken"};
 static_assert(std::size(VervolgNamen) == static_cast<std::size_t>(Vervolg::Aantal));
 
 Vervolg VervolgVan(Opdracht opdracht);

@@ -49,17 +49,15 @@ std::string Vandaag() {
 
 }  // namespace
 
-void Spel::OpslaanPdn(const std::filesystem::path& pad) {
-  if (pad.empty() || partij_.Geschiedenis.empty()) return;
-  std::error_code fout;
-  if (std::filesystem::exists(pad, fout) &&
-      !venster_.Vraag(pad.filename().string() + " bestaat reeds. Overschrijven ?",
-                      Pictogram::Uitroep))
-    return;
+PdnPartij Spel::AlsPdn() const {
   PdnPartij pdn;
   pdn.Datum = Vandaag();
   pdn.Wit = instellingen_.Namen[1];
   pdn.Zwart = partij_.TegenComputer ? std::string("Computer") : instellingen_.Namen[2];
+  if (partij_.Geschiedenis.empty()) {
+    pdn.Begin = regels_.HuidigeStelling();
+    return pdn;
+  }
   pdn.Begin = partij_.Geschiedenis.front();
   pdn.Zetten = ZettenVan(partij_.Geschiedenis);
   Stelling eind = pdn.Begin;
@@ -67,13 +65,44 @@ void Spel::OpslaanPdn(const std::filesystem::path& pad) {
   ZettenLijst lijst;
   if (!lijst.GenereerBord(eind))
     pdn.Uitslag = eind.AanZet == 1 ? PdnUitslag::ZwartWint : PdnUitslag::WitWint;
-  const std::string bericht = SchrijfPdnBestand(pad, pdn);
+  return pdn;
+}
+
+void Spel::ZetPdnOpBord(const PdnPartij& pdn) {
+  // The game's own moves are its history, so that "1 zet terug" walks back through them; the
+  // play mode, the scores of this run and the board's turn stay as they are.
+  Partij partij;
+  partij.TegenComputer = partij_.TegenComputer;
+  partij.Gewonnen1 = partij_.Gewonnen1;
+  partij.Gewonnen2 = partij_.Gewonnen2;
+  partij.Omgedraaid = partij_.Omgedraaid;
+  Stelling p = pdn.Begin;
+  partij.Geschiedenis.push_back(p);
+  for (const Zet& zet : pdn.Zetten) {
+    p = NaZet(p, zet);
+    partij.Geschiedenis.push_back(p);
+  }
+  partij.Positie = p;
+  partij.AantalBeurten = static_cast<std::int32_t>(pdn.Zetten.size());
+  // A game opened instead of the kept one: "Verder spelen" no longer waits beside it.
+  bewaardWacht_ = false;
+  ZetPartijOpBord(std::move(partij));
+}
+
+void Spel::OpslaanPdn(const std::filesystem::path& pad) {
+  if (pad.empty() || partij_.Geschiedenis.empty()) return;
+  std::error_code fout;
+  if (std::filesystem::exists(pad, fout) &&
+      !venster_.Vraag(pad.filename().string() + " bestaat reeds. Overschrijven ?",
+                      Pictogram::Uitroep))
+    return;
+  const std::string bericht = SchrijfPdnBestand(pad, AlsPdn());
   if (!bericht.empty()) venster_.Melding(bericht, Pictogram::Uitroep);
 }
 
 void Spel::OpenenPdn(const std::filesystem::path& pad) {
-  // A file that cannot be read, or a game with a move the rules refuse, changes nothing.
-  // A file of several games asks which one.
+  // A file of several games asks which one; a file that cannot be read, or a game with a move
+  // the rules refuse, changes nothing.
   std::string fout;
   const auto pdn = LeesPdnBestand(pad, fout, [this](const std::vector<std::string>& namen) {
     return venster_.Kies("Welke partij wil je openen ?", namen, 0) + 1;
@@ -82,22 +111,40 @@ void Spel::OpenenPdn(const std::filesystem::path& pad) {
     if (!fout.empty()) venster_.Melding(fout, Pictogram::Uitroep);
     return;
   }
-  // The game's own moves are its history, so that "1 zet terug" walks back through them; the
-  // play mode, the scores of this run and the board's turn stay as they are.
-  Partij partij;
-  partij.TegenComputer = partij_.TegenComputer;
-  partij.Gewonnen1 = partij_.Gewonnen1;
-  partij.Gewonnen2 = partij_.Gewonnen2;
-  partij.Omgedraaid = partij_.Omgedraaid;
-  Stelling p = pdn->Begin;
-  partij.Geschiedenis.push_back(p);
-  for (const Zet& zet : pdn->Zetten) {
-    p = NaZet(p, zet);
-    partij.Geschiedenis.push_back(p);
+  ZetPdnOpBord(*pdn);
+}
+
+std::string Spel::Delen() {
+  const std::string tekst = SchrijfPdn(AlsPdn());
+  Zeg("De partij is gekopieerd. Je kan hem nu plakken of delen.");
+  return tekst;
+}
+
+bool Spel::MagGedeeldOpenen() {
+  if (!SpelBezig() && !bewaardWacht_) return true;
+  return venster_.Vraag("Stoppen met het huidig spel en de gedeelde partij openen ?",
+                        Pictogram::Vraag);
+}
+
+void Spel::OpenGedeeld(const std::string& tekst) {
+  const auto begin = tekst.find_first_not_of(" \t\r\n");
+  std::string reden;
+  std::optional<PdnPartij> pdn;
+  if (begin != std::string::npos && tekst.size() > begin + 1 &&
+      (tekst[begin] == 'W' || tekst[begin] == 'B') && tekst[begin + 1] == ':') {
+    // A position alone.
+    if (const auto p = LeesPdnFen(tekst, reden)) {
+      pdn.emplace();
+      pdn->Begin = *p;
+    }
+  } else {
+    pdn = LeesPdn(tekst, reden);
   }
-  partij.Positie = p;
-  partij.AantalBeurten = static_cast<std::int32_t>(pdn->Zetten.size());
-  ZetPartijOpBord(std::move(partij));
+  if (!pdn) {
+    venster_.Melding("Deze partij kan niet geopend worden: " + reden + ".", Pictogram::Uitroep);
+    return;
+  }
+  ZetPdnOpBord(*pdn);
 }
 
 }  // namespace velvik

@@ -144,6 +144,8 @@ void Spel::ToonModus() {
   venster_.ZetMenu(Menu::Opslaan, bestanden, false);
   venster_.ZetMenu(Menu::Openen, bestanden, false);
   venster_.ZetMenu(Menu::OpslaanPdn, bestanden, false);
+  venster_.ZetMenu(Menu::Delen, bestanden, false);
+  venster_.ZetMenu(Menu::Plakken, !lessen, false);
   venster_.ZetMenu(Menu::Spelers, spelersKiesbaar_ && !lessen, false);
   ToonZettenLijst();
 }

@@ -27,6 +27,7 @@
 #include "rules/zettenlijst.h"
 #include "sound/geluidjes.h"
 #include "store/instellingen.h"
+#include "store/pdn.h"
 #include "store/spelbestand.h"
 
 namespace velvik {
@@ -173,6 +174,14 @@ class Spel {
   void Openen(const std::filesystem::path& pad);
   // "Opslaan als PDN ...": the game from its first position, every move and its result.
   void OpslaanPdn(const std::filesystem::path& pad);
+  // "Delen": the game as PDN text, for the clipboard or a link; says that it is copied.
+  std::string Delen();
+  // Before a shared game or position is opened (pasted, or from a link): asks whether the game
+  // on the board, or the one kept for "Verder spelen", may go.
+  bool MagGedeeldOpenen();
+  // Opens a shared FEN position ("W:W21,22:B1,2") or PDN game; a text that is neither, or a
+  // move the rules refuse, is told and changes nothing.
+  void OpenGedeeld(const std::string& tekst);
 
   // --- the lessons of "Leer dammen" (game/lesmodus.h) ---
   // Reads the lessons' file, once at start; a file that is refused is told when the lessons
@@ -316,6 +325,9 @@ class Spel {
   std::uint64_t VakjesVan(int kant) const;
   // The first game of a PDN file on the board (game/pdnspel.cpp).
   void OpenenPdn(const std::filesystem::path& pad);
+  // The game on the board as PDN, and a PDN game put on the board.
+  PdnPartij AlsPdn() const;
+  void ZetPdnOpBord(const PdnPartij& pdn);
   // Puts a game on the board (Openen, VerderSpelen, playing on from a move looked back on) and
   // plays on; zin says how it came there.
   void ZetPartijOpBord(Partij partij, const std::string& zin = "Het spel is geopend. ");

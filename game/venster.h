@@ -60,6 +60,8 @@ enum class Menu {
   Tip,         // "Tip": a good move for the side to move
   Geluidjes,   // "Geluidjes aan / uit", with its check mark
   OpslaanPdn,  // "Opslaan als PDN ..."
+  Delen,
+  Plakken,
   Aantal
 };
 

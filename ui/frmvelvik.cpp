@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -744,6 +745,17 @@ void frmVelvik::VoerUit(Opdracht opdracht) {
                QStringLiteral("PDN-partij (*.pdn)")}))
         Stuur([this, &bestand] { spel_->Openen(*bestand); });
       break;
+    case Vervolg::Delen: {
+      std::string tekst;
+      Stuur([this, &tekst] { tekst = spel_->Delen(); });
+      if (!tekst.empty()) QApplication::clipboard()->setText(QString::fromStdString(tekst));
+      break;
+    }
+    case Vervolg::Plakken: {
+      const std::string tekst = QApplication::clipboard()->text().toStdString();
+      Stuur([this, &tekst] { spel_->OpenGedeeld(tekst); });
+      break;
+    }
     case Vervolg::OpslaanPdn:
       if (const auto bestand =
               KiesBestand(QStringLiteral("Een spel opslaan als PDN."), true,

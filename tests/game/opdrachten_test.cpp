@@ -235,6 +235,13 @@ TEST_F(VoerTest, ElkeOpdrachtDoetHaarEigenWerk) {
        }},
       {Opdracht::Opslaan, Vanuit::Spel, true, Onveranderd},
       {Opdracht::OpslaanPdn, Vanuit::Spel, true, Onveranderd},
+      {Opdracht::Delen, Vanuit::Spel, true, Onveranderd},
+      // Pasting asks first whether the game under way may go.
+      {Opdracht::Plakken, Vanuit::Spel, true,
+       [this] {
+         ASSERT_EQ(venster.vragen.size(), 1u);
+         EXPECT_EQ(venster.vragen[0], "Stoppen met het huidig spel en de gedeelde partij openen ?");
+       }},
       {Opdracht::Help, Vanuit::Spel, true, Onveranderd},
       {Opdracht::Spelregels, Vanuit::Spel, true, Onveranderd},
       {Opdracht::Over, Vanuit::Spel, true, Onveranderd},

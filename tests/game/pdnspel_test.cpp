@@ -134,5 +134,50 @@ TEST_F(PdnSpelTest, MeerPartijenKiezen) {
   EXPECT_EQ(spel->HuidigeStelling().Bord[48] & Kant1, Kant1);  // b4
 }
 
+// "Delen" gives the game as PDN text and says so; that text pasted into another window opens
+// the same game, and a FEN position pasted opens that position. A text that is neither is told
+// and changes nothing; a kept game waiting for "Verder spelen" is asked about first.
+TEST_F(PdnSpelTest, DelenEnPlakken) {
+  Begin();
+  Klik(33);
+  Klik(44);
+  const std::string tekst = spel->Delen();
+  EXPECT_EQ(venster.uitleg, "De partij is gekopieerd. Je kan hem nu plakken of delen.");
+  EXPECT_NE(tekst.find("[GameType \"26,W,8,8,A0,0\"]"), std::string::npos) << tekst;
+
+  NepVenster tweedeVenster;
+  Spel tweede(tweedeVenster, *muziek);
+  tweede.Load();
+  EXPECT_TRUE(tweede.MagGedeeldOpenen());
+  EXPECT_TRUE(tweedeVenster.vragen.empty());
+  tweede.OpenGedeeld(tekst);
+  EXPECT_TRUE(tweedeVenster.meldingen.empty());
+  EXPECT_EQ(PdnFen(tweede.HuidigeStelling()), PdnFen(spel->HuidigeStelling()));
+  EXPECT_EQ(tweede.AantalBeurten(), 2);
+
+  tweede.OpenGedeeld("  W:WK22,29:B4,12\n");
+  EXPECT_TRUE(tweedeVenster.meldingen.empty());
+  EXPECT_EQ(PdnFen(tweede.HuidigeStelling()), "W:WK22,29:B4,12");
+  EXPECT_EQ(tweede.AantalBeurten(), 0);
+
+  const Stelling voor = tweede.HuidigeStelling();
+  tweede.OpenGedeeld("W:W1:B20");
+  ASSERT_EQ(tweedeVenster.meldingen.size(), 1u);
+  EXPECT_EQ(tweedeVenster.meldingen[0],
+            "Deze partij kan niet geopend worden: in de stelling (FEN) staat een witte schijf op "
+            "b8, waar hij al dam zou zijn.");
+  tweede.OpenGedeeld("hallo");
+  ASSERT_EQ(tweedeVenster.meldingen.size(), 2u);
+  EXPECT_EQ(
+      tweedeVenster.meldingen[1],
+      "Deze partij kan niet geopend worden: zet 1 van wit (hallo): dat is geen zet die ik kan "
+      "lezen.");
+  EXPECT_EQ(tweede.HuidigeStelling(), voor);
+  tweedeVenster.antwoorden = {false};
+  EXPECT_FALSE(tweede.MagGedeeldOpenen());
+  EXPECT_EQ(tweedeVenster.vragen.back(),
+            "Stoppen met het huidig spel en de gedeelde partij openen ?");
+}
+
 }  // namespace
 }  // namespace velvik::test

@@ -150,6 +150,21 @@ const Opdrachten = {
       /* the game said why nothing was written */
     }
   },
+  async delen() {
+    const pad = '/tmp/delen/partij.pdn';
+    FS.mkdirTree('/tmp/delen');
+    await roep('velvik_delen', pad);
+    try {
+      const tekst = FS.readFile(pad, { encoding: 'utf8' });
+      FS.unlink(pad);
+      postMessage({ t: 'gedeeld', tekst });
+    } catch (e) {
+      /* nothing on the board to share */
+    }
+  },
+  async plakken({ tekst }) {
+    await roep('velvik_open_gedeeld', String(tekst));
+  },
   async openen({ naam, data }) {
     const pad = spelPad('openen', naam);
     schrijf(pad, new Uint8Array(data));

@@ -204,6 +204,8 @@ const Vervolg = {
   opslaan: () => kiesOpslaan(),
   openen: () => kiesOpenen(),
   opslaanpdn: () => kiesOpslaanPdn(),
+  delen: () => stuur('delen'),
+  plakken: () => plakKlembord(),
 };
 async function voerUit({ opdracht, vervolg }) {
   const verder = await stuur('roep', { naam: 'velvik_opdracht', args: [opdracht] });
@@ -537,6 +539,9 @@ const Berichten = {
   opslag({ bestanden }) {
     bewaarOpslag(bestanden);
   },
+  gedeeld({ tekst }) {
+    deelLink(tekst);
+  },
   download({ naam, data }) {
     const url = URL.createObjectURL(new Blob([data], { type: 'application/octet-stream' }));
     const a = document.createElement('a');
@@ -666,6 +671,47 @@ function kiesOpslaanPdn() {
     stuur('opslaan', { naam: schoon, pdn: true });
   });
 }
+
+// "Delen": a link to this page that carries the game (#pdn=...), on the clipboard; where the
+// browser does not allow that, the link stands in a box to copy by hand.
+function deelLink(tekst) {
+  const link = location.href.split('#')[0] + '#pdn=' + encodeURIComponent(tekst);
+  const toon = () => toonInvoer('Kopieer deze link :', 'Delen', link);
+  if (navigator.clipboard && window.isSecureContext)
+    navigator.clipboard.writeText(link).catch(toon);
+  else toon();
+}
+
+// "Plakken": a FEN position or a PDN game from the clipboard, or typed in where the browser
+// does not give it.
+async function plakKlembord() {
+  let tekst = '';
+  try {
+    tekst = await navigator.clipboard.readText();
+  } catch (e) {
+    tekst = await toonInvoer('Plak hier een partij (PDN) of een stelling (FEN) :', 'Plakken', '');
+  }
+  if (tekst.trim()) stuur('plakken', { tekst });
+}
+
+// A link that carries a position (#fen=...) or a game (#pdn=...) opens it once the game is
+// made, asking first when a game is under way or kept; the address then drops it, so that a
+// reload does not open it again.
+function openLink() {
+  const m = /^#(fen|pdn)=(.*)$/s.exec(location.hash);
+  if (!m) return;
+  let tekst;
+  try {
+    tekst = decodeURIComponent(m[2]);
+  } catch (e) {
+    return;
+  }
+  history.replaceState(null, '', location.pathname + location.search);
+  stuur('plakken', { tekst });
+}
+addEventListener('hashchange', () => {
+  if (werker) openLink();
+});
 
 async function kiesOpenen() {
   const d = $('openen');
@@ -879,6 +925,7 @@ function start() {
   const { bestanden, kapot } = leesOpslag();
   stuur('begin', { bestanden }).then(() => {
     if (kapot) toonInfo(OpslagKapotTekst);
+    openLink();
   });
   setTimeout(() => {
     toonScherm('spel');

@@ -340,6 +340,9 @@ test('the board names its squares as side 1 sees them, and the menu and informat
     '-',
     'Een spel ... Opslaan',
     'Een spel ... Openen',
+    'Opslaan als PDN ...',
+    'Delen',
+    'Plakken',
     '-',
     'Muziek aan / uit',
     'Geluidjes aan / uit*',
@@ -651,6 +654,34 @@ test('a game saved as PDN downloads as a .pdn file the desktop reads, and a PDN 
   await rust();
   assert.equal(await beeld('h6'), 1);
   assert.equal(await beeld('g3'), 0);
+});
+
+test('a link with a position or a game opens it, asking first, and leaves the address', async () => {
+  const open = (tekst, soort) =>
+    page.evaluate(
+      (t, s) => {
+        location.hash = '#' + s + '=' + encodeURIComponent(t);
+      },
+      tekst,
+      soort,
+    );
+  await open('W:WK22,29:B4,12', 'fen');
+  assert.match(await antwoord('Ja'), /Stoppen met het huidig spel en de gedeelde partij openen/);
+  await rust();
+  assert.deepEqual(await stukken(), { c3: 2, a1: 1, h8: 3, h6: 3 });
+  assert.equal(await page.evaluate(() => location.hash), '');
+  await open('[FEN "W:Wc3:Bd4,b6"]\n1. c3xe5 *', 'pdn');
+  await antwoord('Ja');
+  await rust();
+  assert.equal(await beeld('e5'), 1);
+  assert.equal(await beeld('d4'), 0);
+  // A position the rules cannot hold is told, and the board stays.
+  const voor = await stukken();
+  await open('W:W1:B20', 'fen');
+  await antwoord('Ja');
+  assert.match(await antwoord('OK'), /kan niet geopend worden: .*dam zou zijn/);
+  await rust();
+  assert.deepEqual(await stukken(), voor);
 });
 
 test('the settings and the game in progress are kept over a reload', async () => {

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -255,6 +256,14 @@ EMSCRIPTEN_KEEPALIVE void velvik_omdraaien(int aan) { S().KlikOmdraaien(aan != 0
 EMSCRIPTEN_KEEPALIVE void velvik_opslaan(const char* pad) { S().Opslaan(pad); }
 EMSCRIPTEN_KEEPALIVE void velvik_openen(const char* pad) { S().Openen(pad); }
 EMSCRIPTEN_KEEPALIVE void velvik_opslaan_pdn(const char* pad) { S().OpslaanPdn(pad); }
+// "Delen": the game's PDN text into the file at pad, for the page's link.
+EMSCRIPTEN_KEEPALIVE void velvik_delen(const char* pad) {
+  std::ofstream(pad, std::ios::binary) << S().Delen();
+}
+// A shared position or game (pasted, or from the page's address), asked about first.
+EMSCRIPTEN_KEEPALIVE void velvik_open_gedeeld(const char* tekst) {
+  if (S().MagGedeeldOpenen()) S().OpenGedeeld(tekst);
+}
 // After every command: a page can be closed at any moment, so the game is kept as the desktop
 // keeps it when its window closes (during the lessons the game waiting for them).
 EMSCRIPTEN_KEEPALIVE void velvik_na_opdracht() {
