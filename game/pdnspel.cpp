@@ -128,10 +128,14 @@ bool Spel::MagGedeeldOpenen() {
 
 void Spel::OpenGedeeld(const std::string& tekst) {
   const auto begin = tekst.find_first_not_of(" \t\r\n");
+  if (begin == std::string::npos) {
+    venster_.Melding("Er staat geen partij of stelling klaar om te openen.", Pictogram::Uitroep);
+    return;
+  }
   std::string reden;
   std::optional<PdnPartij> pdn;
-  if (begin != std::string::npos && tekst.size() > begin + 1 &&
-      (tekst[begin] == 'W' || tekst[begin] == 'B') && tekst[begin + 1] == ':') {
+  if (tekst.size() > begin + 1 && (tekst[begin] == 'W' || tekst[begin] == 'B') &&
+      tekst[begin + 1] == ':') {
     // A position alone.
     if (const auto p = LeesPdnFen(tekst, reden)) {
       pdn.emplace();

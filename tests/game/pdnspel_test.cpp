@@ -172,6 +172,9 @@ TEST_F(PdnSpelTest, DelenEnPlakken) {
       tweedeVenster.meldingen[1],
       "Deze partij kan niet geopend worden: zet 1 van wit (hallo): dat is geen zet die ik kan "
       "lezen.");
+  tweede.OpenGedeeld(" \n");
+  ASSERT_EQ(tweedeVenster.meldingen.size(), 3u);
+  EXPECT_EQ(tweedeVenster.meldingen[2], "Er staat geen partij of stelling klaar om te openen.");
   EXPECT_EQ(tweede.HuidigeStelling(), voor);
   tweedeVenster.antwoorden = {false};
   EXPECT_FALSE(tweede.MagGedeeldOpenen());
