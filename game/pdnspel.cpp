@@ -59,7 +59,10 @@ PdnPartij Spel::AlsPdn() const {
     return pdn;
   }
   pdn.Begin = partij_.Geschiedenis.front();
-  pdn.Zetten = ZettenVan(partij_.Geschiedenis);
+  // The moves kept beside the positions; found from the positions where they are not all kept.
+  pdn.Zetten = partij_.Zetten.size() + 1 == partij_.Geschiedenis.size()
+                   ? partij_.Zetten
+                   : ZettenVan(partij_.Geschiedenis);
   Stelling eind = pdn.Begin;
   for (const Zet& zet : pdn.Zetten) eind = NaZet(eind, zet);
   ZettenLijst lijst;
@@ -82,6 +85,7 @@ void Spel::ZetPdnOpBord(const PdnPartij& pdn) {
     p = NaZet(p, zet);
     partij.Geschiedenis.push_back(p);
   }
+  partij.Zetten = pdn.Zetten;
   partij.Positie = p;
   partij.AantalBeurten = static_cast<std::int32_t>(pdn.Zetten.size());
   // A game opened instead of the kept one: "Verder spelen" no longer waits beside it.

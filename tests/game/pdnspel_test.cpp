@@ -59,6 +59,9 @@ TEST_F(PdnSpelTest, OpslaanEnOpenen) {
                          std::begin(tweede.HuidigeStelling().Bord)));
   EXPECT_EQ(tweede.AantalBeurten(), 4);
   ASSERT_EQ(tweede.Geschiedenis().size(), 5u);
+  // The moves panel lists the game's moves.
+  EXPECT_EQ(tweede.HuidigePartij().Zetten, pdn->Zetten);
+  EXPECT_EQ(tweede.HuidigePartij().Zetten, spel->HuidigePartij().Zetten);
   tweede.Ongedaan();
   EXPECT_EQ(tweede.Geschiedenis().size(), 3u);
 
