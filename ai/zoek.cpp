@@ -68,6 +68,8 @@ int Zoeker::Knoop(Stelling& p, const BordSets& sets, int soort, int niveau, int 
   const std::uint64_t mijn = sets.Kant[kant], zijn = sets.Kant[3 - kant];
   const std::uint64_t verreRij = bordsets::VerreRij[kant];
   const int teken = kant == 1 ? 1 : -1;
+  // Whether a child with only plain moves is a leaf: the same for every child.
+  const bool bladeren = niveau + 1 >= diepte && niveau + 1 < MaxNiveau;
   Stelling kind;
   for (int i = p.EersteZet;; ++i) {
     // A listed move, or a walked one from van to naar.
@@ -86,6 +88,7 @@ int Zoeker::Knoop(Stelling& p, const BordSets& sets, int soort, int niveau, int 
     if (beste >= beta) break;
     if (beste > alfa) alfa = beste;
     int g;
+    bool blad = false;  // a leaf scored here: its row of the table holds no line
     if (VasteSoort == 0 && laatste == 1) {
       // A root with a single legal move: nothing to choose, so no deeper look. It scores the
       // position as it stands.
@@ -105,10 +108,11 @@ int Zoeker::Knoop(Stelling& p, const BordSets& sets, int soort, int niveau, int 
           bordsets::Speel(mijn, zijn, sets.Dames, van, naar, geslagen, waarde, verreRij);
       const int materiaal = p.Materiaal + teken * na.winst;
       const int kindSoort = bordsets::Soort(na.tegen, na.eigen, na.dames, 3 - kant);
-      if (niveau + 1 >= diepte && niveau + 1 < MaxNiveau && kindSoort == AlleenGewoon) {
+      if (bladeren && kindSoort == AlleenGewoon) {
         // A leaf, most children of all: counted and scored here, doing what its own call
         // would do (its first step included: where the previous line ends, following stops).
         ++Knopen;
+        blad = true;
         if (lijst.VolgtHoofdVariant() && hv[0][niveau + 1].Leeg()) lijst.VolgHoofdVariant(false);
         hv[niveau + 1][niveau + 1].Wis();
         // Minus the child's evaluation: the material from this side's view.
@@ -137,12 +141,16 @@ int Zoeker::Knoop(Stelling& p, const BordSets& sets, int soort, int niveau, int 
       beste = g;
       auto& rij = hv[niveau];
       const auto& kindRij = hv[niveau + 1];
-      for (int k = niveau + 1; k < MaxNiveau; ++k) {
-        if (kindRij[k].Leeg()) {
-          rij[k].Wis();
-          break;
+      if (blad) {
+        rij[niveau + 1].Wis();
+      } else {
+        for (int k = niveau + 1; k < MaxNiveau; ++k) {
+          if (kindRij[k].Leeg()) {
+            rij[k].Wis();
+            break;
+          }
+          rij[k] = kindRij[k];
         }
-        rij[k] = kindRij[k];
       }
       // A listed move is read again by index: the child's generations may have grown the list.
       if (VasteSoort == MoetSlaan || zet)

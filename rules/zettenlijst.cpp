@@ -12,6 +12,7 @@ void ZettenLijst::Groei(int i) {
   std::size_t nieuw = lijst_.size();
   while (static_cast<int>(nieuw) <= i) nieuw *= 2;
   lijst_.resize(nieuw);
+  grootte_ = static_cast<std::int32_t>(nieuw);
 }
 
 namespace {
@@ -114,7 +115,7 @@ void ZettenLijst::GenereerAllePlaatsen(const Stelling& p, const BordSets& sets, 
     langsteZet_ = AlleenGewoon;
     zetTeller_[0] = zetTeller_[1];
   }
-  if (zetTeller_[0] + 160 >= static_cast<int>(lijst_.size())) Groei(zetTeller_[0] + 160);
+  if (zetTeller_[0] + 160 >= grootte_) Groei(zetTeller_[0] + 160);
   Zet* uit = lijst_.data() + zetTeller_[0] + 1;
   uit = volgHoofdVariant_ != 0 ? GewoneZetten<true>(p, sets, (*this)(p.EersteZet), uit)
                                : GewoneZetten<false>(p, sets, Zet{}, uit);
@@ -124,7 +125,8 @@ void ZettenLijst::GenereerAllePlaatsen(const Stelling& p, const BordSets& sets, 
 // The jumps of the men when every capture is a single jump (sprong as Sprongen leaves it), in
 // the order SlagenSets offers them: the men by piece number, each man's jumps in direction
 // order. All have the same length, so the maximum-capture rule is applied once.
-void ZettenLijst::EnkeleSprongen(const Stelling& p, const std::uint64_t sprong[5]) {
+[[gnu::always_inline]] inline void ZettenLijst::EnkeleSprongen(const Stelling& p,
+                                                               const std::uint64_t sprong[5]) {
   if (langsteZet_ > MoetSlaan) return;
   const std::uint64_t van1 = Terug<1>(Terug<1>(sprong[1])), van2 = Terug<2>(Terug<2>(sprong[2]));
   const std::uint64_t van3 = Terug<3>(Terug<3>(sprong[3])), van4 = Terug<4>(Terug<4>(sprong[4]));
@@ -135,7 +137,7 @@ void ZettenLijst::EnkeleSprongen(const Stelling& p, const std::uint64_t sprong[5
     zetTeller_[0] = zetTeller_[1];
   }
   // At most four jumps for each of twelve men.
-  if (zetTeller_[0] + 48 >= static_cast<int>(lijst_.size())) Groei(zetTeller_[0] + 48);
+  if (zetTeller_[0] + 48 >= grootte_) Groei(zetTeller_[0] + 48);
   // Each jump is written, and kept unless it is the principal-variation move already in front.
   static const Zet geen;
   const std::uint32_t hoofdZet = (volgHoofdVariant_ != 0 ? (*this)(p.EersteZet) : geen).Kop();

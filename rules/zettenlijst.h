@@ -93,21 +93,21 @@ class ZettenLijst {
   // Room for the windows of a whole search path; the list grows if a position ever needs more.
   static constexpr int BeginCapaciteit = 7488;
 
-  ZettenLijst() : lijst_(BeginCapaciteit + 1) {}
+  ZettenLijst() : lijst_(BeginCapaciteit + 1), grootte_(BeginCapaciteit + 1) {}
 
   // Entry i, 1-based. An index the list has never reached reads as an empty string.
   const Zet& operator()(int i) const {
     static const Zet leeg;
-    return i >= 0 && i < static_cast<int>(lijst_.size()) ? lijst_[i] : leeg;
+    return i >= 0 && i < grootte_ ? lijst_[i] : leeg;
   }
   // Entry i of a window the list already holds, unchecked (the search's inner loop).
   const Zet& Bij(int i) const { return lijst_[i]; }
   // Entry i for writing; the list grows to hold it.
   Zet& Plaats(int i) {
-    if (i >= static_cast<int>(lijst_.size())) Groei(i);
+    if (i >= grootte_) Groei(i);
     return lijst_[i];
   }
-  int Capaciteit() const { return static_cast<int>(lijst_.size()) - 1; }
+  int Capaciteit() const { return grootte_ - 1; }
 
   // The last entry written: after a generation for the board, the number of moves.
   int Laatste() const { return zetTeller_[0]; }
@@ -162,6 +162,7 @@ class ZettenLijst {
   void SlagenSets(const Stelling& p, int b, std::uint64_t bezet, std::uint64_t tegen,
                   int verbodenRichting, Zet& zet);
   std::vector<Zet> lijst_;
+  std::int32_t grootte_;  // lijst_.size(), kept beside it for the checks in the generation
   std::int32_t zetTeller_[2] = {0, 0};  // the last entry written; the generation's base
   std::int32_t langsteZet_ = 1;
   std::int32_t volgHoofdVariant_ = 0;  // 0 or 1: it is added to an index
