@@ -178,6 +178,8 @@ void Spel::ToonScore2() {
 }
 
 void Spel::Starten() {
+  // A kept game is dropped only when the player says so.
+  if (bewaardWacht_ && !venster_.Vraag(VraagNieuwSpelBijBewaard, Pictogram::Vraag)) return;
   // A new game: the kept one is not wanted any more (one that cannot go is tried again, and
   // told, when the command is done).
   if (WisBewaardSpel() == 0)

@@ -95,6 +95,9 @@ enum class Toets {
   ZetTerug,
   ZetVooruit
 };
+// The question "Spel starten" asks while a kept game waits for "Verder spelen".
+inline constexpr const char* VraagNieuwSpelBijBewaard =
+    "Je hebt nog een spel dat niet af is. Wil je een nieuw spel beginnen? Dan is dat spel weg.";
 // Where a key that moves the focus square takes it from screen square `vakje`: the nearest dark
 // square that way, or -1 at the board's edge.
 int DonkerVakjeNaar(int vakje, Toets toets);

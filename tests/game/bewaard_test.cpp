@@ -97,7 +97,8 @@ TEST_F(BewaardTest, ComputerZetNaVerderSpelen) {
   EXPECT_EQ(tweede.spel.AantalBeurten(), 1);
 }
 
-// "Spel starten" starts a new game as always and removes the kept one; a game with nothing
+// "Spel starten" asks before it drops a kept game, then starts a new game as always and removes
+// the kept one; a game with nothing
 // in it (a fresh board, no moves, no wins) is not kept, and closing before the first game
 // leaves a kept game for another time.
 TEST_F(BewaardTest, SpelStartenGooitWeg) {
@@ -111,7 +112,17 @@ TEST_F(BewaardTest, SpelStartenGooitWeg) {
     tweede.spel.Load();
     tweede.spel.BewaarVoorLater();  // closed again without playing
     EXPECT_TRUE(Bestaat());
+    // "Spel starten" asks first; "Nee" keeps the kept game and its button.
+    tweede.venster.antwoorden = {false};
     tweede.spel.Starten();
+    EXPECT_EQ(tweede.venster.vragen, std::vector<std::string>{VraagNieuwSpelBijBewaard});
+    EXPECT_EQ(tweede.venster.pictogrammen.back(), Pictogram::Vraag);
+    EXPECT_TRUE(Bestaat());
+    EXPECT_TRUE(tweede.venster.knoppen[Knop::Verder].zichtbaar);
+    EXPECT_FALSE(tweede.spel.SpelBezig());
+    tweede.venster.antwoorden = {true};
+    tweede.spel.Starten();
+    EXPECT_EQ(tweede.venster.vragen.size(), 2u);
     EXPECT_FALSE(Bestaat());
     EXPECT_FALSE(tweede.venster.knoppen[Knop::Verder].zichtbaar);
     EXPECT_EQ(tweede.spel.AantalBeurten(), 0);

@@ -76,6 +76,8 @@ export function serveer(map, poort, host = '127.0.0.1') {
       if (pad.endsWith('/')) pad += 'index.html';
       const bestand = normalize(join(wortel, pad));
       if (bestand !== wortel && !bestand.startsWith(wortel + sep)) throw new Error('outside');
+      const ms = server.vertraagd.get(pad);
+      if (ms) await new Promise((klaar) => setTimeout(klaar, ms));
       const vervanger = server.vervangen.get(pad);
       if (vervanger) {
         antwoord.writeHead(200, {
@@ -135,6 +137,7 @@ export function serveer(map, poort, host = '127.0.0.1') {
   server.gevraagd = []; // the paths asked for, in order
   server.verslag = []; // each answer: its path, status, coding and bytes on the wire
   server.vervangen = new Map(); // path -> contents sent in its place (the tests' new version)
+  server.vertraagd = new Map(); // path -> milliseconds its answer waits (a slow connection)
   return new Promise((klaar) => server.listen(poort, host, () => klaar(server)));
 }
 

@@ -166,9 +166,11 @@ function zetFocus(i, focus = true) {
   if (focus) vakjes[i].focus();
 }
 
-// The keys of keyboard play, by the game's names for them: the arrows move the focus square,
-// Enter and Space click it, Escape lets go, Backspace is "1 zet terug"; minus and plus step back
-// and on through the game's moves (Escape then goes back to the game).
+// The keys of keyboard play, by the game's names for them: the arrows move the focus square to
+// the nearest dark square that way, Home, Page Up, End and Page Down one square diagonally (the
+// number pad's 7, 9, 1 and 3), Enter and Space click it, Escape lets go, Backspace is "1 zet
+// terug"; minus and plus step back and on through the game's moves (Escape then goes back to the
+// game).
 const Toetsen = {
   ArrowLeft: 'Links',
   ArrowRight: 'Rechts',
@@ -181,6 +183,10 @@ const Toetsen = {
   '-': 'ZetTerug',
   '+': 'ZetVooruit',
   '=': 'ZetVooruit',
+  Home: 'LinksOmhoog',
+  PageUp: 'RechtsOmhoog',
+  End: 'LinksOmlaag',
+  PageDown: 'RechtsOmlaag',
 };
 function toetsOpBord(e) {
   const toets = Toetsen[e.key];
@@ -192,6 +198,19 @@ function toetsOpBord(e) {
   }
   stuur('roep', { naam: 'velvik_toets', args: [Beschrijving.toetsen.indexOf(toets)] });
 }
+
+// Texts that say where something stands follow the layout: upright the panel is below the
+// board, not to its right.
+const Rechtop = matchMedia('(max-aspect-ratio: 1/1)');
+const Plekken = [[' rechts staat', ' onder het bord staat']];
+function opDezePlek(tekst) {
+  if (!Rechtop.matches) return tekst;
+  return Plekken.reduce((t, [rechts, onder]) => t.replaceAll(rechts, onder), tekst);
+}
+Rechtop.addEventListener('change', () => {
+  for (const el of document.querySelectorAll('[data-tekst]'))
+    el.textContent = opDezePlek(el.dataset.tekst);
+});
 
 // --- the menu and the buttons ---
 // A command goes to the game; what the page does itself after it (a side screen, a file), by
@@ -235,7 +254,8 @@ function maakMenu(regels) {
     }
     const knop = document.createElement('button');
     knop.type = 'button';
-    knop.setAttribute('role', 'menuitem');
+    // An item with a check mark is a menuitemcheckbox: a plain menuitem has no checked state.
+    knop.setAttribute('role', regel.vinkje !== undefined ? 'menuitemcheckbox' : 'menuitem');
     knop.id = regel.naam;
     knop.textContent = regel.tekst;
     menuItems.set(regel.naam, knop);
@@ -290,7 +310,7 @@ function openMenu() {
   if (bezig) return;
   $('menu').hidden = false;
   $('menuknop').setAttribute('aria-expanded', 'true');
-  $('menu').querySelector('[role=menuitem]').focus();
+  $('menu').querySelector('[role^=menuitem]').focus();
 }
 function sluitMenu() {
   $('menu').hidden = true;
@@ -305,7 +325,7 @@ function toetsInMenu(e) {
     return;
   }
   if (e.key !== 'ArrowDown' && e.key !== 'ArrowUp') return;
-  const items = [...$('menu').querySelectorAll('[role=menuitem]')].filter(
+  const items = [...$('menu').querySelectorAll('[role^=menuitem]')].filter(
     (el) => el.offsetParent !== null,
   );
   const nu = items.indexOf(document.activeElement);
@@ -348,7 +368,8 @@ function beweeg(naam, waarde) {
 }
 
 function toonInfo(tekst) {
-  $('lblInfo').textContent = tekst;
+  $('lblInfo').dataset.tekst = tekst;
+  $('lblInfo').textContent = opDezePlek(tekst);
 }
 
 // The explanation line: why a click was refused, what the tip shows, a kind word. Its text is
@@ -455,7 +476,9 @@ const Berichten = {
   },
   tekst({ id, tekst }) {
     const el = $(id);
-    if (el) el.textContent = tekst;
+    if (!el) return;
+    el.dataset.tekst = tekst;
+    el.textContent = opDezePlek(tekst);
   },
   zichtbaar({ id, aan }) {
     const el = $(id);
@@ -905,12 +928,45 @@ function maakLeeg() {
   if (Beschrijving) {
     for (let i = 0; i < 64; ++i) vakjes[i].classList.remove(...Beschrijving.markeringen);
     for (const id of Beschrijving.labels)
-      if ($(id)) $(id).textContent = id === 'lblAantalBeurten' ? '000' : '';
+      if ($(id)) {
+        $(id).textContent = id === 'lblAantalBeurten' ? '000' : '';
+        delete $(id).dataset.tekst;
+      }
     for (const { naam } of Beschrijving.knoppen) if (naam !== 'cmdStarten') $(naam).hidden = true;
   }
-  $('cmdStarten').disabled = true; // until the game is loaded
+  // Until the game is loaded the page says so, and a tap on "Spel starten" is held and carried
+  // out once it is (the button's own text comes with the game).
+  laden(true);
   zetUitleg('', 0);
   for (const d of document.querySelectorAll('dialog[open]')) d.close();
+}
+
+// While the game loads: "Spel starten" stands, marked as not yet usable, with a line that says
+// Velvik is loading; a tap on it then is held (the line says so) and carried out when the game
+// is there.
+const LadenTekst = 'Velvik wordt geladen …';
+const VastgehoudenTekst = 'Even geduld: het spel begint zodra Velvik er is.';
+let vastgehouden = false;
+function laden(aan) {
+  const knop = $('cmdStarten');
+  document.body.classList.toggle('laden', aan);
+  $('laden').hidden = !aan;
+  if (aan) {
+    vastgehouden = false;
+    $('laden').textContent = LadenTekst;
+    knop.setAttribute('aria-disabled', 'true');
+    if (!knop.textContent) knop.textContent = '…';
+    return;
+  }
+  knop.removeAttribute('aria-disabled');
+  if (vastgehouden && !knop.hidden && !knop.disabled) knop.click();
+  vastgehouden = false;
+}
+function tikTijdensLaden(e) {
+  if (!document.body.classList.contains('laden')) return;
+  e.stopImmediatePropagation();
+  vastgehouden = true;
+  $('laden').textContent = VastgehoudenTekst;
 }
 
 function start() {
@@ -926,6 +982,7 @@ function start() {
   stuur('begin', { bestanden }).then(() => {
     if (kapot) toonInfo(OpslagKapotTekst);
     openLink();
+    laden(false);
   });
   setTimeout(() => {
     toonScherm('spel');
@@ -998,6 +1055,7 @@ if (tabbladen)
 
 function verbind() {
   maakBord();
+  $('cmdStarten').addEventListener('click', tikTijdensLaden, { capture: true });
   $('menuknop').addEventListener('click', () => ($('menu').hidden ? openMenu() : sluitMenu()));
   $('menu').addEventListener('keydown', toetsInMenu);
   document.addEventListener('click', (e) => {
@@ -1012,8 +1070,6 @@ function verbind() {
     if (e.pointerType === 'mouse' && e.target === $('paneel') && Beschrijving)
       beweeg('velvik_beweeg_over', Beschrijving.achtergrond);
   });
-  if ('serviceWorker' in navigator && location.protocol !== 'file:')
-    navigator.serviceWorker.register('sw.js').catch(() => {});
   if (navigator.locks) speelHier();
   else start();
 }

@@ -132,7 +132,7 @@ async function kiesMenu(...pad) {
   await page.click('#menuknop');
   for (const tekst of pad) {
     const item = await page.waitForSelector(
-      `::-p-xpath(//*[@role="menuitem"][normalize-space(.)="${tekst}"])`,
+      `::-p-xpath(//*[starts-with(@role,"menuitem")][normalize-space(.)="${tekst}"])`,
       { visible: true },
     );
     const open = await item.evaluate((el) => el.getAttribute('aria-expanded'));
@@ -140,8 +140,9 @@ async function kiesMenu(...pad) {
   }
 }
 async function vinkje(tekst) {
-  return page.$eval(`::-p-xpath(//*[@role="menuitem"][normalize-space(.)="${tekst}"])`, (el) =>
-    el.getAttribute('aria-checked'),
+  return page.$eval(
+    `::-p-xpath(//*[starts-with(@role,"menuitem")][normalize-space(.)="${tekst}"])`,
+    (el) => el.getAttribute('aria-checked'),
   );
 }
 
@@ -168,9 +169,20 @@ async function toegankelijk(staat) {
 }
 
 async function startSpel() {
-  await page.waitForSelector('#cmdStarten:not([disabled])', { visible: true, timeout: 30000 });
+  await page.waitForSelector('#cmdStarten:not([disabled]):not([aria-disabled])', {
+    visible: true,
+    timeout: 30000,
+  });
   await rust();
   await page.click('#cmdStarten');
+  // With a kept game waiting, "Spel starten" asks first.
+  await page.waitForFunction(
+    () =>
+      !document.body.classList.contains('bezig') || document.querySelector('dialog#melding[open]'),
+    { polling: 50 },
+  );
+  if (await page.$('dialog#melding[open]'))
+    assert.match(await antwoord('Ja'), /nog een spel dat niet af is/);
   await rust();
   await page.waitForFunction(() => document.querySelectorAll('[data-beeld="1"]').length === 12);
 }
@@ -200,7 +212,10 @@ test('the start position shows after a tap and at most 700,000 bytes, compressed
   await page.goto(adres);
   await page.waitForSelector('#intro:not([hidden])');
   await toegankelijk('the intro');
-  await page.waitForSelector('#cmdStarten:not([disabled])', { visible: true, timeout: 30000 });
+  await page.waitForSelector('#cmdStarten:not([disabled]):not([aria-disabled])', {
+    visible: true,
+    timeout: 30000,
+  });
   assert.equal(
     await page.$eval('#cmdStarten', (el) => el.tagName + ':' + el.textContent),
     'BUTTON:Spel starten',
@@ -351,7 +366,10 @@ test('the board names its squares as side 1 sees them, and the menu and informat
     '-',
     'Stoppen',
   ]);
-  assert.equal(await page.$eval('#mnuSpeler1', (el) => el.getAttribute('role')), 'menuitem');
+  assert.equal(
+    await page.$eval('#mnuSpeler1', (el) => el.getAttribute('role')),
+    'menuitemcheckbox',
+  );
   assert.equal(
     await page.$eval('[data-veld="a1"]', (el) => el.getAttribute('aria-label')),
     'a1: witte schijf',
@@ -510,10 +528,14 @@ test('the tip marks a move with its own marks without playing it', async () => {
   await rust();
 });
 
-test('axe-core finds nothing critical or serious in the game, the dialogs, the side screens and the lessons', async () => {
+test('axe-core finds nothing critical or serious in the game, the menu, the dialogs, the side screens and the lessons', async () => {
   await page.click('#cmdTip');
   await rust();
   await toegankelijk('the game with the tip shown');
+  await kiesMenu('Instellingen aanpassen', 'Bedenktijd van computer');
+  await page.focus('#mnuMakkelijk2');
+  await toegankelijk('the open menu');
+  await page.keyboard.press('Escape');
   await kiesMenu('Een spel ... Opslaan');
   await page.waitForSelector('dialog#invoer[open]');
   await toegankelijk('the dialog that asks a name');
@@ -581,6 +603,11 @@ test('a move by keyboard: the arrows move the focus over the dark squares, Enter
   );
   // Up from a dark square: the dark square above it in the same pair of columns.
   await druk('ArrowUp');
+  assert.equal(await page.evaluate(() => document.activeElement.dataset.veld), 'b4');
+  // End and Page Up: one square diagonally, down to the left and up to the right.
+  await druk('End');
+  assert.equal(await page.evaluate(() => document.activeElement.dataset.veld), 'a3');
+  await druk('PageUp');
   assert.equal(await page.evaluate(() => document.activeElement.dataset.veld), 'b4');
   await druk('Enter');
   assert.equal(await beeld('b4'), 1);
@@ -693,15 +720,35 @@ test('the settings and the game in progress are kept over a reload', async () =>
   assert.equal(await vinkje('Geluidjes aan / uit'), 'false');
   const bord = await stukken();
   await page.reload();
-  await page.waitForSelector('#cmdStarten:not([disabled])', { visible: true, timeout: 30000 });
+  await page.waitForSelector('#cmdStarten:not([disabled]):not([aria-disabled])', {
+    visible: true,
+    timeout: 30000,
+  });
   await rust();
   assert.equal(await vinkje('Snel'), 'true');
   assert.equal(await vinkje('Normaal'), 'false');
   assert.equal(await vinkje('Heel makkelijk'), 'true');
   assert.equal(await vinkje('Geluidjes aan / uit'), 'false');
+  // "Verder spelen" is the button that stands out, before "Spel starten".
+  await page.waitForSelector('#cmdVerder:not([hidden])', { visible: true });
+  const plek = (el) => {
+    const r = el.getBoundingClientRect();
+    return { voor: r.top * 10000 + r.left, kleur: getComputedStyle(el).backgroundColor };
+  };
+  const verder = await page.$eval('#cmdVerder', plek);
+  const starten = await page.$eval('#cmdStarten', plek);
+  assert.ok(verder.voor < starten.voor, '"Verder spelen" does not come first');
+  assert.notEqual(verder.kleur, starten.kleur);
+  // "Spel starten" asks first, in the page's own dialog; "Nee" keeps the game and the page as
+  // they were.
+  const wachtend = await stukken();
+  await page.click('#cmdStarten');
+  assert.match(await antwoord('Nee'), /nog een spel dat niet af is/);
+  await rust();
+  assert.deepEqual(await stukken(), wachtend);
+  assert.ok(await page.$eval('#cmdVerder', (el) => !el.hidden && el.offsetParent !== null));
   // "Verder spelen" brings the game back as it stood, and keeps it: a reload straight after
   // still offers it.
-  await page.waitForSelector('#cmdVerder:not([hidden])', { visible: true });
   await page.click('#cmdVerder');
   await rust();
   assert.deepEqual(await stukken(), bord);
@@ -740,7 +787,10 @@ test('the lessons: a wrong move is explained and put back, a right one praised, 
   assert.equal(await page.$eval('#lessen', (el) => el.hidden), true);
   assert.deepEqual(await stukken(), bordVoor, 'the game is not back as it was');
   await page.reload();
-  await page.waitForSelector('#cmdStarten:not([disabled])', { visible: true, timeout: 30000 });
+  await page.waitForSelector('#cmdStarten:not([disabled]):not([aria-disabled])', {
+    visible: true,
+    timeout: 30000,
+  });
   await kiesMenu('Leer dammen');
   await rust();
   assert.match(await page.$eval('#lblLesTitel', (el) => el.textContent), /Slaan/);
@@ -923,7 +973,10 @@ test('one tab plays at a time: a second tab offers to play there, and the first 
   }
   // With the second tab gone, the first plays again.
   await page.click(Knop);
-  await page.waitForSelector('#cmdStarten:not([disabled])', { visible: true, timeout: 30000 });
+  await page.waitForSelector('#cmdStarten:not([disabled]):not([aria-disabled])', {
+    visible: true,
+    timeout: 30000,
+  });
   await rust();
 });
 
@@ -1066,9 +1119,12 @@ test('board first at every size: the page does not scroll, everything needed in 
       'Instellingen aanpassen',
       'Bedenktijd van computer',
     ])
-      await page.$eval(`::-p-xpath(//*[@role="menuitem"][normalize-space(.)="${item}"])`, (el) => {
-        if (el.getAttribute('aria-expanded') !== 'true') el.click();
-      });
+      await page.$eval(
+        `::-p-xpath(//*[starts-with(@role,"menuitem")][normalize-space(.)="${item}"])`,
+        (el) => {
+          if (el.getAttribute('aria-expanded') !== 'true') el.click();
+        },
+      );
     await foto(`menu-${maat}`);
     assert.deepEqual(await schermFouten(['#menu'], klein, false), [], `the menu at ${maat}`);
     await page.keyboard.press('Escape');
@@ -1094,6 +1150,13 @@ test('board first at every size: the page does not scroll, everything needed in 
     await foto(`les-${maat}`);
     const nodig = ['#bord', '#menuknop', '#lessen h2', '#lessen p', '#lessen button'];
     assert.deepEqual(await schermFouten(nodig, klein, true), [], `in a lesson at ${maat}`);
+    // "Doe wat er rechts staat" where the lesson stands to the right, below the board upright.
+    const [breed, hoog] = maat.split('x').map(Number);
+    assert.match(
+      await page.$eval('#lblInfo', (el) => el.textContent),
+      breed > hoog ? /Doe wat er rechts staat/ : /Doe wat er onder het bord staat/,
+      maat,
+    );
   });
   await page.click('#cmdLesStoppen');
   await rust();
@@ -1153,7 +1216,38 @@ test('the side screens show their texts and come back to the game', async () => 
   await page.waitForSelector('#einde:not([hidden])');
   await toegankelijk('the closing screen');
   await page.waitForSelector('#intro:not([hidden])', { timeout: 10000 });
-  await page.waitForSelector('#cmdStarten:not([disabled])', { visible: true, timeout: 30000 });
+  await page.waitForSelector('#cmdStarten:not([disabled]):not([aria-disabled])', {
+    visible: true,
+    timeout: 30000,
+  });
+});
+
+test('while the game loads the page says so, and a tap on "Spel starten" then is held and carried out', async () => {
+  // A first visit over a slow connection: a fresh profile, the module taking six seconds.
+  const context = await browser.createBrowserContext();
+  const traag = await context.newPage();
+  await traag.setViewport({ width: 390, height: 844, hasTouch: true });
+  server.vertraagd.set('/velvik-spel.wasm', 6000);
+  try {
+    await traag.goto(adres);
+    await traag.waitForSelector('#spel:not([hidden])', { timeout: 10000 });
+    const laden = () => traag.$eval('#laden', (el) => (el.hidden ? '' : el.textContent));
+    assert.match(await laden(), /wordt geladen/);
+    assert.equal(
+      await traag.$eval('#cmdStarten', (el) => el.getAttribute('aria-disabled')),
+      'true',
+    );
+    await traag.tap('#cmdStarten');
+    assert.match(await laden(), /Even geduld/);
+    assert.equal(await traag.$$eval('[data-beeld="1"]', (els) => els.length), 0);
+    await traag.waitForFunction(() => document.querySelectorAll('[data-beeld="1"]').length === 12, {
+      timeout: 30000,
+    });
+    assert.equal(await laden(), '');
+  } finally {
+    server.vertraagd.clear();
+    await context.close();
+  }
 });
 
 test("a new version of the site is offered in the page's own dialog and taken over at Ja, without fetching what did not change", async () => {
@@ -1179,7 +1273,10 @@ test("a new version of the site is offered in the page's own dialog and taken ov
       .slice(voor)
       .filter((v) => v.status === 200 && v.pad !== '/sw.js' && !v.pad.includes('/Geluid/'));
     assert.deepEqual(opnieuw, [], 'fetched again');
-    await page.waitForSelector('#cmdStarten:not([disabled])', { visible: true, timeout: 30000 });
+    await page.waitForSelector('#cmdStarten:not([disabled]):not([aria-disabled])', {
+      visible: true,
+      timeout: 30000,
+    });
   } finally {
     server.vervangen.delete('/sw.js');
   }
