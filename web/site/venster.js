@@ -279,10 +279,16 @@ function maakMenu(regels) {
         knop.setAttribute('aria-expanded', String(dicht));
       });
     } else {
-      knop.addEventListener('click', () => {
+      knop.addEventListener('click', async () => {
         if (knop.getAttribute('aria-disabled') === 'true' || bezig) return;
         sluitMenu();
-        voerUit(regel);
+        await voerUit(regel);
+        // The board has the keys again after the command, unless it went on to a side screen
+        // or a dialog that took them.
+        const nu = document.activeElement;
+        const weg = !nu || nu === document.body || $('menu').contains(nu) || nu === $('menuknop');
+        if (weg && !$('spel').hidden && !document.querySelector('dialog[open]'))
+          vakjes[focusVakje].focus();
       });
     }
   }

@@ -611,6 +611,23 @@ test('a move by keyboard: the arrows move the focus over the dark squares, Enter
   assert.equal(await page.evaluate(() => document.activeElement.dataset.veld), 'b4');
   await druk('Enter');
   assert.equal(await beeld('b4'), 1);
+  // A menu command chosen with the keys gives the keys back to the board.
+  await page.focus('#menuknop');
+  await page.keyboard.press('Enter');
+  await page.waitForSelector('#menu:not([hidden])');
+  const item = await page.$(
+    '::-p-xpath(//*[starts-with(@role,"menuitem")][normalize-space(.)="Geluidjes aan / uit"])',
+  );
+  await item.focus();
+  await page.keyboard.press('Enter');
+  await rust();
+  const veld = () => page.evaluate(() => document.activeElement.dataset.veld);
+  assert.ok(await veld(), 'the board has not got the keys back');
+  const voor = await veld();
+  await druk('ArrowRight');
+  assert.notEqual(await veld(), voor);
+  await kiesMenu('Geluidjes aan / uit');
+  await rust();
   assert.equal(await beeld('a3'), 0);
 });
 
