@@ -12,6 +12,7 @@ constexpr MenuRegel Boom[] = {
     {0, Submenu, "mnuSpel", "Menu : dit spel gebruiken"},
     {1, Item, "mnuOpnieuw", "Opnieuw spelen", Opdracht::Opnieuw},
     {1, Item, "mnuTip", "Tip", Opdracht::Tip, Menu::Tip},
+    {1, Item, "mnuWaarMis", "Waar ging het mis?", Opdracht::WaarGingHetMis, Menu::WaarMis},
     {1, Lijn, "tussenlijn1", ""},
     {1, Item, "mnuHelp", "Uitleg bij het spel", Opdracht::Help},
     {1, Submenu, "mnuSpelers", "Aantal spelers kiezen", Opdracht::Aantal, Menu::Spelers},
@@ -69,6 +70,7 @@ constexpr KnopRegel KnopTabel[] = {
     {Knop::LesVolgende, "cmdLesVolgende", "Volgende les", Opdracht::LesVolgende, false},
     {Knop::LesKiezen, "cmdLesKiezen", "Les kiezen", Opdracht::LesKiezen, false},
     {Knop::LesStoppen, "cmdLesStoppen", "Stoppen met de lessen", Opdracht::LesStoppen, false},
+    {Knop::WaarMis, "cmdWaarMis", "Waar ging het mis?", Opdracht::WaarGingHetMis, false},
 };
 static_assert(std::size(KnopTabel) == static_cast<std::size_t>(Knop::Aantal));
 
@@ -183,6 +185,9 @@ bool Spel::Voer(Opdracht opdracht) {
       break;
     case Opdracht::LesStoppen:
       StopLessen();
+      break;
+    case Opdracht::WaarGingHetMis:
+      WaarGingHetMis();
       break;
     // Opening drops a game under way only when the player agrees, before the file dialog.
     case Opdracht::Openen:

@@ -49,6 +49,7 @@ enum class Opdracht {
   LesVolgende,
   LesKiezen,
   LesStoppen,
+  WaarGingHetMis,  // "Waar ging het mis?", in the menu and beside the board after a game
   Aantal
 };
 

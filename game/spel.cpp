@@ -147,6 +147,12 @@ void Spel::ToonModus() {
   venster_.ZetMenu(Menu::Delen, bestanden, false);
   venster_.ZetMenu(Menu::Plakken, !lessen, false);
   venster_.ZetMenu(Menu::Spelers, spelersKiesbaar_ && !lessen, false);
+  // "Waar ging het mis?" beside the board once a game against the computer has ended, until
+  // the next one has a move; in the menu whenever there is a game to look at.
+  const bool waarMis = modus_ == Modus::SpelBezig && partij_.Zetten.empty() &&
+                       afgelopen_.TegenComputer && !afgelopen_.Zetten.empty();
+  venster_.ZetKnop(Knop::WaarMis, waarMis, waarMis);
+  venster_.ZetMenu(Menu::WaarMis, KanWaarGingHetMis(), false);
   ToonZettenLijst();
 }
 
@@ -349,7 +355,7 @@ Oordeel Spel::Controleer(const Zet& z) {
   const Oordeel oordeel = regels_.ControleerZet(z);
   if (oordeel != Oordeel::GeenZetMeer) return oordeel;
   // A lesson's position ends no game.
-  if (modus_ == Modus::Lessen) return Oordeel::GeenZet;
+  if (modus_ == Modus::Lessen || proberen_) return Oordeel::GeenZet;
   // The side that is not to move wins.
   BeeindigSpel(3 - regels_.HuidigeStelling().AanZet, Afloop::GeenZet);
   return Oordeel::GeenZet;

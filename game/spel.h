@@ -9,6 +9,7 @@
 #include <atomic>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,6 +17,7 @@
 
 #include "ai/iteratie.h"
 #include "ai/niveau.h"
+#include "ai/terugkijken.h"
 #include "game/lesmodus.h"
 #include "game/opdrachten.h"
 #include "game/partij.h"
@@ -214,6 +216,16 @@ class Spel {
   void KijkVooruit();  // one move on
   // Back to the game as it stands.
   void StopTerugkijken();
+  // "Waar ging het mis?": the turning points of the person's moves in the game against the
+  // computer looked back on (ai/terugkijken.h), one after the other: the board as it was, the
+  // move marked, what happened and the computer's answer played to show it; then the child
+  // tries again and the try is judged. A game without one is praised.
+  void WaarGingHetMis();
+  // There is a game against the computer with moves to look at.
+  bool KanWaarGingHetMis() const;
+  // The turning points being told, and whether the board waits for a new try.
+  const std::vector<Keerpunt>& Keerpunten() const { return keerpunten_; }
+  bool Probeert() const { return proberen_; }
   // The number of moves before the position shown, while looking back.
   int KijkZet() const { return kijkZet_; }
   // The game that ended last, with its moves (empty before the first end).
@@ -306,6 +318,9 @@ class Spel {
   // A click on the board while looking back: asks whether to play on from the position shown,
   // and puts the game back to it when the answer is yes. True when the click may go on.
   bool SpeelVanafHier();
+  // Shows turning point keerpunt_ and waits for a new try; judges the try.
+  void ToonKeerpunt();
+  void BeoordeelPoging(const Zet& zet);
 
   // The one home of a move of either side: played on the board, the mover's thinking time
   // charged, the turn to the other side, the move list stale, the position appended to the
@@ -402,6 +417,12 @@ class Spel {
   int kijkZet_ = 0;
   bool kijkAfgelopen_ = false;
   Partij afgelopen_;
+  // "Waar ging het mis?": its judge (made when first asked), the turning points, the one shown,
+  // and whether the board holds its position for a new try instead of the game's.
+  std::unique_ptr<Terugkijker> kijker_;
+  std::vector<Keerpunt> keerpunten_;
+  std::size_t keerpunt_ = 0;
+  bool proberen_ = false;
   // The panel "Zetten" as last told to the window.
   std::vector<std::string> getoondeZetten_;
   int getoondGemarkeerd_ = -2;

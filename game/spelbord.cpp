@@ -52,7 +52,7 @@ Zet Veld(int veld) { return Zet{veld}; }
 // is the mode's.
 void Spel::KlikVakje(int vakje) {
   if (!BordSpeelbaar() || vakje < 0 || vakje > 63) return;
-  if (modus_ == Modus::Terugkijken && !SpeelVanafHier()) return;
+  if (modus_ == Modus::Terugkijken && !proberen_ && !SpeelVanafHier()) return;
   const bool les = modus_ == Modus::Lessen;
   if (les && les_.Klaar()) {
     les_.KlikNaKlaar();
@@ -147,6 +147,11 @@ void Spel::KlikVakje(int vakje) {
     sel.Geslagen = 0;
     return;
   }
+  // A new try at a turning point is judged, not played.
+  if (r == Oordeel::HeleZet && proberen_) {
+    BeoordeelPoging(z);
+    return;
+  }
   // In a lesson the lesson judges the whole move.
   if (r == Oordeel::HeleZet && les) {
     les_.Beoordeel(z);
@@ -178,7 +183,7 @@ void Spel::KlikVakje(int vakje) {
   sel.Van = sel.Naar;
   sel.Geslagen = 0;
   MarkeerBestemmingen();
-  if (!les) ToonStatus();
+  if (!les && !proberen_) ToonStatus();
 }
 
 // The board after a move the player has completed, then the computer's answer.

@@ -22,6 +22,8 @@ void Spel::ToonZettenLijst() {
 }
 
 void Spel::KijkNaar(int zet) {
+  // A new try keeps its board until it is judged.
+  if (proberen_) return;
   const bool kijkt = modus_ == Modus::Terugkijken;
   // Only from a game that waits for a move of a person: not while the computer thinks, a game
   // ends or the lessons are on.
@@ -79,6 +81,11 @@ void Spel::KijkVooruit() {
 
 void Spel::StopTerugkijken() {
   if (modus_ != Modus::Terugkijken) return;
+  // A try's position gives the board back to the game.
+  if (proberen_) regels_.ZetStelling(partij_.Positie);
+  proberen_ = false;
+  keerpunten_.clear();
+  keerpunt_ = 0;
   kijkAfgelopen_ = false;
   kijkZet_ = 0;
   WisMarkeringen();
@@ -125,6 +132,105 @@ bool Spel::SpeelVanafHier() {
     Markeer(Markering::Geslagen, geslagen);
   }
   return modus_ == Modus::SpelBezig;
+}
+
+namespace {
+
+// How long each step of showing a turning point stays on the board.
+constexpr int KeerpuntPauzeMs = 1200;
+
+}  // namespace
+
+bool Spel::KanWaarGingHetMis() const {
+  const bool kijkbaar = modus_ == Modus::SpelBezig || modus_ == Modus::Terugkijken ||
+                        (modus_ == Modus::Wachten && partij_.Bezig());
+  if (!kijkbaar || proberen_) return false;
+  const bool afgelopen = partij_.Zetten.empty() && !afgelopen_.Zetten.empty();
+  const Partij& partij = afgelopen ? afgelopen_ : partij_;
+  return partij.TegenComputer && !partij.Zetten.empty();
+}
+
+void Spel::WaarGingHetMis() {
+  if (!KanWaarGingHetMis()) return;
+  StopTerugkijken();
+  const bool afgelopen = partij_.Zetten.empty() && !afgelopen_.Zetten.empty();
+  const Partij& partij = afgelopen ? afgelopen_ : partij_;
+  if (!kijker_) kijker_ = std::make_unique<Terugkijker>();
+  std::vector<Keerpunt> punten;
+  venster_.Reken(
+      [&] { punten = kijker_->Keerpunten(partij.Geschiedenis.front(), partij.Zetten, 1); });
+  if (punten.empty()) {
+    venster_.Melding("Ik zie geen zet waarbij het misging. Knap gespeeld !", Pictogram::Geen);
+    return;
+  }
+  keerpunten_ = std::move(punten);
+  keerpunt_ = 0;
+  ToonKeerpunt();
+}
+
+void Spel::ToonKeerpunt() {
+  const Keerpunt k = keerpunten_[keerpunt_];
+  // The board as it was, in the game looked back on.
+  KijkNaar(k.Index - 1);
+  if (modus_ != Modus::Terugkijken) return;
+  const std::string wie =
+      std::to_string(keerpunt_ + 1) + " van " + std::to_string(keerpunten_.size());
+  // The move played, marked where it started and ended, and what it led to.
+  MarkeerZet(k.Gespeeld);
+  Zeg("Fout " + wie + ": jij speelde " + ZetNotatie(k.Gespeeld) + ". " + k.Zin);
+  venster_.Slaap(KeerpuntPauzeMs);
+  const Stelling na = NaZet(k.Voor, k.Gespeeld);
+  TekenBord(na);
+  venster_.Slaap(KeerpuntPauzeMs);
+  // The computer's answer, played to show it.
+  if (!k.Oordeel.Antwoord.Leeg()) {
+    Geluid(ZetGeluidje(na, k.Oordeel.Antwoord));
+    TekenBord(NaZet(na, k.Oordeel.Antwoord));
+    MarkeerZet(k.Oordeel.Antwoord);
+    Zeg(k.Zin + " " + ZetZin(na, k.Oordeel.Antwoord, Wie::Computer));
+    venster_.Slaap(2 * KeerpuntPauzeMs);
+  }
+  // Back to the board as it was, for a new try on it.
+  WisMarkeringen();
+  TekenBord(k.Voor);
+  proberen_ = true;
+  regels_.ZetStelling(k.Voor);
+  ToonModus();
+  Zeg(k.Zin + " Probeer het nog eens: welke zet is beter ?");
+}
+
+void Spel::BeoordeelPoging(const Zet& zet) {
+  const Keerpunt k = keerpunten_[keerpunt_];
+  ZetOordeel oordeel;
+  venster_.Reken([&] { oordeel = kijker_->Beoordeel(k.Voor, zet); });
+  WisSelectie();
+  // The try on the board, and the board then back to the game's judge.
+  TekenBord(NaZet(k.Voor, zet));
+  MarkeerZet(zet);
+  proberen_ = false;
+  regels_.ZetStelling(partij_.Positie);
+  if (PogingGoed(oordeel)) {
+    Zeg("Goed zo ! " + ZetNotatie(zet) + " is een goede zet.");
+    venster_.Melding("Goed zo ! " + ZetNotatie(zet) + " is een goede zet.", Pictogram::Geen);
+  } else {
+    // The good move shown as the tip shows one.
+    TekenBord(k.Voor);
+    WisZetMarkering();
+    MarkeerTip(oordeel.Beste);
+    const std::string zin =
+        "Dat kan beter. Kijk, deze zet was goed: " + ZetNotatie(oordeel.Beste) + ".";
+    Zeg(zin);
+    venster_.Melding(zin, Pictogram::Geen);
+    Markeer(Markering::TipVan, {});
+    Markeer(Markering::TipNaar, {});
+  }
+  if (++keerpunt_ < keerpunten_.size()) {
+    ToonKeerpunt();
+    return;
+  }
+  StopTerugkijken();
+  Zeg("Dat waren de zetten waar het misging. Goed gekeken ! " +
+      BeurtZin(SpelerVan(regels_.HuidigeStelling().AanZet, partij_.TegenComputer)));
 }
 
 }  // namespace velvik

@@ -36,6 +36,7 @@ enum class Knop {
   LesVolgende,  // cmdLesVolgende, "Volgende les"
   LesKiezen,    // cmdLesKiezen, a list of every lesson to choose from
   LesStoppen,   // cmdLesStoppen, back to the game
+  WaarMis,      // cmdWaarMis, "Waar ging het mis?" after a game against the computer
   Aantal
 };
 
@@ -62,6 +63,7 @@ enum class Menu {
   OpslaanPdn,  // "Opslaan als PDN ..."
   Delen,
   Plakken,
+  WaarMis,  // "Waar ging het mis?": the game's turning points, while there is a game to look at
   Aantal
 };
 

@@ -530,7 +530,9 @@ void frmVelvik::MaakPaneel() {
   // "Spel starten" when a game was kept from the last run.
   MaakKnop(Knop::Tip, "rgb(150,200,255)", Ontwerp(8010, 3000, 690, 735), 14.25);
   MaakKnop(Knop::Verder, "rgb(255,170,40)", Ontwerp(8760, 3840, 2295, 735), 15.75);
-  for (Knop k : {Knop::Tip, Knop::Verder}) knoppen_[static_cast<int>(k)]->hide();
+  // "Waar ging het mis?" in the place of "1 zet terug", which a new game does not show yet.
+  MaakKnop(Knop::WaarMis, "rgb(255,170,40)", Ontwerp(8760, 3000, 2295, 735), 12);
+  for (Knop k : {Knop::Tip, Knop::Verder, Knop::WaarMis}) knoppen_[static_cast<int>(k)]->hide();
 
   imgVelvik_ = new QLabel(vlak_);
   imgVelvik_->setObjectName(QStringLiteral("imgVelvik"));

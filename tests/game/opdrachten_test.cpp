@@ -222,6 +222,13 @@ TEST_F(VoerTest, ElkeOpdrachtDoetHaarEigenWerk) {
          EXPECT_EQ(venster.keuzeVragen.size(), 1u);
          EXPECT_EQ(spel->HuidigeLes(), 3);
        }},
+      // A first move and its answer: nothing went wrong, and that is said.
+      {Opdracht::WaarGingHetMis, Vanuit::Spel, false,
+       [this] {
+         ASSERT_EQ(venster.meldingen.size(), 1u);
+         EXPECT_EQ(venster.meldingen[0], "Ik zie geen zet waarbij het misging. Knap gespeeld !");
+         EXPECT_EQ(spel->HuidigeModus(), Modus::SpelBezig);
+       }},
       {Opdracht::LesStoppen, Vanuit::Lessen, false,
        [this] {
          EXPECT_FALSE(spel->LesBezig());

@@ -264,3 +264,78 @@ TEST_F(ZettenTest, HetEindeVanEenSpelTerugzien) {
 
 }  // namespace
 }  // namespace velvik::test
+
+namespace velvik::test {
+namespace {
+
+// "Waar ging het mis?" against the computer: the turning point shown with the computer's answer,
+// then a new try judged, and the game as it was afterwards.
+TEST_F(ZettenTest, WaarGingHetMisToontDeFoutEnEenNieuwePoging) {
+  Begin();
+  spel->KiesMakkelijk(1);
+  // 33-44 gives a man and takes two back; 33-42 lets that go by.
+  ZetStelling("1:22,33,35,13,15,17:53,55,82,84,86,88");
+  Speel(33, 42);
+  ASSERT_EQ(spel->HuidigePartij().Zetten.size(), 2u);  // the computer answered
+  const Partij voor = spel->HuidigePartij();
+  EXPECT_TRUE(spel->KanWaarGingHetMis());
+  EXPECT_TRUE(venster.menu[Menu::WaarMis].ingeschakeld);
+  venster.log.clear();
+  spel->WaarGingHetMis();
+  ASSERT_EQ(spel->Keerpunten().size(), 1u);
+  EXPECT_EQ(spel->Keerpunten()[0].Zin, "Hier kon je zelf 1 schijf slaan!");
+  EXPECT_TRUE(spel->Probeert());
+  EXPECT_EQ(spel->HuidigeModus(), Modus::Terugkijken);
+  // The move played, then the computer's answer, each for a while; then the board as it was.
+  EXPECT_GE(std::count_if(venster.log.begin(), venster.log.end(),
+                          [](const std::string& r) { return r.rfind("slaap:", 0) == 0; }),
+            3);
+  EXPECT_EQ(Beeld(33), BeeldLichteSchijf);
+  EXPECT_EQ(Beeld(42), BeeldLeeg);
+  EXPECT_NE(venster.uitleg.find("Probeer het nog eens"), std::string::npos) << venster.uitleg;
+  // Stepping away waits for the try.
+  spel->KijkVooruit();
+  EXPECT_EQ(spel->KijkZet(), 0);
+  // The good move is praised; the game is as it was.
+  Speel(33, 44);
+  ASSERT_EQ(venster.meldingen.size(), 1u);
+  EXPECT_EQ(venster.meldingen[0], "Goed zo ! g3-f4 is een goede zet.");
+  EXPECT_FALSE(spel->Probeert());
+  EXPECT_EQ(spel->HuidigeModus(), Modus::SpelBezig);
+  EXPECT_EQ(spel->HuidigePartij().Zetten, voor.Zetten);
+  EXPECT_EQ(spel->HuidigePartij().Geschiedenis, voor.Geschiedenis);
+  EXPECT_EQ(spel->HuidigeStelling(), voor.Positie);
+  EXPECT_TRUE(venster.vragen.empty());
+
+  // The same move again is not good enough: the good move is shown.
+  spel->WaarGingHetMis();
+  Speel(33, 42);
+  ASSERT_EQ(venster.meldingen.size(), 2u);
+  EXPECT_EQ(venster.meldingen[1], "Dat kan beter. Kijk, deze zet was goed: g3-f4.");
+  EXPECT_EQ(spel->HuidigeModus(), Modus::SpelBezig);
+  EXPECT_EQ(spel->HuidigeStelling(), voor.Positie);
+  // The game goes on from where it stood.
+  EXPECT_TRUE(spel->KanWaarGingHetMis());
+}
+
+// A game without a turning point is praised; after a game against the computer the button
+// stands beside the board until the next game has a move.
+TEST_F(ZettenTest, ZonderKeerpuntVolgtLof) {
+  Begin();
+  spel->KiesMakkelijk(1);
+  EXPECT_FALSE(spel->KanWaarGingHetMis());
+  ZetStelling("1:33:44");
+  Speel(33, 55);  // the last dark piece taken: the game ends, a new one stands
+  ASSERT_EQ(venster.meldingen.size(), 1u);
+  EXPECT_TRUE(venster.knoppen[Knop::WaarMis].zichtbaar);
+  EXPECT_TRUE(venster.menu[Menu::WaarMis].ingeschakeld);
+  spel->WaarGingHetMis();
+  ASSERT_EQ(venster.meldingen.size(), 2u);
+  EXPECT_EQ(venster.meldingen[1], "Ik zie geen zet waarbij het misging. Knap gespeeld !");
+  EXPECT_EQ(spel->HuidigeModus(), Modus::SpelBezig);
+  Speel(33, 44);
+  EXPECT_FALSE(venster.knoppen[Knop::WaarMis].zichtbaar);
+}
+
+}  // namespace
+}  // namespace velvik::test

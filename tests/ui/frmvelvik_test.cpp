@@ -181,6 +181,7 @@ class VensterTest : public test::VensterBasis {
     loop(venster_->menuBar()->actions()[0]->menu(), 0);
     const QStringList verwacht = {"Opnieuw spelen",
                                   "Tip",
+                                  "Waar ging het mis?",
                                   "-",
                                   "Uitleg bij het spel",
                                   "Aantal spelers kiezen",
