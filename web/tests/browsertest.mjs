@@ -1206,6 +1206,51 @@ test(
   },
 );
 
+test(
+  'Waar ging het mis?: after a game the button beside the board; the missed shot shown, the computer answering, a new try praised',
+  { skip: !analyse && 'VELVIK_ANALYSE writes the position' },
+  async () => {
+    // The game against the computer just won: the button stands beside the board.
+    assert.equal(await page.$eval('#cmdWaarMis', (el) => el.hidden), false);
+    // g3-f4 gives a man and takes two back; g3-h4 lets that go by.
+    const bestand = join(downloads, 'schot.dam');
+    execFileSync(analyse, ['opslaan', '1:22,33,35,13,15,17:53,55,82,84,86,88', bestand]);
+    await kiesMenu('Een spel ... Openen');
+    assert.match(await antwoord('Ja'), /Stoppen met het huidig spel/);
+    await (await page.waitForSelector('dialog#openen[open] input[type=file]')).uploadFile(bestand);
+    await rust();
+    await klikVeld('g3');
+    await rust();
+    await klikVeld('h4');
+    await rust();
+    const begin = Date.now();
+    await kiesMenu('Waar ging het mis?');
+    await page.waitForFunction(
+      () => /^Fout 1 van 1/.test(document.getElementById('uitleg').textContent),
+      { timeout: 30000, polling: 10 },
+    );
+    console.log(
+      `# Waar ging het mis? in the browser: the first turning point after ${Date.now() - begin} ms`,
+    );
+    await page.waitForFunction(
+      () => /Probeer het nog eens/.test(document.getElementById('uitleg').textContent),
+      { timeout: 30000 },
+    );
+    assert.match(
+      await page.$eval('#uitleg', (el) => el.textContent),
+      /^Hier kon je zelf 1 schijf slaan! Probeer het nog eens/,
+    );
+    await rust();
+    await klikVeld('g3');
+    await rust();
+    await klikVeld('f4');
+    assert.equal(await antwoord('OK'), 'Goed zo ! g3-f4 is een goede zet.');
+    await rust();
+    // The game as it stood: the light man on h4.
+    assert.equal(await beeld('h4'), 1);
+  },
+);
+
 test('the side screens show their texts and come back to the game', async () => {
   await kiesMenu('Uitleg bij het spel');
   await page.waitForSelector('#zijscherm:not([hidden])');
