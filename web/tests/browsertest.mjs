@@ -329,6 +329,7 @@ test('the board names its squares as side 1 sees them, and the menu and informat
   assert.deepEqual(boom, [
     'Opnieuw spelen',
     'Tip',
+    'Waar ging het mis?',
     '-',
     'Uitleg bij het spel',
     'Aantal spelers kiezen',
