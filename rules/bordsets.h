@@ -87,6 +87,8 @@ inline constexpr auto Straal = MaakStralen();
 
 constexpr std::uint64_t NietKolomA = ~0x0101010101010101ULL;
 constexpr std::uint64_t NietKolomH = ~0x8080808080808080ULL;
+constexpr std::uint64_t NietKolomAB = ~0x0303030303030303ULL;
+constexpr std::uint64_t NietKolomGH = ~0xC0C0C0C0C0C0C0C0ULL;
 
 // Every bit one diagonal step in direction D (+11, +9, -9, -11 on the mailbox: a row is 8
 // bits, so 9, 7, -7, -9 bits). A bit on the side of the board that the step would leave is
@@ -145,12 +147,12 @@ inline constexpr std::uint64_t VerreRij[3] = {0, 0xFF00000000000000ULL, 0xFFULL}
                                         std::uint64_t alleDames, int aanZet) {
   const std::uint64_t leeg = ~(eigen | tegen);
   const std::uint64_t dames = eigen & alleDames, mannen = eigen & ~alleDames;
-  // A man jumps an adjacent opponent onto the empty square behind it, in any direction. The
-  // edge masks of both steps are applied once, to the men and to the opponents.
-  const std::uint64_t mH = mannen & NietKolomH, mA = mannen & NietKolomA;
-  const std::uint64_t tH = tegen & NietKolomH, tA = tegen & NietKolomA;
-  const std::uint64_t landingen = (((mH << 9) & tH) << 9) | (((mA << 7) & tA) << 7) |
-                                  (((mH >> 7) & tH) >> 7) | (((mA >> 9) & tA) >> 9);
+  // A man jumps an adjacent opponent onto the empty square behind it, in any direction. A jump
+  // goes two columns sideways, so the men two columns from that edge are left out once and
+  // neither step needs a mask of its own.
+  const std::uint64_t mAF = mannen & NietKolomGH, mCH = mannen & NietKolomAB;
+  const std::uint64_t landingen = (((mAF << 9) & tegen) << 9) | (((mCH << 7) & tegen) << 7) |
+                                  (((mAF >> 7) & tegen) >> 7) | (((mCH >> 9) & tegen) >> 9);
   if (landingen & leeg) return MoetSlaan;
   if (dames && DamesSlaan(dames, tegen, leeg)) return MoetSlaan;
   // Men step forward only; kings step any way.
@@ -225,13 +227,13 @@ void LoopSlagen(std::uint64_t stuk, std::uint64_t tegen, std::uint64_t leeg, int
 // the square it left, and no other square has changed.
 [[gnu::always_inline]] inline bool Sprongen(std::uint64_t mannen, std::uint64_t tegen,
                                             std::uint64_t leeg, std::uint64_t sprong[5]) {
-  const std::uint64_t tH = tegen & NietKolomH, tA = tegen & NietKolomA;
+  // Two columns sideways: the men two columns from that edge are left out once (see Soort).
   const auto landingen = [&](std::uint64_t m, std::uint64_t* uit) {
-    const std::uint64_t mH = m & NietKolomH, mA = m & NietKolomA;
-    uit[1] = (((mH << 9) & tH) << 9) & leeg;
-    uit[2] = (((mA << 7) & tA) << 7) & leeg;
-    uit[3] = (((mH >> 7) & tH) >> 7) & leeg;
-    uit[4] = (((mA >> 9) & tA) >> 9) & leeg;
+    const std::uint64_t mAF = m & NietKolomGH, mCH = m & NietKolomAB;
+    uit[1] = (((mAF << 9) & tegen) << 9) & leeg;
+    uit[2] = (((mCH << 7) & tegen) << 7) & leeg;
+    uit[3] = (((mAF >> 7) & tegen) >> 7) & leeg;
+    uit[4] = (((mCH >> 9) & tegen) >> 9) & leeg;
   };
   landingen(mannen, sprong);
   const std::uint64_t land = sprong[1] | sprong[2] | sprong[3] | sprong[4];

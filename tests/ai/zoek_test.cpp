@@ -346,7 +346,7 @@ TEST(Generatie, ShortcutsAgreeWithThePlainGenerator) {
 
 // The same on random crowded positions, where several men of one side jump at once (in piece
 // order, whatever their squares), men and kings capture side by side, and the principal-variation
-// move stands in front: every window equals the plain generator's.
+// move stands in front: every window equals the plain generator's, and so does the kind of move.
 TEST(Generatie, AgreesWithThePlainGeneratorOnRandomPositions) {
   std::mt19937 toeval(29);
   ZettenLijst lijst;
@@ -377,6 +377,7 @@ TEST(Generatie, AgreesWithThePlainGeneratorOnRandomPositions) {
     p.EersteZet = 1 + n % 7;
     const auto [gewoon, langste] = Genereer(lijst, p, false, nullptr);
     ASSERT_EQ(Genereer(lijst, p, true, nullptr), std::make_pair(gewoon, langste)) << tekst;
+    ASSERT_EQ(ZetSoort(p), std::min(langste, 3)) << tekst;
     if (!gewoon.empty()) {
       const Zet& voor = gewoon[toeval() % gewoon.size()];
       std::vector<Zet> metVolg{voor};
