@@ -17,6 +17,9 @@
 //   velvik-analyse terugkijken PARTIJ [KANT]  the turning points of side KANT in a game
 //   velvik-analyse pdn naar PARTIJ          the game of a game text file as PDN
 //   velvik-analyse pdn van BESTAND [N]      game N (the first) of a PDN file as a game text
+//   velvik-analyse puzzels [BESTAND]        the puzzles of "Puzzels", checked with the search
+//   velvik-analyse puzzels maak N [SEED]    N new puzzles from games, as the puzzles' file
+//   velvik-analyse puzzel-ladder STERKTE N [SEED]  the ladder against a model solver
 
 #include <algorithm>
 #include <chrono>
@@ -33,6 +36,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "ai/analyse.h"
@@ -40,6 +44,9 @@
 #include "ai/terugkijken.h"
 #include "ai/zoek.h"
 #include "lessen/lessen.h"
+#include "puzzels/ladder.h"
+#include "puzzels/maker.h"
+#include "puzzels/puzzels.h"
 #include "rules/perft.h"
 #include "rules/stellingtekst.h"
 #include "rules/zettenlijst.h"
@@ -87,6 +94,7 @@ int Gebruik() {
       "       | vanzelf MODEL N [SEED]\n"
       "       | lessen [FILE] | opslaan POS FILE | terugkijken GAME [SIDE]\n"
       "       | pdn naar GAME | pdn van FILE.pdn [N]\n"
+      "       | puzzels [FILE] | puzzels maak N [SEED] | puzzel-ladder STERKTE N [SEED]\n"
       "  NIVEAU, A, B, MODEL: makkelijk0.., 1, 2, 3, 5 (think time), willekeurig, kind\n"
       "  POS: 'start', <side>:<side-1 pieces>:<side-2 pieces> (e.g. 1:33,35,D13:44,0,66),\n"
       "       or a saved game (*.dam)");
@@ -388,16 +396,17 @@ int VanzelfCommando(const std::vector<std::string>& args) {
 
 // The lessons' file: given, or the one the game reads, found from this program's folder (beside
 // the game in the build tree, in the game's own folder once installed).
-std::filesystem::path LessenPad() {
+std::filesystem::path NaastSpel(const char* submap, const char* bestand) {
   std::error_code ec;
   const std::filesystem::path map =
       std::filesystem::read_symlink("/proc/self/exe", ec).parent_path();
   for (const char* naarSpel : {VELVIK_SPEL_NAAST_ANALYSE, VELVIK_SPEL_GEINSTALLEERD}) {
-    const auto pad = map / naarSpel / LessenMap / LessenBestand;
+    const auto pad = map / naarSpel / submap / bestand;
     if (std::filesystem::exists(pad, ec)) return pad;
   }
-  return map / VELVIK_SPEL_GEINSTALLEERD / LessenMap / LessenBestand;
+  return map / VELVIK_SPEL_GEINSTALLEERD / submap / bestand;
 }
+std::filesystem::path LessenPad() { return NaastSpel(LessenMap, LessenBestand); }
 
 // One line per lesson: <nr> | <position> | <moves> | <title>, the moves of both sides in order.
 int LessenCommando(const std::vector<std::string>& args) {
@@ -413,6 +422,91 @@ int LessenCommando(const std::vector<std::string>& args) {
     std::cout << ++nr << " | " << StellingTekst(les.Begin) << " | " << zetten << " | " << les.Titel
               << "\n";
   }
+  return 0;
+}
+
+// puzzels maak N [SEED]: N puzzles from games, written to stdout as the puzzles' file; the
+// progress on stderr.
+int PuzzelsMaken(const std::vector<std::string>& args) {
+  if (args.size() < 3 || args.size() > 4)
+    return Fout("usage: velvik-analyse puzzels maak N [SEED]");
+  const auto n = LeesGetal(args[2], 100000);
+  if (!n || *n < 1) return Fout("N must be a number 1..100000, not '", args[2], "'");
+  std::uint64_t zaad = 1;
+  if (args.size() == 4) {
+    const auto z = LeesGetal(args[3], UINT64_MAX);
+    if (!z) return Fout("seed must be a whole number, not '", args[3], "'");
+    zaad = *z;
+  }
+  const int draden = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+  const std::vector<Puzzel> puzzels =
+      MaakPuzzels(static_cast<int>(*n), zaad, draden, [](int gevonden, int partijen) {
+        std::cerr << "puzzels: " << gevonden << " uit " << partijen << " partijen" << std::endl;
+      });
+  std::cout << "# De puzzels van \"Puzzels\", gemaakt met velvik-analyse puzzels maak " << *n << " "
+            << zaad
+            << ".\n"
+               "# Een puzzel per regel: <stelling> | <zetten> | <thema's> | <rating>.\n"
+               "# Wit is aan zet; de zetten zijn die van wit en zwart om de beurt, wit eerst en\n"
+               "# laatst. Thema's: offer, meerslag, dam, blokkeren, eindspel, winst (of -).\n";
+  for (const Puzzel& p : puzzels) std::cout << PuzzelRegel(p) << "\n";
+  return static_cast<int>(puzzels.size()) == static_cast<int>(*n) ? 0 : 1;
+}
+
+// puzzels [FILE]: one line per puzzle, <nr> | <position> | <solution> | <themes> | <rating>,
+// the file checked with the search as it is read.
+int PuzzelsCommando(const std::vector<std::string>& args) {
+  if (args.size() >= 2 && args[1] == "maak") return PuzzelsMaken(args);
+  if (args.size() > 2) return Fout("too many arguments");
+  const std::filesystem::path pad =
+      args.size() == 2 ? std::filesystem::path(args[1]) : NaastSpel(PuzzelsMap, PuzzelsBestand);
+  std::string fout;
+  const auto puzzels = LeesPuzzelsBestand(pad, fout, PuzzelControle::MetZoeken);
+  if (!puzzels) return Fout(pad.string(), ": ", fout);
+  int nr = 0;
+  for (const Puzzel& p : *puzzels) std::cout << ++nr << " | " << PuzzelRegel(p) << "\n";
+  return 0;
+}
+
+// puzzel-ladder STERKTE N [SEED]: N puzzles of the ladder tried by a model solver that solves a
+// puzzle of rating r with chance 1 / (1 + 10^((r - STERKTE) / 400)). One line per attempt, then
+// the last 20 and the rating reached.
+int LadderCommando(const std::vector<std::string>& args) {
+  if (args.size() < 3 || args.size() > 4)
+    return Fout("usage: velvik-analyse puzzel-ladder STERKTE N [SEED]");
+  const auto sterkte = LeesGetal(args[1], 4000);
+  if (!sterkte) return Fout("STERKTE must be a number 0..4000, not '", args[1], "'");
+  const auto n = LeesGetal(args[2], 100000);
+  if (!n || *n < 1) return Fout("N must be a number 1..100000, not '", args[2], "'");
+  std::uint64_t zaad = 1;
+  if (args.size() == 4) {
+    const auto z = LeesGetal(args[3], UINT64_MAX);
+    if (!z) return Fout("seed must be a whole number, not '", args[3], "'");
+    zaad = *z;
+  }
+  std::string fout;
+  const auto pad = NaastSpel(PuzzelsMap, PuzzelsBestand);
+  const auto puzzels = LeesPuzzelsBestand(pad, fout);
+  if (!puzzels) return Fout(pad.string(), ": ", fout);
+  std::vector<int> ratings;
+  for (const Puzzel& p : *puzzels) ratings.push_back(p.Rating);
+  Toeval toeval(zaad);
+  PuzzelLadder ladder;
+  for (std::uint64_t i = 0; i < *n; ++i) {
+    const int keuze = KiesPuzzel(ladder, ratings, toeval);
+    const double kans = 1.0 / (1.0 + std::pow(10.0, (ratings[static_cast<std::size_t>(keuze)] -
+                                                     static_cast<double>(*sterkte)) /
+                                                        400.0));
+    const bool goed = static_cast<double>(toeval.Volgende() >> 11) * 0x1.0p-53 < kans;
+    const int voor = static_cast<int>(std::lround(ladder.Rating));
+    VerwerkPoging(ladder, keuze, ratings[static_cast<std::size_t>(keuze)], goed);
+    std::cout << i + 1 << " puzzel " << keuze + 1 << " ("
+              << ratings[static_cast<std::size_t>(keuze)] << ") " << (goed ? "goed" : "fout")
+              << ", rating " << voor << " -> " << std::lround(ladder.Rating) << "\n";
+  }
+  std::cout << "ladder: " << LaatsteGoed(ladder) << "/"
+            << std::min<std::size_t>(20, ladder.Pogingen.size()) << " goed, rating "
+            << std::lround(ladder.Rating) << "\n";
   return 0;
 }
 
@@ -537,11 +631,13 @@ int main(int argc, char** argv) {
   if (args[0] == "match") return MatchCommando(args);
   if (args[0] == "vanzelf") return VanzelfCommando(args);
   if (args[0] == "lessen") return LessenCommando(args);
+  if (args[0] == "puzzels") return PuzzelsCommando(args);
+  if (args[0] == "puzzel-ladder") return LadderCommando(args);
   if (args[0] == "opslaan") return OpslaanCommando(args);
   if (args[0] == "terugkijken") return TerugkijkenCommando(args);
   if (args[0] == "pdn") return PdnCommando(args);
   return Fout(
       "unknown command '", args[0],
       "' (zetten, perft, zoek, analyse, bench, zelfspel, zet, match, vanzelf, lessen, opslaan, "
-      "terugkijken, pdn)");
+      "terugkijken, pdn, puzzels, puzzel-ladder)");
 }
