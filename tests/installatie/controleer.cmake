@@ -17,6 +17,7 @@ foreach(bestand
     ${CMAKE_INSTALL_LIBDIR}/velvik/Beeld/clown.gif
     ${CMAKE_INSTALL_LIBDIR}/velvik/Geluid/daysof49.mid
     ${CMAKE_INSTALL_LIBDIR}/velvik/Lessen/lessen.txt
+    ${CMAKE_INSTALL_LIBDIR}/velvik/Puzzels/puzzels.txt
     ${CMAKE_INSTALL_DATADIR}/applications/velvik.desktop
     ${CMAKE_INSTALL_DATADIR}/icons/hicolor/48x48/apps/velvik.png
     ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps/velvik.svg

@@ -29,6 +29,7 @@ verwacht=(
   ./usr/lib/velvik/Beeld/velvik.wmf
   ./usr/lib/velvik/Geluid/daysof49.mid
   ./usr/lib/velvik/Lessen/lessen.txt
+  ./usr/lib/velvik/Puzzels/puzzels.txt
   ./usr/share/applications/velvik.desktop
   ./usr/share/metainfo/nl.vorlak.velvik.metainfo.xml
   ./usr/share/icons/hicolor/scalable/apps/velvik.svg

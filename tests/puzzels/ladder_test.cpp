@@ -52,9 +52,14 @@ TEST(PuzzelLadder, DoelVolgtDeLaatsteTwintig) {
     int laatsteGoed;
   };
   const Geval gevallen[] = {
-      {3, 0, 0.8, 3},     {16, 4, 0.8, 16},   {20, 0, 0.5, 20},  {18, 2, 0.55, 18},
-      {17, 3, 0.675, 17}, {10, 10, 0.95, 10}, {40, 20, 0.95, 0},  // only the last 20 count: all
-                                                                  // misses
+      {3, 0, 0.8, 3},
+      {16, 4, 0.8, 16},
+      {20, 0, 0.5, 20},
+      {18, 2, 0.55, 18},
+      {17, 3, 0.675, 17},
+      {10, 10, 0.95, 10},
+      {40, 20, 0.95, 0},  // only the last 20 count: all
+                          // misses
       {30, 5, 0.925, 15},
   };
   for (const Geval& g : gevallen) {
