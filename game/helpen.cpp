@@ -36,6 +36,8 @@ void Spel::Weiger(Reden reden) {
   // A lesson tells the reason in its own panel, beside the lesson's hint.
   if (modus_ == Modus::Lessen)
     les_.Weiger(UitlegZin(reden));
+  else if (modus_ == Modus::Puzzels)
+    puzzel_.Weiger(UitlegZin(reden));
   else if (reden != Reden::Geen)
     Leg(UitlegZin(reden), UitlegDuurMs);
 }
@@ -48,6 +50,10 @@ void Spel::Tip() {
   // In a lesson the tip is the lesson's own next move.
   if (modus_ == Modus::Lessen) {
     les_.Tip();
+    return;
+  }
+  if (modus_ == Modus::Puzzels) {
+    puzzel_.Tip();
     return;
   }
   if (modus_ != Modus::SpelBezig || !PersoonAanZet()) return;

@@ -31,9 +31,9 @@ void Spel::Markeer(Markering soort, std::vector<int> velden) {
   // Nothing to tell the window when an empty set stays empty.
   if (velden.empty() && markeringen_[i].empty()) return;
   markeringen_[i] = std::move(velden);
-  // The last move's marks belong to the game on the board, and wait with it for the lessons and
-  // while looking back.
-  if (modus_ != Modus::Lessen && modus_ != Modus::Terugkijken) {
+  // The last move's marks belong to the game on the board, and wait with it for the lessons, the
+  // puzzles and while looking back.
+  if (!Paneel() && modus_ != Modus::Terugkijken) {
     if (soort == Markering::ZetVanNaar) partij_.ZetVanNaar = markeringen_[i];
     if (soort == Markering::Geslagen) partij_.Geslagen = markeringen_[i];
   }

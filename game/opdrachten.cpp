@@ -44,6 +44,7 @@ constexpr MenuRegel Boom[] = {
     {3, Item, "mnuDenktijd4", "10 seconden", Opdracht::Denktijd4, Menu::Denktijd4, Vink::Uit},
     {1, Item, "mnuSpelregels", "De spelregels nalezen", Opdracht::Spelregels},
     {1, Item, "mnuLeerDammen", "Leer dammen", Opdracht::LeerDammen},
+    {1, Item, "mnuPuzzels", "Puzzels", Opdracht::Puzzels},
     {1, Lijn, "tussenlijn2", ""},
     {1, Item, "mnuOpslaan", "Een spel ... Opslaan", Opdracht::Opslaan, Menu::Opslaan},
     {1, Item, "mnuOpenen", "Een spel ... Openen", Opdracht::Openen, Menu::Openen},
@@ -161,6 +162,9 @@ bool Spel::Voer(Opdracht opdracht) {
       break;
     case Opdracht::LeerDammen:
       LeerDammen();
+      break;
+    case Opdracht::Puzzels:
+      Puzzels();
       break;
     case Opdracht::Muziek:
       WisselMuziek();

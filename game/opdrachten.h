@@ -33,6 +33,7 @@ enum class Opdracht {
   Denktijd4,
   Spelregels,
   LeerDammen,
+  Puzzels,
   Opslaan,
   Openen,
   OpslaanPdn,  // "Opslaan als PDN ..."

@@ -107,6 +107,7 @@ bool Spel::BordSpeelbaar() const {
     case Modus::SpelBezig:
     case Modus::Lessen:
     case Modus::Terugkijken:  // a click asks whether to play on from there
+    case Modus::Puzzels:
       return true;
     case Modus::Wachten:
       return partij_.Bezig();  // a game left on the board by "Opnieuw spelen"
@@ -125,7 +126,7 @@ bool Spel::OngedaanGetoond() const {
 
 void Spel::ToonModus() {
   const Modus spel = SpelModus();
-  const bool lessen = modus_ == Modus::Lessen;
+  const bool lessen = Paneel();
   // "Spel starten", and "Verder spelen" beside it, until a game is started or continued; the
   // lessons' panel stands in their place while it is shown.
   const bool starten = spel == Modus::Wachten && !lessen;
@@ -354,8 +355,8 @@ void Spel::BeeindigSpel(int winnaar, Afloop afloop) {
 Oordeel Spel::Controleer(const Zet& z) {
   const Oordeel oordeel = regels_.ControleerZet(z);
   if (oordeel != Oordeel::GeenZetMeer) return oordeel;
-  // A lesson's position ends no game.
-  if (modus_ == Modus::Lessen || proberen_) return Oordeel::GeenZet;
+  // A lesson's or a puzzle's position ends no game.
+  if (Paneel() || proberen_) return Oordeel::GeenZet;
   // The side that is not to move wins.
   BeeindigSpel(3 - regels_.HuidigeStelling().AanZet, Afloop::GeenZet);
   return Oordeel::GeenZet;
@@ -393,11 +394,7 @@ void Spel::LeerDammen() {
   }
   StopTerugkijken();
   if (modus_ != Modus::Lessen) {
-    les_.Wacht(partij_.Bezig() ? KlokVerschil(venster_.Klok(), partij_.BeurtStart) : 0);
-    // The lessons' panel, side 1 at the bottom, and no menu command that would reach the
-    // waiting game.
-    ZetModus(Modus::Lessen);
-    venster_.ToonLessen(true);
+    OpenPaneel(Modus::Lessen);
     venster_.ZetTekst(Label::Info,
                       "Leer dammen ! Doe wat er rechts staat. Met 'Stoppen met de lessen' ga "
                       "je terug naar je spel.");
@@ -405,7 +402,47 @@ void Spel::LeerDammen() {
   les_.Begin(les_.EersteOpen());
 }
 
+void Spel::OpenPaneel(Modus modus) {
+  // From the other panel the game has waited since that one opened.
+  if (!Paneel())
+    les_.Wacht(partij_.Bezig() ? KlokVerschil(venster_.Klok(), partij_.BeurtStart) : 0);
+  // The panel, side 1 at the bottom, and no menu command that would reach the waiting game.
+  ZetModus(modus);
+  venster_.ToonLessen(true);
+  const bool puzzels = modus == Modus::Puzzels;
+  venster_.ZetKnopTekst(Knop::LesVolgende, puzzels ? "Volgende puzzel" : "Volgende les");
+  venster_.ZetKnopTekst(Knop::LesKiezen, puzzels ? "Puzzel van de dag" : "Les kiezen");
+  venster_.ZetKnopTekst(Knop::LesStoppen,
+                        puzzels ? "Stoppen met puzzels" : "Stoppen met de lessen");
+}
+
+void Spel::Puzzels() {
+  if (puzzel_.Puzzels().empty()) {
+    venster_.Melding("De puzzels kunnen niet gelezen worden.\n" + puzzel_.Fout(),
+                     Pictogram::Uitroep);
+    return;
+  }
+  StopTerugkijken();
+  if (modus_ != Modus::Puzzels) {
+    OpenPaneel(Modus::Puzzels);
+    venster_.ZetTekst(Label::Info,
+                      "Puzzels ! Zoek de beste zet. Met 'Stoppen met puzzels' ga je terug naar "
+                      "je spel.");
+  }
+  puzzel_.Begin();
+}
+
+void Spel::PuzzelVanDeDag() {
+  if (modus_ != Modus::Puzzels) Puzzels();
+  if (modus_ == Modus::Puzzels) puzzel_.VanDeDag();
+}
+
 void Spel::KiesLes() {
+  // In the puzzles' panel this button is "Puzzel van de dag".
+  if (modus_ == Modus::Puzzels) {
+    puzzel_.VanDeDag();
+    return;
+  }
   const int nr = les_.Kies();
   if (nr < 1) return;
   if (modus_ != Modus::Lessen) LeerDammen();
@@ -413,7 +450,7 @@ void Spel::KiesLes() {
 }
 
 void Spel::StopLessen() {
-  if (modus_ != Modus::Lessen) return;
+  if (!Paneel()) return;
   // The lesson's selection and marks go; the waiting game comes back as it was: position,
   // history, turn clock, board turned, marks.
   WisSelectie();
@@ -437,8 +474,7 @@ void Spel::BeweegOver(Element element) {
   const char* tekst = "";
   switch (element) {
     case Element::Achtergrond:
-      tekst = partij_.Bezig() || modus_ == Modus::Lessen ? "Mededelingen verschijnen hier !"
-                                                         : StartTekst;
+      tekst = partij_.Bezig() || Paneel() ? "Mededelingen verschijnen hier !" : StartTekst;
       break;
     case Element::Starten:
       tekst = "Klik hier om een nieuw spel te beginnen.";

@@ -21,6 +21,7 @@
 #include "game/lesmodus.h"
 #include "game/opdrachten.h"
 #include "game/partij.h"
+#include "game/puzzelmodus.h"
 #include "game/vaknamen.h"
 #include "game/venster.h"
 #include "lessen/lessen.h"
@@ -120,6 +121,7 @@ enum class Modus {
   // (game/terugkijken.cpp); the game waits as it stands, and a click on the board asks first
   // whether to play on from the position shown.
   Terugkijken,
+  Puzzels,  // "Puzzels" (game/puzzelmodus.h), in the lessons' panel; the game waits
 };
 
 class Spel {
@@ -195,11 +197,12 @@ class Spel {
   // "Leer dammen": the lessons in the game window, from the first one not yet solved. The
   // game on the board waits, and comes back as it was when the lessons end.
   void LeerDammen();
-  void VolgendeLes() {  // "Volgende les"
+  void VolgendeLes() {  // "Volgende les", and "Volgende puzzel" in its place
     if (modus_ == Modus::Lessen) les_.Volgende();
+    if (modus_ == Modus::Puzzels) puzzel_.Begin();
   }
   void KiesLes();     // "Les kiezen": every lesson in a list, a star beside the solved ones
-  void StopLessen();  // "Stoppen met de lessen"
+  void StopLessen();  // "Stoppen met de lessen", and "Stoppen met puzzels" in its place
   bool LesBezig() const { return modus_ == Modus::Lessen; }
   int HuidigeLes() const { return les_.Nummer(); }  // 1-based, while the lessons are on
   bool IsHuidigeLesGehaald() const { return les_.Klaar(); }
@@ -230,6 +233,16 @@ class Spel {
   int KijkZet() const { return kijkZet_; }
   // The game that ended last, with its moves (empty before the first end).
   const Partij& AfgelopenPartij() const { return afgelopen_; }
+
+  // --- "Puzzels" (game/puzzelmodus.h), in the lessons' panel ---
+  void LaadPuzzels(const std::filesystem::path& pad) { puzzel_.Laad(pad); }
+  // "Puzzels": the next puzzle of the ladder; the game waits as for the lessons.
+  void Puzzels();
+  // "Puzzel van de dag"; in the panel it stands where "Les kiezen" stands for the lessons.
+  void PuzzelVanDeDag();
+  bool PuzzelBezig() const { return modus_ == Modus::Puzzels; }
+  PuzzelModus& PuzzelPaneel() { return puzzel_; }
+  const PuzzelModus& PuzzelPaneel() const { return puzzel_; }
 
   // --- the pieces the window and the tests read ---
   void NieuwSpel();
@@ -275,7 +288,7 @@ class Spel {
   Toeval& NiveauToeval() { return niveauToeval_; }
 
   // A game is under way (started, opened or continued) and on the board.
-  bool SpelBezig() const { return modus_ != Modus::Lessen && partij_.Bezig(); }
+  bool SpelBezig() const { return !Paneel() && partij_.Bezig(); }
   std::int32_t AantalBeurten() const { return partij_.AantalBeurten; }
   // 16 bits, or 32 once past 32767, as the saved game keeps it.
   const GetagdAantal& Gewonnen1() const { return partij_.Gewonnen1; }
@@ -287,7 +300,7 @@ class Spel {
   std::int32_t BeurtStart() const { return partij_.BeurtStart; }
   // The board as drawn: true with side 1 at the bottom, false with side 2 there. A lesson is
   // always drawn with side 1 at the bottom.
-  bool Omgedraaid() const { return modus_ == Modus::Lessen || partij_.Omgedraaid; }
+  bool Omgedraaid() const { return Paneel() || partij_.Omgedraaid; }
   const std::vector<Stelling>& Geschiedenis() const { return partij_.Geschiedenis; }
   // The computer plays side 2 while "1 (JIJ tegen de COMPUTER)" carries its mark; the undo
   // count and the board turning follow the same mark.
@@ -295,6 +308,12 @@ class Spel {
 
  private:
   friend class LesModus;
+  friend class PuzzelModus;
+
+  // The lessons or the puzzles have the board and the panel.
+  bool Paneel() const { return modus_ == Modus::Lessen || modus_ == Modus::Puzzels; }
+  // The panel opened for the lessons or the puzzles, with its buttons' words; the game waits.
+  void OpenPaneel(Modus modus);
 
   // The one place the mode changes; the window is then brought in line with it. The computer's
   // turn, the end of a game and the lessons go back to the mode they came from (Terug).
@@ -396,6 +415,7 @@ class Spel {
   Modus terug_ = Modus::Wachten;
   Partij partij_;
   LesModus les_{*this, venster_, instellingen_};
+  PuzzelModus puzzel_{*this, venster_, instellingen_};
   Selectie selectie_;
   std::array<std::vector<int>, static_cast<int>(Markering::Aantal)> markeringen_;
   int focusVakje_ = 56;

@@ -53,9 +53,13 @@ Zet Veld(int veld) { return Zet{veld}; }
 void Spel::KlikVakje(int vakje) {
   if (!BordSpeelbaar() || vakje < 0 || vakje > 63) return;
   if (modus_ == Modus::Terugkijken && !proberen_ && !SpeelVanafHier()) return;
-  const bool les = modus_ == Modus::Lessen;
-  if (les && les_.Klaar()) {
-    les_.KlikNaKlaar();
+  const bool les = Paneel();
+  const bool puzzel = modus_ == Modus::Puzzels;
+  if (puzzel ? puzzel_.Klaar() : les && les_.Klaar()) {
+    if (puzzel)
+      puzzel_.KlikNaKlaar();
+    else
+      les_.KlikNaKlaar();
     return;
   }
   Selectie& sel = selectie_;
@@ -154,7 +158,10 @@ void Spel::KlikVakje(int vakje) {
   }
   // In a lesson the lesson judges the whole move.
   if (r == Oordeel::HeleZet && les) {
-    les_.Beoordeel(z);
+    if (puzzel)
+      puzzel_.Beoordeel(z);
+    else
+      les_.Beoordeel(z);
     return;
   }
   WisUitleg();
@@ -224,7 +231,7 @@ void Spel::ZetAfgerond() {
 }
 
 void Spel::BeweegVakje(int vakje) {
-  if (vakje < 0 || vakje > 63 || modus_ == Modus::Lessen || modus_ == Modus::Terugkijken) return;
+  if (vakje < 0 || vakje > 63 || Paneel() || modus_ == Modus::Terugkijken) return;
   const int s = VakjeNaarVeld(vakje, Omgedraaid());
   const std::uint8_t b = regels_.HuidigeStelling().Bord[s];
   if (b == 0) {

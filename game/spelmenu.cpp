@@ -99,7 +99,7 @@ void Spel::KlikOmdraaien(bool aangevinkt) {
   instellingen_.BordOmdraaien = aangevinkt ? 1 : 0;
   // A lesson stays drawn with side 1 at the bottom, and the game waiting for it as it was.
   const int aanZet = regels_.HuidigeStelling().AanZet;
-  if (modus_ != Modus::Lessen && (aanZet == 1 || aanZet == 2)) DraaiBord(aanZet == 1);
+  if (!Paneel() && (aanZet == 1 || aanZet == 2)) DraaiBord(aanZet == 1);
   SchrijfInstellingen();
 }
 

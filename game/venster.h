@@ -112,6 +112,9 @@ class Venster {
   virtual void ZetTekst(Label label, const std::string& tekst) = 0;
   virtual void ZetZichtbaar(Label label, bool zichtbaar) = 0;
   virtual void ZetKnop(Knop knop, bool ingeschakeld, bool zichtbaar) = 0;
+  // The words on one of the lessons' panel's buttons, which the puzzles share: "Volgende les"
+  // or "Volgende puzzel". A window that has only the lessons' words may leave them.
+  virtual void ZetKnopTekst(Knop, const std::string&) {}
   virtual void ZetMenu(Menu item, bool ingeschakeld, bool vinkje) = 0;
   // The lessons' panel in the place of the status panel (true), or the status panel back.
   virtual void ToonLessen(bool aan) = 0;

@@ -44,13 +44,14 @@ double DoelRating(const PuzzelLadder& ladder, double kans) {
   return ladder.Rating + 400.0 * std::log10(1.0 / kans - 1.0);
 }
 
-int KiesPuzzel(const PuzzelLadder& ladder, const std::vector<int>& ratings, Toeval& toeval) {
+int KiesPuzzel(const PuzzelLadder& ladder, const std::vector<int>& ratings, Toeval& toeval,
+               int behalve) {
   const double doel = DoelRating(ladder, Doelkans(ladder));
   const int n = static_cast<int>(ratings.size());
   auto afstand = [&](int i) { return std::abs(ratings[static_cast<std::size_t>(i)] - doel); };
   std::vector<int> nieuw, gehaald, rest;
   for (int i = 0; i < n; ++i) {
-    if (afstand(i) > Nabij || Recent(ladder, i)) continue;
+    if (afstand(i) > Nabij || Recent(ladder, i) || i == behalve) continue;
     (ladder.Opgelost.count(i) ? gehaald : nieuw).push_back(i);
   }
   if (!nieuw.empty()) {
@@ -69,7 +70,7 @@ int KiesPuzzel(const PuzzelLadder& ladder, const std::vector<int>& ratings, Toev
   int beste = -1;
   for (int pass = 0; pass < 2 && beste < 0; ++pass) {
     for (int i = 0; i < n; ++i) {
-      if (pass == 0 && (ladder.Opgelost.count(i) || Recent(ladder, i))) continue;
+      if (pass == 0 && (ladder.Opgelost.count(i) || Recent(ladder, i) || i == behalve)) continue;
       if (beste < 0 || afstand(i) < afstand(beste)) beste = i;
     }
   }

@@ -41,8 +41,10 @@ double DoelRating(const PuzzelLadder& ladder, double kans);
 // How far from the aim a puzzle counts as near.
 inline constexpr int Nabij = 150;
 
-// The next puzzle (an index into ratings, which holds each puzzle's rating; not empty).
-int KiesPuzzel(const PuzzelLadder& ladder, const std::vector<int>& ratings, Toeval& toeval);
+// The next puzzle (an index into ratings, which holds each puzzle's rating; not empty). The
+// puzzle `behalve` (the one on the board) is passed over like one just tried.
+int KiesPuzzel(const PuzzelLadder& ladder, const std::vector<int>& ratings, Toeval& toeval,
+               int behalve = -1);
 
 // An attempt at puzzle `puzzel` of rating `rating`: the child's rating and certainty follow it.
 void VerwerkPoging(PuzzelLadder& ladder, int puzzel, int rating, bool goed);

@@ -95,11 +95,11 @@ std::vector<Gevonden> UitPartij(AnalyseZoeker& zoeker, std::uint64_t zaad, int p
   p.LaatsteZet = 0;
   int laatste = -Afstand;
   for (int ply = 0; ply < MaxPlies && static_cast<int>(uit.size()) < PerPartij; ++ply) {
-    const std::vector<Zet> legaal = LegaleZetten(p);
+    const std::vector<Zet> legaal = PuzzelZetten(p);
     if (legaal.empty()) break;
     if (ply - laatste >= Afstand && legaal.size() >= 2 && legaal[0].Lengte() == 2) {
       const Stelling wit = p.AanZet == 1 ? p : Gespiegeld(p);
-      if (ScoreOpDiepte(zoeker, wit, ZeefDiepte) - wit.Materiaal >= Voorsprong) {
+      if (ScoreOpDiepte(zoeker, wit, ZeefDiepte) - wit.Materiaal >= PuzzelMarge) {
         if (auto puzzel = VindOplossing(zoeker, wit)) {
           if (ControleerPuzzel(*puzzel, &zoeker).empty()) {
             const int d = NodigeDiepte(zoeker, *puzzel);
@@ -134,7 +134,7 @@ Stelling Gespiegeld(const Stelling& p) {
 }
 
 int NodigeDiepte(AnalyseZoeker& zoeker, const Puzzel& p) {
-  const std::vector<Zet> legaal = LegaleZetten(p.Begin);
+  const std::vector<Zet> legaal = PuzzelZetten(p.Begin);
   const int max = static_cast<int>(p.Zetten.size()) + ExtraDiepte;
   for (int d = 1; d < max; ++d) {
     bool enige = true;
@@ -146,8 +146,8 @@ int NodigeDiepte(AnalyseZoeker& zoeker, const Puzzel& p) {
       if (z == p.Zetten[0]) eigen = s;
     }
     for (std::size_t k = 0; k < legaal.size(); ++k)
-      if (!(legaal[k] == p.Zetten[0]) && scores[k] > eigen - Voorsprong) enige = false;
-    if (enige && eigen - p.Begin.Materiaal >= Voorsprong) return d;
+      if (!(legaal[k] == p.Zetten[0]) && scores[k] > eigen - PuzzelMarge) enige = false;
+    if (enige && eigen - p.Begin.Materiaal >= PuzzelMarge) return d;
   }
   return max;
 }

@@ -29,7 +29,7 @@ int TelStukken(const Stelling& p, int kant, bool alleenDammen) {
 }
 
 bool IsLegaal(const Stelling& p, const Zet& zet) {
-  for (const Zet& z : LegaleZetten(p))
+  for (const Zet& z : PuzzelZetten(p))
     if (z == zet) return true;
   return false;
 }
@@ -152,7 +152,7 @@ std::optional<Puzzel> LeesRegel(const std::string& regel, std::string& fout) {
 
 }  // namespace
 
-std::vector<Zet> LegaleZetten(Stelling p) {
+std::vector<Zet> PuzzelZetten(Stelling p) {
   ZettenLijst zetten;
   std::vector<Zet> uit;
   if (!zetten.GenereerBord(p)) return uit;
@@ -170,7 +170,7 @@ std::string ThemaTekst(unsigned themas) {
 }
 
 int ScoreOpDiepte(AnalyseZoeker& zoeker, const Stelling& p, int diepte) {
-  const std::vector<Zet> zetten = LegaleZetten(p);
+  const std::vector<Zet> zetten = PuzzelZetten(p);
   if (zetten.empty()) return -Winst;
   const bool slaan = zetten[0].Lengte() != 2;
   // At the horizon a position without a capture is a leaf.
@@ -195,17 +195,17 @@ int GeregeldMateriaal(AnalyseZoeker& zoeker, const Stelling& p) {
 
 bool WinstDuidelijk(AnalyseZoeker& zoeker, const Stelling& q, int startMateriaal, int& winst) {
   winst = 0;
-  if (TelStukken(q, 2, false) == 0 || LegaleZetten(q).empty()) return true;
+  if (TelStukken(q, 2, false) == 0 || PuzzelZetten(q).empty()) return true;
   // The captures go on: the solution goes on with them.
   if (ZetSoort(q) == MoetSlaan) return false;
   winst = GeregeldMateriaal(zoeker, q) - startMateriaal;
-  return winst >= Voorsprong;
+  return winst >= PuzzelMarge;
 }
 
 std::string ControleerPuzzel(Puzzel& p, AnalyseZoeker* zoeker) {
   const Stelling& begin = p.Begin;
   if (begin.AanZet != 1) return "in een puzzel is wit aan zet";
-  const std::vector<Zet> eerste = LegaleZetten(begin);
+  const std::vector<Zet> eerste = PuzzelZetten(begin);
   if (eerste.size() < 2) return "wit moet aan het begin twee zetten of meer hebben";
   if (eerste[0].Lengte() != 2) return "aan het begin moet wit niet slaan";
   const int n = static_cast<int>(p.Zetten.size());
@@ -227,7 +227,7 @@ std::string ControleerPuzzel(Puzzel& p, AnalyseZoeker* zoeker) {
   Stelling q = begin;
   for (int i = 0; i < n; ++i) {
     const Zet& zet = p.Zetten[i];
-    const std::vector<Zet> legaal = LegaleZetten(q);
+    const std::vector<Zet> legaal = PuzzelZetten(q);
     if (!IsLegaal(q, zet))
       return "zet " + std::to_string(i + 1) + " '" + zet.Tekst() + "' mag niet in die stelling";
     const int rest = n - i;  // plies from this move to the end of the solution
@@ -238,7 +238,7 @@ std::string ControleerPuzzel(Puzzel& p, AnalyseZoeker* zoeker) {
         if (legaal[k] == zet) eigenScore = scores[k];
       for (std::size_t k = 0; k < legaal.size(); ++k) {
         if (legaal[k] == zet) continue;
-        if (i % 2 == 0 && scores[k] > eigenScore - Voorsprong)
+        if (i % 2 == 0 && scores[k] > eigenScore - PuzzelMarge)
           return "zet " + std::to_string(i + 1) + " '" + zet.Tekst() +
                  "' is niet de enige goede: " + legaal[k].Tekst() + " scoort " +
                  std::to_string(scores[k]) + " tegen " + std::to_string(eigenScore) +
@@ -248,7 +248,7 @@ std::string ControleerPuzzel(Puzzel& p, AnalyseZoeker* zoeker) {
                  "' is niet het beste antwoord: " + legaal[k].Tekst() + " is beter op diepte " +
                  std::to_string(rest + ExtraDiepte);
       }
-      if (i == 0 && eigenScore - startMateriaal < Voorsprong)
+      if (i == 0 && eigenScore - startMateriaal < PuzzelMarge)
         return "met zet 1 wint wit geen schijf (de zoeker geeft " +
                std::to_string(eigenScore - startMateriaal) + ")";
     }
@@ -259,7 +259,7 @@ std::string ControleerPuzzel(Puzzel& p, AnalyseZoeker* zoeker) {
     if (TelStukken(q, 1, true) > TelStukken(voor, 1, true)) themas |= ThemaDam;
     if (i == 0 && ZetSoort(q) == MoetSlaan) themas |= ThemaOffer;
     const bool geenStukken = TelStukken(q, 2, false) == 0;
-    const bool vast = !geenStukken && LegaleZetten(q).empty();
+    const bool vast = !geenStukken && PuzzelZetten(q).empty();
     int winst = 0;
     const bool duidelijk = WinstDuidelijk(*eind, q, startMateriaal, winst);
     const bool laatste = i == n - 1;

@@ -55,7 +55,7 @@ inline constexpr int MaxZetten = 6;
 // The search looks this many plies beyond the rest of the solution.
 inline constexpr int ExtraDiepte = 4;
 // A good move scores at least this much better than every other (a man).
-inline constexpr int Voorsprong = WaardeSchijf;
+inline constexpr int PuzzelMarge = WaardeSchijf;
 inline constexpr int MinRating = 100;
 inline constexpr int MaxRating = 3000;
 
@@ -101,7 +101,7 @@ std::string ControleerPuzzel(Puzzel& p, AnalyseZoeker* zoeker);
 int ScoreOpDiepte(AnalyseZoeker& zoeker, const Stelling& p, int diepte);
 
 // The legal moves of the side to move, in list order.
-std::vector<Zet> LegaleZetten(Stelling p);
+std::vector<Zet> PuzzelZetten(Stelling p);
 
 // Material from the light side's view once the captures have settled, the other side to move
 // in p: its best answer, and the captures that must follow, by the search at depth 1.

@@ -396,6 +396,11 @@ frmVelvik::frmVelvik(Muziek& muziek, GeluidjesSpeler* geluidjes, QWidget* ouder)
       QFile::encodeName(NaastProgramma(QStringLiteral("%1/%2").arg(
                             QString::fromLatin1(LessenMap), QString::fromLatin1(LessenBestand))))
           .toStdString());
+  // And the puzzles.
+  spel_->LaadPuzzels(
+      QFile::encodeName(NaastProgramma(QStringLiteral("%1/%2").arg(
+                            QString::fromLatin1(PuzzelsMap), QString::fromLatin1(PuzzelsBestand))))
+          .toStdString());
   static_cast<Vlak*>(vlak_)->BijBeweging = [this] {
     Stuur([this] { spel_->BeweegOver(Spel::Element::Achtergrond); });
   };
@@ -1074,6 +1079,10 @@ void frmVelvik::ZetKnop(Knop knop, bool ingeschakeld, bool zichtbaar) {
   if (hadFocus && !(ingeschakeld && zichtbaar)) GeefBordFocus();
   // "Verder spelen" lies over the decoration while it is shown.
   if (zichtbaar) k->raise();
+}
+
+void frmVelvik::ZetKnopTekst(Knop knop, const std::string& tekst) {
+  knoppen_[static_cast<int>(knop)]->setText(QString::fromStdString(tekst));
 }
 
 void frmVelvik::ZetMenu(Menu item, bool ingeschakeld, bool vinkje) {

@@ -132,6 +132,7 @@ class frmVelvik : public QMainWindow, public Venster {
   void ZetTekst(Label label, const std::string& tekst) override;
   void ZetZichtbaar(Label label, bool zichtbaar) override;
   void ZetKnop(Knop knop, bool ingeschakeld, bool zichtbaar) override;
+  void ZetKnopTekst(Knop knop, const std::string& tekst) override;
   void ZetMenu(Menu item, bool ingeschakeld, bool vinkje) override;
   void ToonLessen(bool aan) override;
   void ToonZetten(const std::vector<std::string>& zetten, int gemarkeerd) override;

@@ -101,6 +101,7 @@ class VoerTest : public SpelTest {
   void ZetKlaar(Vanuit begin) {
     spel->NiveauToeval() = Toeval(7);
     spel->LaadLessen(VELVIK_LESSEN_BESTAND);
+    spel->LaadPuzzels(VELVIK_PUZZELS_BESTAND);
     spel->Load();
     if (begin == Vanuit::Wachten) return;
     if (begin == Vanuit::Bewaard) {
@@ -196,6 +197,11 @@ TEST_F(VoerTest, ElkeOpdrachtDoetHaarEigenWerk) {
       {Opdracht::LeerDammen, Vanuit::Spel, false,
        [this] {
          EXPECT_TRUE(spel->LesBezig());
+         EXPECT_TRUE(venster.lessenPaneel);
+       }},
+      {Opdracht::Puzzels, Vanuit::Spel, false,
+       [this] {
+         EXPECT_TRUE(spel->PuzzelBezig());
          EXPECT_TRUE(venster.lessenPaneel);
        }},
       {Opdracht::Muziek, Vanuit::Wachten, false,

@@ -186,7 +186,7 @@ TEST(PuzzelsLezen, DeZoekerWeigertEenTweedeGoedeZetEnEenSlechtAntwoord) {
   for (const Puzzel& p : *puzzels) {
     if (p.Zetten.size() < 3) continue;
     const Stelling na = NaZet(p.Begin, p.Zetten[0]);
-    for (const Zet& ander : LegaleZetten(na)) {
+    for (const Zet& ander : PuzzelZetten(na)) {
       if (ander == p.Zetten[1]) continue;
       Puzzel kopie = p;
       kopie.Zetten[1] = ander;
@@ -263,7 +263,7 @@ TEST(PuzzelMaker, DraaitDeStellingOmVoorWit) {
     const Stelling na = Gespiegeld(*voor);
     EXPECT_EQ(StellingTekst(na), g.na);
     EXPECT_EQ(na.Materiaal, -voor->Materiaal);
-    EXPECT_EQ(LegaleZetten(na).size(), LegaleZetten(*voor).size());
+    EXPECT_EQ(PuzzelZetten(na).size(), PuzzelZetten(*voor).size());
     EXPECT_EQ(Bezetting(Gespiegeld(na)), Bezetting(*voor));
   }
 }

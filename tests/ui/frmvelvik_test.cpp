@@ -205,6 +205,7 @@ class VensterTest : public test::VensterBasis {
                                   "    10 seconden",
                                   "De spelregels nalezen",
                                   "Leer dammen",
+                                  "Puzzels",
                                   "-",
                                   "Een spel ... Opslaan",
                                   "Een spel ... Openen",
@@ -306,6 +307,39 @@ class VensterTest : public test::VensterBasis {
     QVERIFY(!paneel->isVisible());
     QVERIFY(!Label("lblLesTitel")->isVisible());
     QVERIFY(Knop("cmdStarten")->isVisible());
+  }
+
+  // "Puzzels" puts a puzzle in the lessons' panel, its buttons in the puzzles' words; the
+  // solution clicked on the real squares, dark's answers played, solves it; "Stoppen met
+  // puzzels" brings the status panel back, and the lessons their own words.
+  void puzzelsInHetVenster() {
+    venster_->Flow().LaadPuzzels(VELVIK_PUZZELS_BESTAND);
+    venster_->Flow().LaadLessen(VELVIK_LESSEN_BESTAND);
+    Actie("mnuPuzzels")->trigger();
+    auto* paneel = venster_->findChild<QWidget*>(QStringLiteral("lesPaneel"));
+    QVERIFY(paneel != nullptr && paneel->isVisible());
+    QCOMPARE(Knop("cmdLesVolgende")->text(), QStringLiteral("Volgende puzzel"));
+    QCOMPARE(Knop("cmdLesKiezen")->text(), QStringLiteral("Puzzel van de dag"));
+    QCOMPARE(Knop("cmdLesStoppen")->text(), QStringLiteral("Stoppen met puzzels"));
+    const PuzzelModus& modus = venster_->Flow().PuzzelPaneel();
+    const Puzzel& puzzel = modus.Puzzels()[static_cast<std::size_t>(modus.Index())];
+    QVERIFY(Label("lblLesTitel")->text().startsWith(QStringLiteral("Puzzel ")));
+    QVERIFY(Label("lblLesOpdracht")->text().startsWith(QStringLiteral("Wit speelt en ")));
+    const auto vakje = [this](int veld) {
+      return VeldNaarVakje(veld, venster_->Flow().Omgedraaid());
+    };
+    for (std::size_t i = 0; i < puzzel.Zetten.size(); i += 2) {
+      const Zet& zet = puzzel.Zetten[i];
+      Klik(vakje(zet[0]));
+      for (int k = 1; k < zet.Lengte(); k += 3) Klik(vakje(zet[k]));
+    }
+    QVERIFY(modus.Klaar());
+    QVERIFY(Label("lblLesUitleg")->text().startsWith(QStringLiteral("Goed zo ! Puzzel opgelost.")));
+    QTest::mouseClick(Knop("cmdLesStoppen"), Qt::LeftButton);
+    QVERIFY(!paneel->isVisible());
+    Actie("mnuLeerDammen")->trigger();
+    QCOMPARE(Knop("cmdLesVolgende")->text(), QStringLiteral("Volgende les"));
+    QTest::mouseClick(Knop("cmdLesStoppen"), Qt::LeftButton);
   }
 
   // Hovering over the panel's elements and the bare background shows their help texts.

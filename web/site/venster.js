@@ -495,6 +495,10 @@ const Berichten = {
     el.disabled = !aan;
     el.hidden = !zichtbaar;
   },
+  knoptekst({ id, tekst }) {
+    const el = $(id);
+    if (el) el.textContent = tekst;
+  },
   menu({ id, aan, vinkje }) {
     const el = menuItems.get(id);
     if (!el) return;

@@ -152,6 +152,9 @@ class WebVenster : public Venster {
     Post("knop", Veld("id", KnopVan(knop).Naam) + "," + Veld("aan", ingeschakeld) + "," +
                      Veld("zichtbaar", zichtbaar));
   }
+  void ZetKnopTekst(Knop knop, const std::string& tekst) override {
+    Post("knoptekst", Veld("id", KnopVan(knop).Naam) + "," + Veld("tekst", tekst));
+  }
   void ZetMenu(Menu item, bool ingeschakeld, bool vinkje) override {
     Post("menu", Veld("id", MenuNaam(item)) + "," + Veld("aan", ingeschakeld) + "," +
                      Veld("vinkje", vinkje));
@@ -237,6 +240,7 @@ EMSCRIPTEN_KEEPALIVE void velvik_maak() {
   velvik::wereld = std::make_unique<velvik::Spelwereld>();
   // The lessons come with the module, in the folder the desktop game has beside it.
   S().LaadLessen(std::filesystem::path("/") / velvik::LessenMap / velvik::LessenBestand);
+  S().LaadPuzzels(std::filesystem::path("/") / velvik::PuzzelsMap / velvik::PuzzelsBestand);
   velvik::Post("beschrijving", "\"b\":" + velvik::BeschrijvingJson());
   // The window's load, as the desktop's when it is first shown.
   S().Load();
