@@ -164,10 +164,10 @@ void PuzzelModus::ToonKop() {
   venster_.ZetTekst(Label::LesTitel, titel);
   venster_.ZetTekst(Label::LesOpdracht, PuzzelOpdracht(p) + ".");
   const long rating = std::lround(ladder_.Rating);
+  // Short, to fit the line the lessons' count takes; the streak is told with the praise.
   venster_.ZetTekst(Label::LesVoortgang, std::string(Ster) + " " +
                                              std::to_string(ladder_.Opgelost.size()) +
-                                             " opgelost   " + std::to_string(reeks_) +
-                                             " op rij   jouw rating " + std::to_string(rating));
+                                             " opgelost   rating " + std::to_string(rating));
 }
 
 void PuzzelModus::TelPoging(bool goed) {
