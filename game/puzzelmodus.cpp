@@ -194,7 +194,7 @@ void PuzzelModus::ToonZet(const Zet& zet) {
   venster_.Slaap(instellingen_.Vertraging);
   spel_.Geluid(ZetGeluidje(p, zet));
   spel_.regels_.SpeelZet(zet);
-  spel_.TekenBord(p);
+  spel_.TekenBord(spel_.HuidigeStelling());
   spel_.MarkeerZet(zet);
 }
 
@@ -241,7 +241,7 @@ void PuzzelModus::Beoordeel(const Zet& zet) {
   // 2. The solution's move, on the board and marked.
   spel_.Geluid(ZetGeluidje(p, zet));
   spel_.regels_.SpeelZet(zet);
-  spel_.TekenBord(p);
+  spel_.TekenBord(spel_.HuidigeStelling());
   spel_.MarkeerZet(zet);
   ++stap_;
   if (stap_ >= puzzel.Zetten.size()) {

@@ -62,6 +62,7 @@ TEST_F(PuzzelTest, EenPuzzelIsMetKlikkenTeHalen) {
   EXPECT_NE(uitleg.find("Nu jij weer !"), std::string::npos) << uitleg;
   BordToont(NaZet(NaZet(p.Begin, p.Zetten[0]), p.Zetten[1]));
   KlikZet(p.Zetten[2]);
+  BordToont(NaZet(NaZet(NaZet(p.Begin, p.Zetten[0]), p.Zetten[1]), p.Zetten[2]));
   EXPECT_TRUE(spel->PuzzelPaneel().Klaar());
   EXPECT_EQ(spel->PuzzelPaneel().Sterren(), 3);
   EXPECT_EQ(Tekst(Label::LesUitleg).rfind("Goed zo ! Puzzel opgelost.  \u2605\u2605\u2605", 0), 0u)
