@@ -353,6 +353,7 @@ test('the board names its squares as side 1 sees them, and the menu and informat
     '    10 seconden',
     'De spelregels nalezen',
     'Leer dammen',
+    'Puzzels',
     '-',
     'Een spel ... Opslaan',
     'Een spel ... Openen',
@@ -815,6 +816,63 @@ test('the lessons: a wrong move is explained and put back, a right one praised, 
   await page.click('#cmdLesStoppen');
   await rust();
 });
+
+test(
+  'a puzzle: its task in the panel, a wrong move explained and put back, the solution clicked leg by leg',
+  { skip: !analyse && 'VELVIK_ANALYSE lists the puzzles' },
+  async () => {
+    await kiesMenu('Puzzels');
+    await rust();
+    await page.waitForSelector('#lessen:not([hidden])');
+    assert.equal(await page.$eval('#cmdLesVolgende', (el) => el.textContent), 'Volgende puzzel');
+    assert.match(await page.$eval('#lblLesOpdracht', (el) => el.textContent), /^Wit speelt en /);
+    const nr = (await page.$eval('#lblLesTitel', (el) => el.textContent)).match(
+      /^Puzzel (\d+) /,
+    )[1];
+    const regel = execFileSync(analyse, ['puzzels'], { encoding: 'utf8' })
+      .split('\n')
+      .find((r) => r.startsWith(`${nr} | `));
+    const [, positie, oplossing] = regel.split(' | ');
+    // A mailbox square by the game's name: files a..h from units 9 down to 2, ranks the tens.
+    const naam = (veld) => 'abcdefgh'[9 - (veld % 10)] + Math.floor(veld / 10);
+    const klikZet = async (zet) => {
+      const velden = zet.split(',').map(Number);
+      await klikVeld(naam(velden[0]));
+      await rust();
+      for (let i = 1; i < velden.length; i += 3) {
+        await klikVeld(naam(velden[i]));
+        await rust();
+      }
+    };
+    const zetten = oplossing.split(' ');
+    // A legal move of light that is not the solution's: dark's answer told, the board put back.
+    const bordVoor = await stukken();
+    const fout = execFileSync(analyse, ['zetten', positie], { encoding: 'utf8' })
+      .trim()
+      .split('\n')
+      .find((z) => z !== zetten[0]);
+    await klikZet(fout);
+    await page.waitForFunction(() =>
+      document.querySelector('#lblLesUitleg').textContent.includes('Probeer het nog eens'),
+    );
+    assert.match(await page.$eval('#lblLesUitleg', (el) => el.textContent), /Dan speelt zwart /);
+    assert.deepEqual(await stukken(), bordVoor);
+    for (let i = 0; i < zetten.length; i += 2) {
+      await klikZet(zetten[i]);
+      await page.waitForFunction(
+        (laatste) =>
+          document
+            .querySelector('#lblLesUitleg')
+            .textContent.includes(laatste ? 'Puzzel opgelost' : 'Nu jij weer'),
+        {},
+        i + 1 === zetten.length,
+      );
+    }
+    await page.click('#cmdLesStoppen');
+    await rust();
+    assert.equal(await page.$eval('#lessen', (el) => el.hidden), true);
+  },
+);
 
 test('stored values the page did not write are dropped, the page says so once, and keeping works again', async () => {
   const Kapot =
