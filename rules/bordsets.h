@@ -155,11 +155,14 @@ inline constexpr std::uint64_t VerreRij[3] = {0, 0xFF00000000000000ULL, 0xFFULL}
                                   (((mAF >> 7) & tegen) >> 7) | (((mCH >> 9) & tegen) >> 9);
   if (landingen & leeg) return MoetSlaan;
   if (dames && DamesSlaan(dames, tegen, leeg)) return MoetSlaan;
-  // Men step forward only; kings step any way.
+  // Men step forward only; kings step any way. A man's step almost always answers, so the
+  // kings are only asked when no man can step.
   const std::uint64_t vooruit =
       aanZet == 1 ? Stap<1>(mannen) | Stap<2>(mannen) : Stap<3>(mannen) | Stap<4>(mannen);
+  if (vooruit & leeg) return AlleenGewoon;
+  if (!dames) return GeenZetten;
   const std::uint64_t stappen = Stap<1>(dames) | Stap<2>(dames) | Stap<3>(dames) | Stap<4>(dames);
-  return ((vooruit | stappen) & leeg) ? AlleenGewoon : GeenZetten;
+  return (stappen & leeg) ? AlleenGewoon : GeenZetten;
 }
 
 }  // namespace bordsets

@@ -39,7 +39,8 @@ class GewoneZetLoper {
     std::uint64_t beweeglijk =
         kant_ == 1 ? Stap<4>(Stap<1>(mannen) & leeg_) | Stap<3>(Stap<2>(mannen) & leeg_)
                    : Stap<2>(Stap<3>(mannen) & leeg_) | Stap<1>(Stap<4>(mannen) & leeg_);
-    beweeglijk |= dames & (Stap<1>(leeg_) | Stap<2>(leeg_) | Stap<3>(leeg_) | Stap<4>(leeg_));
+    if (dames)
+      beweeglijk |= dames & (Stap<1>(leeg_) | Stap<2>(leeg_) | Stap<3>(leeg_) | Stap<4>(leeg_));
     for (; beweeglijk; beweeglijk &= beweeglijk - 1)
       nummers_ |= 1u << (p.Bord[VeldVanBit[std::countr_zero(beweeglijk)]] & NummerBits);
   }
