@@ -824,6 +824,10 @@ test(
     await kiesMenu('Puzzels');
     await rust();
     await page.waitForSelector('#lessen:not([hidden])');
+    // Played at a phone's size, with a screenshot of each stage.
+    await page.setViewport({ width: 390, height: 844, hasTouch: true });
+    await rust();
+    await foto('puzzel-telefoon');
     assert.equal(await page.$eval('#cmdLesVolgende', (el) => el.textContent), 'Volgende puzzel');
     assert.match(await page.$eval('#lblLesOpdracht', (el) => el.textContent), /^Wit speelt en /);
     const nr = (await page.$eval('#lblLesTitel', (el) => el.textContent)).match(
@@ -857,6 +861,7 @@ test(
     );
     assert.match(await page.$eval('#lblLesUitleg', (el) => el.textContent), /Dan speelt zwart /);
     assert.deepEqual(await stukken(), bordVoor);
+    await foto('puzzel-fout-telefoon');
     for (let i = 0; i < zetten.length; i += 2) {
       await klikZet(zetten[i]);
       await page.waitForFunction(
@@ -868,6 +873,9 @@ test(
         i + 1 === zetten.length,
       );
     }
+    await foto('puzzel-opgelost-telefoon');
+    await page.setViewport({ width: 1280, height: 900, hasTouch: true });
+    await rust();
     await page.click('#cmdLesStoppen');
     await rust();
     assert.equal(await page.$eval('#lessen', (el) => el.hidden), true);
