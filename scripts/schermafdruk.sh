@@ -17,8 +17,10 @@ trap 'kill $spel $xvfb 2>/dev/null; rm -rf "$instellingen"; wait 2>/dev/null' EX
 export DISPLAY=$scherm
 for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.2; done
 
-# A fresh settings store, so the picture shows the first-run names.
-XDG_CONFIG_HOME=$instellingen "$here/build/ui/velvik" >/dev/null 2>&1 & spel=$!
+# A fresh settings store and data folder, so the picture shows the first-run names and no game
+# kept from an earlier run (whose question would stand over the board).
+XDG_CONFIG_HOME=$instellingen/config XDG_DATA_HOME=$instellingen/data \
+  "$here/build/ui/velvik" >/dev/null 2>&1 & spel=$!
 sleep 5   # the intro shows for three seconds
 
 # Places on the 1920 x 1080 screen as the scaled layout puts them: the board's squares are
