@@ -187,7 +187,7 @@ int ZoekCommando(const std::vector<std::string>& args) {
   return 0;
 }
 
-// The table's size in MiB is fixed when the search starts; 64 unless --tabel says otherwise.
+// The table's size in MiB is fixed when the search starts: 16 unless --tabel says otherwise.
 int AnalyseCommando(std::vector<std::string> args) {
   std::size_t mib = AnalyseZoeker::StandaardTabel >> 20;
   for (auto it = args.begin() + 1; it != args.end();) {
