@@ -44,6 +44,7 @@
 #include <QVBoxLayout>
 
 #include "game/beschrijving.h"
+#include "game/vaknamen.h"
 #include "ui/beelden.h"
 #include "ui/feestlaag.h"
 #include "ui/markeerlaag.h"
@@ -325,6 +326,13 @@ void Vakje::ZetBeeld(int beeld) {
   update();
 }
 
+void Vakje::ZetRand(const QString& bestand, const QString& rij) {
+  if (bestand == randBestand_ && rij == randRij_) return;
+  randBestand_ = bestand;
+  randRij_ = rij;
+  update();
+}
+
 void Vakje::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   const QRectF vak(rect());
@@ -338,6 +346,19 @@ void Vakje::paintEvent(QPaintEvent*) {
         plaatje_.devicePixelRatio() != verhouding)
       plaatje_ = BordBeeld(beeld_, zijde, verhouding);
     painter.drawPixmap(QPointF((width() - zijde) / 2.0, (height() - zijde) / 2.0), plaatje_);
+  }
+  if (!randBestand_.isEmpty() || !randRij_.isEmpty()) {
+    // Small, in the corner a round piece leaves free, in the other square colour.
+    const int zijde = std::min(width(), height());
+    QFont letter(QStringLiteral("Arial"));
+    letter.setBold(true);
+    letter.setPixelSize(std::max(7, zijde * 19 / 100));
+    painter.setFont(letter);
+    painter.setPen(kleur_.lightness() < 128 ? QColor(255, 255, 192) : QColor(128, 64, 0));
+    const QRectF binnen = vak.adjusted(zijde * 0.04, zijde * 0.02, -zijde * 0.04, -zijde * 0.02);
+    if (!randRij_.isEmpty()) painter.drawText(binnen, Qt::AlignLeft | Qt::AlignTop, randRij_);
+    if (!randBestand_.isEmpty())
+      painter.drawText(binnen, Qt::AlignRight | Qt::AlignBottom, randBestand_);
   }
   if (Bovenop) Bovenop(painter, vak, index_);
 }
@@ -794,6 +815,10 @@ void frmVelvik::NoemVakjes() {
   for (int i = 0; i < 64; ++i) {
     const QString naam = QString::fromStdString(spel_->VakjeNaam(i));
     if (vakjes_[i]->accessibleName() != naam) vakjes_[i]->setAccessibleName(naam);
+    // The edges name the squares as the board is drawn now, turned or not.
+    const QString veld = QString::fromStdString(VeldNaam(VakjeNaarVeld(i, spel_->Omgedraaid())));
+    vakjes_[i]->ZetRand(i / 8 == 7 ? veld.left(1) : QString(),
+                        i % 8 == 0 ? veld.mid(1) : QString());
   }
 }
 

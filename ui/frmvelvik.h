@@ -54,6 +54,13 @@ class Vakje : public QWidget {
   int Beeld() const { return beeld_; }  // board picture 1..5, 0 for none
   void ZetBeeld(int beeld);
 
+  // The board's names along its edges, small in the square's outer corner: the file letter at
+  // the bottom right of a square in the bottom row, the rank at the top left of a square in
+  // the left column; empty for none.
+  void ZetRand(const QString& bestand, const QString& rij);
+  const QString& RandBestand() const { return randBestand_; }
+  const QString& RandRij() const { return randRij_; }
+
   // A click, as the mouse gives it; screen readers press the square through this too.
   void Klik();
 
@@ -78,6 +85,8 @@ class Vakje : public QWidget {
  private:
   int index_;
   QColor kleur_;
+  QString randBestand_;
+  QString randRij_;
   int beeld_ = 0;
   QPixmap plaatje_;         // beeld_ drawn at the size it was last shown
   bool ingedrukt_ = false;  // a press on this square waits for its release

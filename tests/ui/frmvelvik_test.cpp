@@ -129,6 +129,44 @@ class VensterTest : public test::VensterBasis {
   void init() { OpenVenster(); }
   void cleanup() { SluitVenster(); }
 
+  // The files along the bottom edge and the ranks along the left one, as the board is drawn:
+  // a1 at the bottom left, and in a game of two with the board turning, side 2's names at the
+  // bottom once side 2 is to move.
+  void randNamenVolgenHetBord() {
+    const auto randen = [this] {
+      QString onder, links, elders;
+      for (int i = 0; i < 64; ++i) {
+        const Vakje* v = venster_->VakjeOp(i);
+        if (i / 8 == 7) onder += v->RandBestand();
+        if (i % 8 == 0) links += v->RandRij();
+        if (i / 8 != 7) elders += v->RandBestand();
+        if (i % 8 != 0) elders += v->RandRij();
+      }
+      return QStringList{onder, links, elders};
+    };
+    QCOMPARE(randen(), (QStringList{"abcdefgh", "87654321", ""}));
+    Actie("mnuSpeler2")->trigger();
+    QTest::mouseClick(venster_->findChild<QCheckBox*>("chkOmdraaien"), Qt::LeftButton);
+    Start();
+    QCOMPARE(randen(), (QStringList{"abcdefgh", "87654321", ""}));
+    Klik(42);  // c3
+    Klik(35);  // d4
+    QCOMPARE(randen(), (QStringList{"hgfedcba", "12345678", ""}));
+    // Drawn in the light colour on the dark corner square, in its two outer corners only.
+    const QImage hoek = venster_->VakjeOp(56)->grab().toImage();
+    const auto licht = [&hoek](QRect deel) {
+      int n = 0;
+      for (int y = deel.top(); y <= deel.bottom(); ++y)
+        for (int x = deel.left(); x <= deel.right(); ++x)
+          n += hoek.pixelColor(x, y) == QColor(255, 255, 192) ? 1 : 0;
+      return n;
+    };
+    const int z = hoek.width();
+    QVERIFY(licht(QRect(0, 0, z / 4, z / 4)) > 0);
+    QVERIFY(licht(QRect(z * 3 / 4, z * 3 / 4, z / 4, z / 4)) > 0);
+    QCOMPARE(licht(QRect(z / 4, z / 4, z / 2, z / 2)), 0);
+  }
+
   // The window opens with its fixed texts, the board's geometry and colours, and the whole
   // menu tree with its separators and first check marks.
   void opmaakBijHetOpenen() {
