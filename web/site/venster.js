@@ -114,6 +114,32 @@ const vakjes = [];
 const beelden = new Array(64).fill(0);
 let focusVakje = 56;
 
+// The board's names along its edges, on a layer over the board, small in the outer corner a
+// piece leaves free: the file letters in the bottom row's bottom right corners, the ranks in
+// the left column's top left corners; filled in with the squares' names. A square's own name
+// already says it to a screen reader.
+const randBestanden = [];
+const randRangen = [];
+function maakRanden(bord) {
+  const laag = document.createElement('div');
+  laag.id = 'randen';
+  laag.setAttribute('aria-hidden', 'true');
+  for (let k = 0; k < 8; ++k) {
+    const bestand = document.createElement('span');
+    bestand.className = 'rand bestand ' + (k % 2 ? 'oplicht' : 'opdonker');
+    bestand.style.right = `${(7 - k) * 12.5 + 0.5}%`;
+    bestand.style.bottom = '0.25%';
+    const rang = document.createElement('span');
+    rang.className = 'rand rang ' + (k % 2 ? 'opdonker' : 'oplicht');
+    rang.style.left = '0.5%';
+    rang.style.top = `${k * 12.5 + 0.25}%`;
+    laag.append(bestand, rang);
+    randBestanden.push(bestand);
+    randRangen.push(rang);
+  }
+  bord.appendChild(laag);
+}
+
 function maakBord() {
   const bord = $('bord');
   for (let rij = 0; rij < 8; ++rij) {
@@ -146,6 +172,7 @@ function maakBord() {
     }
     bord.appendChild(rijElement);
   }
+  maakRanden(bord);
 }
 
 // A click on a square; one that comes while the computer thinks is explained by the page itself,
@@ -468,7 +495,11 @@ const Berichten = {
     // The game's own words for each square: "c3: witte schijf"; its coordinate is data-veld.
     namen.forEach((naam, i) => {
       vakjes[i].setAttribute('aria-label', naam);
-      vakjes[i].dataset.veld = naam.split(':')[0];
+      const veld = naam.split(':')[0];
+      vakjes[i].dataset.veld = veld;
+      // As the board is drawn now, turned or not.
+      if (i >= 56) randBestanden[i - 56].textContent = veld.slice(0, 1);
+      if (i % 8 === 0) randRangen[i / 8].textContent = veld.slice(1);
     });
   },
   focus({ v }) {

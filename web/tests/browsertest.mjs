@@ -1143,6 +1143,9 @@ function schermFouten(nodig, klein, bedekt) {
       }
       if (klein)
         for (const el of document.querySelectorAll('#spel *, dialog[open] *, #menu *')) {
+          // The board's edge names are small on purpose, in the square's corner beside the
+          // piece; their size is checked with the board.
+          if (el.classList.contains('rand')) continue;
           const tekst = [...el.childNodes].some((n) => n.nodeType === 3 && n.textContent.trim());
           const maat = parseFloat(getComputedStyle(el).fontSize);
           if (tekst && zichtbaar(el) && maat < 15.95)
@@ -1409,6 +1412,60 @@ test("a new version of the site is offered in the page's own dialog and taken ov
   } finally {
     server.vervangen.delete('/sw.js');
   }
+});
+
+test('the edges name the files and ranks beside the pieces, and the names follow the board when it turns', async () => {
+  // The file letters along the bottom row and the ranks down the left column, as drawn; each
+  // name hidden from screen readers (the square says it) and clear of the round piece.
+  const randen = () =>
+    page.$$eval('.vak', (vakken) => {
+      const fouten = [];
+      const bestanden = [...document.querySelectorAll('#randen .bestand')];
+      const rangen = [...document.querySelectorAll('#randen .rang')];
+      const paren = [
+        ...bestanden.map((naam, k) => [naam, vakken[56 + k]]),
+        ...rangen.map((naam, r) => [naam, vakken[8 * r]]),
+      ];
+      for (const [naam, vak] of paren) {
+        const v = vak.getBoundingClientRect();
+        const r = naam.getBoundingClientRect();
+        const [mx, my] = [(v.left + v.right) / 2, (v.top + v.bottom) / 2];
+        const dx = Math.max(r.left, Math.min(mx, r.right)) - mx;
+        const dy = Math.max(r.top, Math.min(my, r.bottom)) - my;
+        const binnen =
+          r.left >= v.left && r.right <= v.right && r.top >= v.top && r.bottom <= v.bottom;
+        if (!binnen || Math.hypot(dx, dy) < 0.43 * v.width)
+          fouten.push(`${naam.textContent} not in its square's corner`);
+      }
+      return [
+        bestanden.map((naam) => naam.textContent).join(''),
+        rangen.map((naam) => naam.textContent).join(''),
+        document.getElementById('randen').getAttribute('aria-hidden'),
+        fouten,
+      ];
+    });
+  // A fresh page, where the number of players may still be chosen.
+  await page.reload();
+  await page.waitForSelector('#cmdStarten:not([disabled]):not([aria-disabled])', {
+    visible: true,
+    timeout: 30000,
+  });
+  await rust();
+  assert.deepEqual(await randen(), ['abcdefgh', '87654321', 'true', []]);
+  // A game of two with the board turning: once side 2 is to move, its side is at the bottom.
+  await kiesMenu('Aantal spelers kiezen', '2 ( JIJ tegen een VRIENDJE )');
+  await rust();
+  await page.click('#chkOmdraaien');
+  await rust();
+  await startSpel();
+  assert.deepEqual(await randen(), ['abcdefgh', '87654321', 'true', []]);
+  await klikVeld('c3');
+  await rust();
+  await klikVeld('d4');
+  await rust();
+  await page.waitForFunction(() => document.querySelectorAll('.vak')[56].dataset.veld === 'h8');
+  assert.deepEqual(await randen(), ['hgfedcba', '12345678', 'true', []]);
+  await foto('randnamen-omgedraaid');
 });
 
 test(
