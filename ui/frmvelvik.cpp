@@ -494,7 +494,10 @@ Markeerlaag* frmVelvik::MarkeringOp(int index) const {
 
 // A layer over every square for the marks, and a timer per kind of mark that ends a flash.
 void frmVelvik::MaakMarkeerlagen() {
-  for (int i = 0; i < 64; ++i) markeerlagen_[i] = new Markeerlaag(vakjes_[i]);
+  for (int i = 0; i < 64; ++i) {
+    markeerlagen_[i] = new Markeerlaag(vakjes_[i]);
+    markeerlagen_[i]->RingAan = [this] { return ringAan_; };
+  }
   for (int k = 0; k < static_cast<int>(Markering::Aantal); ++k) {
     auto* timer = new QTimer(this);
     timer->setSingleShot(true);
@@ -721,6 +724,14 @@ void frmVelvik::MaakMenu() {
         if (stand != Menu::Aantal && menu_[static_cast<int>(stand)]->isCheckable())
           menu_[static_cast<int>(stand)]->setChecked(vinkjes_[static_cast<int>(stand)]);
         VoerUit(opdracht);
+        // A command chosen with the keys (F10) leaves the keyboard on the board again, unless
+        // a dialog, a side screen or a control of the command took it.
+        QTimer::singleShot(0, this, [this] {
+          QWidget* focus = focusWidget();
+          if (QApplication::activeModalWidget() == nullptr && isVisible() &&
+              (focus == nullptr || focus == menuBar()))
+            GeefBordFocus();
+        });
       });
     }
     actie->setObjectName(naam);
@@ -845,7 +856,17 @@ bool frmVelvik::HoortBijVenster(QObject* object) const {
   return false;
 }
 
+void frmVelvik::ZetRing(bool aan) {
+  if (aan == ringAan_) return;
+  ringAan_ = aan;
+  for (Markeerlaag* laag : markeerlagen_) laag->update();
+}
+
 bool frmVelvik::eventFilter(QObject* object, QEvent* event) {
+  // Keys bring the ring, the mouse takes it away: a mouse player sees no ring left on a
+  // square, where it would look like a selection.
+  if (event->type() == QEvent::KeyPress && HoortBijVenster(object)) ZetRing(true);
+  if (event->type() == QEvent::MouseButtonPress && HoortBijVenster(object)) ZetRing(false);
   if (bezig_ > 0 && IsInvoer(event->type()) && HoortBijVenster(object)) {
     // A click on the board that cannot be taken now may still be explained.
     if (event->type() == QEvent::MouseButtonPress && dynamic_cast<Vakje*>(object) != nullptr)

@@ -241,6 +241,9 @@ class frmVelvik : public QMainWindow, public Venster {
   int bezig_ = 0;
   bool zandloper_ = false;
   bool geladen_ = false;
+  // The keyboard's ring shows once a key is used, and hides again at a mouse click.
+  bool ringAan_ = false;
+  void ZetRing(bool aan);
 };
 
 }  // namespace velvik

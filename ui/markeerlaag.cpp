@@ -68,7 +68,7 @@ bool Markeerlaag::eventFilter(QObject* object, QEvent* event) {
 bool Markeerlaag::HeeftFocus() const {
   // The window's keyboard square, also while a message box has the window's attention.
   const QWidget* vakje = parentWidget();
-  return vakje->window()->focusWidget() == vakje && vakje->isVisible();
+  return vakje->window()->focusWidget() == vakje && vakje->isVisible() && (!RingAan || RingAan());
 }
 
 void Markeerlaag::paintEvent(QPaintEvent*) {

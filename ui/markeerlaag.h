@@ -6,6 +6,8 @@
 #include <QPainterPath>
 #include <QWidget>
 
+#include <functional>
+
 #include "game/venster.h"
 
 namespace velvik {
@@ -20,9 +22,10 @@ class Markeerlaag : public QWidget {
   // Whether the square carries a mark of this kind.
   void Zet(Markering soort, bool aan);
   bool Heeft(Markering soort) const { return soorten_ >> static_cast<int>(soort) & 1u; }
-  // The square is the keyboard's square (its window's focus widget): the layer draws the focus
-  // ring then.
+  // The square is the keyboard's square (its window's focus widget) and the ring is wanted
+  // (RingAan, when set): the layer draws the focus ring then.
   bool HeeftFocus() const;
+  std::function<bool()> RingAan;
 
  protected:
   bool eventFilter(QObject* object, QEvent* event) override;

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -51,11 +52,12 @@ class ToetsenbordTest : public test::VensterBasis {
   }
   void cleanup() { SluitVenster(); }
 
-  // The board has the keyboard when the window opens, on a1; Tab reaches "Spel starten" and
-  // Space presses it, and the board has the keyboard again, the ring on a1 only.
+  // The board has the keyboard when the window opens, on a1, without a ring until a key is
+  // used; Tab reaches "Spel starten" and Space presses it, and the board has the keyboard
+  // again, the ring on a1 only.
   void focusBijHetOpenenEnStarten() {
     QCOMPARE(QApplication::focusWidget(), venster_->VakjeOp(56));
-    QCOMPARE(Focusringen(), QList<int>{56});
+    QCOMPARE(Focusringen(), QList<int>{});
     Druk(Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), Knop("cmdStarten"));
     QCOMPARE(Focusringen(), QList<int>{});
@@ -69,6 +71,38 @@ class ToetsenbordTest : public test::VensterBasis {
     Druk(Qt::Key_PageDown);
     QCOMPARE(QApplication::focusWidget(), venster_->VakjeOp(58));
     QCOMPARE(Focusringen(), QList<int>{58});
+  }
+
+  // The ring shows once a key is used and hides at the next mouse click; a menu command
+  // chosen with F10 leaves the keys on the board.
+  void ringVolgtToetsenEnMuis() {
+    QTest::mouseClick(Knop("cmdStarten"), Qt::LeftButton);
+    QVERIFY(venster_->Flow().SpelBezig());
+    QCOMPARE(Focusringen(), QList<int>{});
+    Druk(Qt::Key_Up);
+    QCOMPARE(Focusringen(), QList<int>{49});
+    QTest::mouseClick(venster_->VakjeOp(63), Qt::LeftButton);
+    QCOMPARE(Focusringen(), QList<int>{});
+    Druk(Qt::Key_Right);
+    QCOMPARE(Focusringen().size(), 1);
+    const int voor = Focusringen().front();
+    // F10, the menu opened with Down, one step down to "Tip", Enter: the tip is shown and the
+    // arrows move the ring on.
+    Druk(Qt::Key_F10);
+    QCOMPARE(QApplication::focusWidget(), venster_->menuBar());
+    Druk(Qt::Key_Down);
+    QTRY_VERIFY(QApplication::activePopupWidget() != nullptr);
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Down);
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Return);
+    QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+    // (The offscreen platform gives the window its activation back only when asked.)
+    venster_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(venster_.get()));
+    QTRY_COMPARE(QApplication::focusWidget(), venster_->VakjeOp(voor));
+    QCOMPARE(Focusringen(), QList<int>{voor});
+    Druk(Qt::Key_Up);
+    QVERIFY(Focusringen() != QList<int>{voor});
+    QCOMPARE(Focusringen().size(), 1);
   }
 
   // A game played with keys alone: "Spel starten" by Tab and Space, a man chosen with Enter,
