@@ -1382,38 +1382,6 @@ test('while the game loads the page says so, and a tap on "Spel starten" then is
   }
 });
 
-test("a new version of the site is offered in the page's own dialog and taken over at Ja, without fetching what did not change", async () => {
-  const sw = readFileSync(join(site, 'sw.js'), 'utf8');
-  const nieuw = sw.replace(/const Versie = '[^']*'/, "const Versie = 'nieuw'");
-  assert.notEqual(nieuw, sw);
-  server.vervangen.set('/sw.js', nieuw);
-  const voor = server.verslag.length;
-  try {
-    await page.evaluate(async () => (await navigator.serviceWorker.getRegistration()).update());
-    const d = await page.waitForSelector('dialog#bijwerken[open]', { timeout: 30000 });
-    assert.match(await d.$eval('.tekst', (el) => el.textContent), /nieuwe Velvik/);
-    await toegankelijk('the offer of a new version');
-    await Promise.all([
-      page.waitForNavigation({ timeout: 30000 }),
-      d.$eval('button[value=ja]', (k) => k.click()),
-    ]);
-    await page.waitForFunction(async () => (await caches.keys()).join() === 'velvik-nieuw', {
-      timeout: 30000,
-      polling: 100,
-    });
-    const opnieuw = server.verslag
-      .slice(voor)
-      .filter((v) => v.status === 200 && v.pad !== '/sw.js' && !v.pad.includes('/Geluid/'));
-    assert.deepEqual(opnieuw, [], 'fetched again');
-    await page.waitForSelector('#cmdStarten:not([disabled]):not([aria-disabled])', {
-      visible: true,
-      timeout: 30000,
-    });
-  } finally {
-    server.vervangen.delete('/sw.js');
-  }
-});
-
 test('the edges name the files and ranks beside the pieces, and the names follow the board when it turns', async () => {
   // The file letters along the bottom row and the ranks down the left column, as drawn; each
   // name hidden from screen readers (the square says it) and clear of the round piece.
@@ -1466,6 +1434,38 @@ test('the edges name the files and ranks beside the pieces, and the names follow
   await page.waitForFunction(() => document.querySelectorAll('.vak')[56].dataset.veld === 'h8');
   assert.deepEqual(await randen(), ['hgfedcba', '12345678', 'true', []]);
   await foto('randnamen-omgedraaid');
+});
+
+test("a new version of the site is offered in the page's own dialog and taken over at Ja, without fetching what did not change", async () => {
+  const sw = readFileSync(join(site, 'sw.js'), 'utf8');
+  const nieuw = sw.replace(/const Versie = '[^']*'/, "const Versie = 'nieuw'");
+  assert.notEqual(nieuw, sw);
+  server.vervangen.set('/sw.js', nieuw);
+  const voor = server.verslag.length;
+  try {
+    await page.evaluate(async () => (await navigator.serviceWorker.getRegistration()).update());
+    const d = await page.waitForSelector('dialog#bijwerken[open]', { timeout: 30000 });
+    assert.match(await d.$eval('.tekst', (el) => el.textContent), /nieuwe Velvik/);
+    await toegankelijk('the offer of a new version');
+    await Promise.all([
+      page.waitForNavigation({ timeout: 30000 }),
+      d.$eval('button[value=ja]', (k) => k.click()),
+    ]);
+    await page.waitForFunction(async () => (await caches.keys()).join() === 'velvik-nieuw', {
+      timeout: 30000,
+      polling: 100,
+    });
+    const opnieuw = server.verslag
+      .slice(voor)
+      .filter((v) => v.status === 200 && v.pad !== '/sw.js' && !v.pad.includes('/Geluid/'));
+    assert.deepEqual(opnieuw, [], 'fetched again');
+    await page.waitForSelector('#cmdStarten:not([disabled]):not([aria-disabled])', {
+      visible: true,
+      timeout: 30000,
+    });
+  } finally {
+    server.vervangen.delete('/sw.js');
+  }
 });
 
 test(
