@@ -91,6 +91,12 @@ QRectF Ontwerp(int links, int boven, int breed, int hoog) {
 
 const char* Naam(Label label) { return LabelNamen[static_cast<int>(label)]; }
 
+// The decoration below "Spel starten", and "Verder spelen" in its top when a game was kept;
+// then the decoration stands smaller, in its own shape, in the room below that button.
+const QRectF VelvikPlaats = Ontwerp(8760, 3840, 2295, 1935);
+const QRectF VerderPlaats = Ontwerp(8760, 3840, 2295, 735);
+const QRectF VelvikOnderVerder = Ontwerp(9258, 4680, 1299, 1095);
+
 // The panel's border lines: their x in twips, their height and their width in design pixels.
 constexpr int LijnLinks = 7920;
 constexpr int LijnRechts = 11880;
@@ -558,14 +564,14 @@ void frmVelvik::MaakPaneel() {
   // Beside them: the tip at the left while a person is to move, and "Verder spelen" below
   // "Spel starten" when a game was kept from the last run.
   MaakKnop(Knop::Tip, "rgb(150,200,255)", Ontwerp(8010, 3000, 690, 735), 14.25);
-  MaakKnop(Knop::Verder, "rgb(255,170,40)", Ontwerp(8760, 3840, 2295, 735), 15.75);
+  MaakKnop(Knop::Verder, "rgb(255,170,40)", VerderPlaats, 15.75);
   // "Waar ging het mis?" in the place of "1 zet terug", which a new game does not show yet.
   MaakKnop(Knop::WaarMis, "rgb(255,170,40)", Ontwerp(8760, 3000, 2295, 735), 12);
   for (Knop k : {Knop::Tip, Knop::Verder, Knop::WaarMis}) knoppen_[static_cast<int>(k)]->hide();
 
   imgVelvik_ = new QLabel(vlak_);
   imgVelvik_->setObjectName(QStringLiteral("imgVelvik"));
-  schaal_.Voeg(imgVelvik_, Ontwerp(8760, 3840, 2295, 1935));
+  schaal_.Voeg(imgVelvik_, VelvikPlaats);
   imgVelvik_->setFrameStyle(QFrame::Box | QFrame::Plain);
   imgVelvik_->setLineWidth(1);
   imgVelvik_->setAlignment(Qt::AlignCenter);
@@ -898,11 +904,14 @@ void frmVelvik::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
   // The menu takes its share of the same scale: its font follows the window's whole size,
   // which does not depend on the menu, so the client area below settles at once.
+  // Its design font is never smaller than the panel's text of 12 points, so at any size the
+  // menu reads as well as the panel beside it.
   const QSizeF ontwerp = OntwerpInhoud() + QSizeF(0, MenuHoogte);
+  const double grootte =
+      std::max(Schaal::PixelGrootte(menuLetter_), Schaal::PixelGrootte(Lettertype(12)));
   QFont letter(menuLetter_);
-  letter.setPixelSize(
-      std::max(1, static_cast<int>(std::lround(Schaal::PixelGrootte(menuLetter_) *
-                                               Schaal::FactorVoor(ontwerp, QSizeF(size()))))));
+  letter.setPixelSize(std::max(
+      1, static_cast<int>(std::lround(grootte * Schaal::FactorVoor(ontwerp, QSizeF(size()))))));
   if (letter != menuBar()->font()) {
     menuBar()->setFont(letter);
     for (QMenu* menu : menuBar()->findChildren<QMenu*>()) menu->setFont(letter);
@@ -1123,8 +1132,15 @@ void frmVelvik::ZetKnop(Knop knop, bool ingeschakeld, bool zichtbaar) {
   k->setEnabled(ingeschakeld);
   k->setVisible(zichtbaar);
   if (hadFocus && !(ingeschakeld && zichtbaar)) GeefBordFocus();
-  // "Verder spelen" lies over the decoration while it is shown.
   if (zichtbaar) k->raise();
+  // While "Verder spelen" stands below "Spel starten", the decoration keeps its shape in the
+  // room below that button, so no button covers it.
+  if (knop == Knop::Verder) {
+    const QRectF plaats = zichtbaar ? VelvikOnderVerder : VelvikPlaats;
+    schaal_.Verplaats(imgVelvik_, plaats);
+    imgVelvik_->setGeometry(schaal_.Plaats(plaats));
+    TekenVelvikBeeld();
+  }
 }
 
 void frmVelvik::ZetKnopTekst(Knop knop, const std::string& tekst) {

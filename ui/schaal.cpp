@@ -35,6 +35,11 @@ void Schaal::VoegKinderen(QWidget* ouder) {
   }
 }
 
+void Schaal::Verplaats(QWidget* widget, QRectF plaats) {
+  for (Onderdeel& o : onderdelen_)
+    if (o.widget == widget) o.plaats = plaats;
+}
+
 void Schaal::Pas(QSize ruimte) {
   factor_ = FactorVoor(ontwerp_, ruimte);
   oorsprong_ = QPointF((ruimte.width() - ontwerp_.width() * factor_) / 2,

@@ -31,6 +31,8 @@ class Schaal {
   // Registers every direct child at its current geometry and font, and the children of plain
   // frames inside their frame: for screens built at design size.
   void VoegKinderen(QWidget* ouder);
+  // Gives a registered control another design place, from the next layout on.
+  void Verplaats(QWidget* widget, QRectF plaats);
 
   // Lays out every registered control for a window whose content gets `ruimte`.
   void Pas(QSize ruimte);

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
@@ -112,6 +113,37 @@ class OpmaakTest : public QObject {
     // Fonts grow with the window: the start button's 18 points are 24 design pixels.
     const auto* starten = venster.findChild<QPushButton*>("cmdStarten");
     QVERIFY(std::abs(starten->font().pixelSize() - 24 * factor) <= 1.0);
+
+    // The menu bar and its menus read at least as large as the panel's smallest text.
+    int kleinste = 1000;
+    for (const QLabel* label : vlak->findChildren<QLabel*>())
+      if (label->isVisible() && !label->text().isEmpty())
+        kleinste = std::min(kleinste, label->font().pixelSize());
+    QVERIFY(kleinste < 1000);
+    QVERIFY2(venster.menuBar()->font().pixelSize() >= kleinste,
+             qPrintable(QStringLiteral("menu %1 px, panel %2 px")
+                            .arg(venster.menuBar()->font().pixelSize())
+                            .arg(kleinste)));
+    for (const QMenu* menu : venster.menuBar()->findChildren<QMenu*>())
+      QCOMPARE(menu->font().pixelSize(), venster.menuBar()->font().pixelSize());
+
+    // With a kept game, "Verder spelen" stands below "Spel starten" and neither covers the
+    // decoration, which keeps its shape; without one the decoration has its whole place.
+    const auto* logo = venster.findChild<QLabel*>("imgVelvik");
+    const auto* verder = venster.findChild<QPushButton*>("cmdVerder");
+    venster.ZetKnop(Knop::Verder, false, false);
+    const QRect heel = logo->geometry();
+    QCOMPARE(heel, venster.Opmaak().Plaats(QRectF(584, 256, 153, 129)));
+    venster.ZetKnop(Knop::Verder, true, true);
+    QApplication::processEvents();
+    QVERIFY(verder->isVisible() && logo->isVisible());
+    QVERIFY(!logo->geometry().isEmpty());
+    for (const QPushButton* knop : {starten, verder})
+      QVERIFY2(!knop->geometry().intersects(logo->geometry()), qPrintable(knop->objectName()));
+    QVERIFY(std::abs(logo->width() * heel.height() - logo->height() * heel.width()) <=
+            heel.width() + heel.height());
+    venster.ZetKnop(Knop::Verder, false, false);
+    QCOMPARE(logo->geometry(), heel);
 
     // The longest texts the panel gets: names of any length and two-digit scores.
     const std::string lang(40, 'W');
