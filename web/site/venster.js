@@ -1010,11 +1010,45 @@ function tikTijdensLaden(e) {
   $('laden').textContent = VastgehoudenTekst;
 }
 
+// --- the intro: it shows at every start; from the second visit on, a tap on it goes on ---
+// The page remembers that the intro was shown through once under a key of its own, beside the
+// game's files.
+const IntroGezienSleutel = 'velvik-intro-gezien';
+let introTimer = null;
+let introOverslaan = false;
+
+function introGezien() {
+  try {
+    return localStorage.getItem(IntroGezienSleutel) === '1';
+  } catch (e) {
+    return false;
+  }
+}
+
+function eindeIntro() {
+  if (introTimer === null) return;
+  clearTimeout(introTimer);
+  introTimer = null;
+  $('intro').classList.remove('overslaan');
+  toonScherm('spel');
+  vakjes[focusVakje].focus();
+  if (introOverslaan) return;
+  try {
+    localStorage.setItem(IntroGezienSleutel, '1');
+  } catch (e) {
+    /* no storage: the intro shows through next time too */
+  }
+}
+
 function start() {
   // Only the tab that holds the lock plays (a restart after "Stoppen" may come too late).
   if (navigator.locks && !laatSlotGaan) return;
   maakLeeg();
   toonScherm('intro');
+  introOverslaan = introGezien();
+  $('intro').classList.toggle('overslaan', introOverslaan);
+  clearTimeout(introTimer);
+  introTimer = setTimeout(eindeIntro, 3000);
   werker = new Worker('spelwerker.js');
   werker.onmessage = opBericht;
   werker.onerror = (e) => console.error('Velvik:', e.message, e.filename + ':' + e.lineno);
@@ -1025,10 +1059,6 @@ function start() {
     openLink();
     laden(false);
   });
-  setTimeout(() => {
-    toonScherm('spel');
-    vakjes[focusVakje].focus();
-  }, 3000);
 }
 
 // --- one tab at a time ---
@@ -1082,6 +1112,8 @@ if (tabbladen)
   tabbladen.onmessage = (e) => {
     if (!e.data || e.data.t !== 'neem-over' || !laatSlotGaan) return;
     // Another tab plays from now on: this one lets its game go first, then the lock.
+    clearTimeout(introTimer);
+    introTimer = null;
     Geluid.zetMuziek(false);
     if (werker) werker.terminate();
     werker = null;
@@ -1097,6 +1129,9 @@ if (tabbladen)
 function verbind() {
   maakBord();
   $('cmdStarten').addEventListener('click', tikTijdensLaden, { capture: true });
+  $('intro').addEventListener('click', () => {
+    if (introOverslaan) eindeIntro();
+  });
   $('menuknop').addEventListener('click', () => ($('menu').hidden ? openMenu() : sluitMenu()));
   $('menu').addEventListener('keydown', toetsInMenu);
   document.addEventListener('click', (e) => {

@@ -943,10 +943,10 @@ test("an older page's one stored object is taken over file by file", async () =>
   await page.reload();
   await page.waitForSelector('#cmdVerder:not([hidden])', { visible: true, timeout: 30000 });
   const sleutels = await page.evaluate(() => Object.keys(localStorage).sort());
-  assert.deepEqual(
-    sleutels,
-    bord.map((pad) => 'velvik-bestand:' + pad),
-  );
+  assert.deepEqual(sleutels, [
+    ...bord.map((pad) => 'velvik-bestand:' + pad),
+    'velvik-intro-gezien',
+  ]);
 });
 
 test('a command writes only the files it changed, and the browser is asked once to keep the storage', async () => {
@@ -1352,6 +1352,37 @@ test('the side screens show their texts and come back to the game', async () => 
     visible: true,
     timeout: 30000,
   });
+});
+
+test('the intro shows through on the first visit; after it, a tap on the intro goes on to the game', async () => {
+  const context = await browser.createBrowserContext();
+  const eerste = await context.newPage();
+  await eerste.setViewport({ width: 390, height: 844, hasTouch: true });
+  const introWeg = () => eerste.$eval('#intro', (el) => el.hidden);
+  try {
+    await eerste.goto(adres);
+    await eerste.waitForSelector('#intro:not([hidden])');
+    await eerste.tap('#intro');
+    assert.equal(await introWeg(), false, 'a tap skipped the intro on the first visit');
+    await eerste.waitForSelector('#spel:not([hidden])', { timeout: 10000 });
+    assert.equal(await eerste.evaluate(() => localStorage.getItem('velvik-intro-gezien')), '1');
+    await eerste.reload();
+    await eerste.waitForSelector('#intro:not([hidden])');
+    await eerste.tap('#intro');
+    assert.equal(await introWeg(), true, 'the intro stayed after a tap on a later visit');
+    assert.equal(await eerste.$eval('#spel', (el) => el.hidden), false);
+    // The board has the keys.
+    assert.equal(
+      await eerste.evaluate(() => document.activeElement?.classList.contains('vak')),
+      true,
+    );
+    await eerste.waitForSelector('#cmdStarten:not([disabled]):not([aria-disabled])', {
+      visible: true,
+      timeout: 30000,
+    });
+  } finally {
+    await context.close();
+  }
 });
 
 test('while the game loads the page says so, and a tap on "Spel starten" then is held and carried out', async () => {
