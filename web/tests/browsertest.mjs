@@ -1321,6 +1321,84 @@ test(
   },
 );
 
+test(
+  'Waar ging het mis? over a whole game of 37 moves a side opened from a link: its turning points as the tool finds them, a retry, screenshots at three sizes',
+  { skip: !analyse && 'VELVIK_ANALYSE writes the game as PDN and finds its turning points' },
+  async () => {
+    // "Heel makkelijk" as light against a stronger level, 74 moves of both sides, two before
+    // light loses.
+    const spel = join(import.meta.dirname, 'veertig-zetten.txt');
+    const pdn = execFileSync(analyse, ['pdn', 'naar', spel], { encoding: 'utf8' });
+    const punten = execFileSync(analyse, ['terugkijken', spel, '1'], { encoding: 'utf8' })
+      .trim()
+      .split('\n')
+      .map((regel) => regel.split(' | '));
+    assert.ok(punten.length >= 2, 'the game has no turning points to show');
+    const Maten = [
+      ['1920x1080', 1920, 1080],
+      ['640x480', 640, 480],
+      ['telefoon', 390, 844],
+    ];
+    const fotos = async (naam) => {
+      for (const [maat, width, height] of Maten) {
+        await page.setViewport({ width, height, hasTouch: true });
+        await wacht(300);
+        await foto(`${naam}-${maat}`);
+      }
+      await page.setViewport({ width: 1920, height: 1080, hasTouch: true });
+      await wacht(300);
+    };
+    await page.setViewport({ width: 1920, height: 1080, hasTouch: true });
+    await rust();
+    await page.evaluate((t) => {
+      location.hash = '#pdn=' + encodeURIComponent(t);
+    }, pdn);
+    // With a game under way or kept, the page asks first.
+    const geopend = () => document.querySelectorAll('#lstZetten span').length >= 74;
+    await page.waitForFunction(
+      () =>
+        document.querySelector('dialog#melding[open]') ||
+        document.querySelectorAll('#lstZetten span').length >= 74,
+      { polling: 50, timeout: 30000 },
+    );
+    if (await page.$('dialog#melding[open]')) await antwoord('Ja');
+    await page.waitForFunction(geopend, { timeout: 30000 });
+    await rust();
+    assert.match(await page.$eval('#lstZetten', (el) => el.textContent), /^1\. ?c3-b4/);
+    await fotos('zetten-40');
+    const begin = Date.now();
+    await kiesMenu('Waar ging het mis?');
+    await page.waitForFunction(
+      (n) => document.getElementById('uitleg').textContent.startsWith(`Fout 1 van ${n}`),
+      { timeout: 30000, polling: 10 },
+      Math.min(punten.length, 3),
+    );
+    console.log(`# review of a 40-move game in the browser: ${Date.now() - begin} ms`);
+    // The first turning point, with the sentence the tool gives for it.
+    await page.waitForFunction(
+      () => /Probeer het nog eens/.test(document.getElementById('uitleg').textContent),
+      { timeout: 30000 },
+    );
+    const uitleg = await page.$eval('#uitleg', (el) => el.textContent);
+    assert.ok(uitleg.startsWith(punten[0][4]), `"${uitleg}" is not "${punten[0][4]}"`);
+    await rust();
+    await fotos('keerpunt-40');
+    // The better move, tried again: praised.
+    const naam = (veld) => 'abcdefgh'[9 - (veld % 10)] + Math.floor(veld / 10);
+    const [van, naar] = punten[0][2].split(',').map(Number);
+    await klikVeld(naam(van));
+    await rust();
+    await klikVeld(naam(naar));
+    const d = await page.waitForSelector('dialog#melding[open]', { timeout: 30000 });
+    assert.match(await d.$eval('.bericht', (el) => el.textContent), /^Goed zo !/);
+    await fotos('opnieuw-40');
+    await antwoord('OK');
+    await rust();
+    await page.setViewport({ width: 1280, height: 900, hasTouch: true });
+    await rust();
+  },
+);
+
 test('the side screens show their texts and come back to the game', async () => {
   await kiesMenu('Uitleg bij het spel');
   await page.waitForSelector('#zijscherm:not([hidden])');
