@@ -631,7 +631,7 @@ void frmVelvik::MaakPaneel() {
   uitleg_->setLineWidth(2);
   uitleg_->setMargin(4);
   ZetKleuren(uitleg_, QColor(255, 250, 205), Blauw);
-  schaal_.Voeg(uitleg_, Ontwerp(8010, 3840, 3780, 1035));
+  schaal_.Voeg(uitleg_, Ontwerp(8010, 3840, 3780, 1935));
   uitleg_->hide();
   uitlegTimer_ = new QTimer(this);
   uitlegTimer_->setSingleShot(true);
@@ -1187,6 +1187,11 @@ void frmVelvik::ToonZetten(const std::vector<std::string>& zetten, int gemarkeer
   zetten_->setAccessibleDescription(regel);
   // Made before the explanation and the lessons' panel, it stays below them.
   zetten_->setVisible(!zetten.empty());
+  // The explanation covers the whole decoration until the moves' panel takes its lower part.
+  const QRectF plaats = Ontwerp(8010, 3840, 3780, zetten.empty() ? 1935 : 1035);
+  schaal_.Verplaats(uitleg_, plaats);
+  uitleg_->setGeometry(schaal_.Plaats(plaats));
+  PasUitlegIn();
   zetten_->verticalScrollBar()->setValue(zetten_->verticalScrollBar()->maximum());
 }
 

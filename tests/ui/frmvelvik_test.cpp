@@ -566,6 +566,13 @@ class VensterTest : public test::VensterBasis {
     QLabel* uitleg = Label("lblUitleg");
     QVERIFY(uitleg != nullptr);
     QCOMPARE(uitleg->text(), QStringLiteral("Het spel begint. Jij bent aan de beurt."));
+    // Before the first move the explanation covers the whole decoration, so none of the logo
+    // peeks out below it; the moves' panel takes the lower part once there is a move.
+    auto* velvik = venster_->findChild<QWidget*>(QStringLiteral("imgVelvik"));
+    auto* zetten = venster_->findChild<QWidget*>(QStringLiteral("lstZetten"));
+    QVERIFY(velvik != nullptr && zetten != nullptr);
+    QVERIFY(!zetten->isVisible());
+    QVERIFY(uitleg->geometry().contains(velvik->geometry()));
     Klik(35);  // an empty dark square
     QVERIFY(uitleg->isVisible());
     QCOMPARE(uitleg->text().toStdString(), UitlegZin(Reden::LeegVakje));
@@ -618,6 +625,9 @@ class VensterTest : public test::VensterBasis {
     Klik(40);
     Klik(33);
     QCOMPARE(venster_->Flow().AantalBeurten(), 2);
+    QVERIFY(zetten->isVisible());
+    QVERIFY(!uitleg->geometry().intersects(zetten->geometry()));
+    QCOMPARE(uitleg->geometry().bottom() + 1, zetten->geometry().top());
     const Stelling bewaard = venster_->Flow().HuidigeStelling();
     QVERIFY(venster_->close());
     venster_ = std::make_unique<frmVelvik>(*muziek_);
