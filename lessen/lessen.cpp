@@ -43,26 +43,6 @@ int TelStukken(const Stelling& p, int kant, bool alleenDammen) {
   return n;
 }
 
-// "33,55,44": mailbox squares joined by commas, at most as many as a move can hold.
-std::optional<Zet> LeesZetTekst(const std::string& tekst) {
-  Zet zet;
-  std::size_t begin = 0;
-  while (true) {
-    const std::size_t eind = tekst.find(',', begin);
-    const std::string veld = tekst.substr(begin, eind - begin);
-    if (veld.empty() || veld.size() > 2 ||
-        veld.find_first_not_of("0123456789") != std::string::npos)
-      return std::nullopt;
-    const int v = std::stoi(veld);
-    if (!IsDonkerVeld(v) || zet.Lengte() == Zet::Capaciteit) return std::nullopt;
-    zet.Voeg(v);
-    if (eind == std::string::npos) break;
-    begin = eind + 1;
-  }
-  if (zet.Lengte() != 2 && zet.Lengte() % 3 != 0) return std::nullopt;
-  return zet;
-}
-
 std::vector<std::string> Woorden(const std::string& tekst, char scheiding) {
   std::vector<std::string> woorden;
   std::string woord;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "rules/stelling.h"
+#include "rules/zet.h"
 
 namespace velvik {
 
@@ -18,5 +19,9 @@ std::optional<Stelling> LeesStellingTekst(const std::string& tekst, std::string&
 
 // The position text of a position (the inverse of LeesStellingTekst).
 std::string StellingTekst(const Stelling& s);
+
+// A move written as velvik-analyse writes it: "33,55,44", mailbox squares of dark squares joined
+// by commas, two for a step or three a leg, at most as many as a move holds. nullopt otherwise.
+std::optional<Zet> LeesZetTekst(const std::string& tekst);
 
 }  // namespace velvik
