@@ -34,15 +34,6 @@ Stelling Gespeeld(const Stelling& p, const Zet& zet) {
   return na;
 }
 
-int TelStukken(const Stelling& p, int kant, bool alleenDammen) {
-  int n = 0;
-  for (int i = 1; i <= 12; ++i) {
-    const int s = p.Stukken[kant][i];
-    if (s != 0 && (!alleenDammen || (s & DameBit))) ++n;
-  }
-  return n;
-}
-
 std::vector<std::string> Woorden(const std::string& tekst, char scheiding) {
   std::vector<std::string> woorden;
   std::string woord;
@@ -276,25 +267,10 @@ std::optional<std::vector<Les>> LeesLessen(std::istream& in, const std::string& 
 
 std::optional<std::vector<Les>> LeesLessenBestand(const std::filesystem::path& pad,
                                                   std::string& fout) {
-  // Read without waiting and no further than the limit (one byte more shows a file too big): a
-  // pipe or a device in the file's place must never hold up the start of the game.
-  std::vector<std::uint8_t> bytes;
-  const std::string naam = pad.filename().string();
-  const int r = LeesBestand(pad, MaxLessenGrootte + 1, bytes);
-  if (r == ENOENT) {
-    fout = naam + ": het bestand is er niet";
-    return std::nullopt;
-  }
-  if (r != 0) {
-    fout = naam + ": het bestand kan niet gelezen worden (" + FoutTekst(r) + ")";
-    return std::nullopt;
-  }
-  if (bytes.size() > MaxLessenGrootte) {
-    fout = naam + ": het bestand is te groot (meer dan 8 MB)";
-    return std::nullopt;
-  }
-  std::istringstream in(std::string(bytes.begin(), bytes.end()));
-  return LeesLessen(in, naam, fout);
+  const auto tekst = LeesDataBestand(pad, MaxLessenGrootte, fout);
+  if (!tekst) return std::nullopt;
+  std::istringstream in(*tekst);
+  return LeesLessen(in, pad.filename().string(), fout);
 }
 
 }  // namespace velvik

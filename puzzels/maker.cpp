@@ -31,13 +31,6 @@ constexpr int ZeefDiepte = 7;  // the first look: does the side to move win a ma
 constexpr int VindDiepte = 9;  // the depth the solution's moves are found at
 constexpr int Ronde = 64;      // games a round
 
-int TelStukken(const Stelling& p) {
-  int n = 0;
-  for (int kant : {1, 2})
-    for (int i = 1; i <= 12; ++i) n += p.Stukken[kant][i] != 0;
-  return n;
-}
-
 std::string Stukken(const Stelling& p, int kant, bool draai) {
   std::string tekst;
   for (int i = 1; i <= 12; ++i) {
@@ -105,7 +98,7 @@ std::vector<Gevonden> UitPartij(AnalyseZoeker& zoeker, std::uint64_t zaad, int p
             const int d = NodigeDiepte(zoeker, *puzzel);
             int ruw = 100 * d + 120 * (puzzel->LichteZetten() - 1);
             if (puzzel->Themas & ThemaOffer) ruw += 80;
-            if (TelStukken(wit) > 16) ruw += 40;
+            if (TelStukken(wit, 1) + TelStukken(wit, 2) > 16) ruw += 40;
             ruw += static_cast<int>(legaal.size());
             uit.push_back({*puzzel, ruw});
             laatste = ply;

@@ -19,15 +19,6 @@ namespace {
 constexpr const char* ThemaWoorden[AantalThemas] = {"offer",     "meerslag", "dam",
                                                     "blokkeren", "eindspel", "winst"};
 
-int TelStukken(const Stelling& p, int kant, bool alleenDammen) {
-  int n = 0;
-  for (int i = 1; i <= 12; ++i) {
-    const int s = p.Stukken[kant][i];
-    if (s != 0 && (!alleenDammen || (s & DameBit))) ++n;
-  }
-  return n;
-}
-
 bool IsLegaal(const Stelling& p, const Zet& zet) {
   for (const Zet& z : PuzzelZetten(p))
     if (z == zet) return true;
@@ -326,23 +317,10 @@ std::optional<std::vector<Puzzel>> LeesPuzzels(std::istream& in, const std::stri
 
 std::optional<std::vector<Puzzel>> LeesPuzzelsBestand(const std::filesystem::path& pad,
                                                       std::string& fout, PuzzelControle controle) {
-  std::vector<std::uint8_t> bytes;
-  const std::string naam = pad.filename().string();
-  const int r = LeesBestand(pad, MaxPuzzelsGrootte + 1, bytes);
-  if (r == ENOENT) {
-    fout = naam + ": het bestand is er niet";
-    return std::nullopt;
-  }
-  if (r != 0) {
-    fout = naam + ": het bestand kan niet gelezen worden (" + FoutTekst(r) + ")";
-    return std::nullopt;
-  }
-  if (bytes.size() > MaxPuzzelsGrootte) {
-    fout = naam + ": het bestand is te groot (meer dan 8 MB)";
-    return std::nullopt;
-  }
-  std::istringstream in(std::string(bytes.begin(), bytes.end()));
-  return LeesPuzzels(in, naam, fout, controle);
+  const auto tekst = LeesDataBestand(pad, MaxPuzzelsGrootte, fout);
+  if (!tekst) return std::nullopt;
+  std::istringstream in(*tekst);
+  return LeesPuzzels(in, pad.filename().string(), fout, controle);
 }
 
 }  // namespace velvik

@@ -43,6 +43,15 @@ int TelMateriaal(const Stelling& s) {
   return m;
 }
 
+int TelStukken(const Stelling& s, int kant, bool alleenDammen) {
+  int n = 0;
+  for (int i = 1; i <= 12; ++i) {
+    const int stuk = s.Stukken[kant][i];
+    if (stuk != 0 && (!alleenDammen || (stuk & DameBit))) ++n;
+  }
+  return n;
+}
+
 bool IsBruikbaar(const Stelling& s) {
   if (s.AanZet != 1 && s.AanZet != 2) return false;
   int verwezen = 0;

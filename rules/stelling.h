@@ -65,6 +65,9 @@ bool IsBruikbaar(const Stelling& s);
 // The value of the pieces on the board, seen from side 1 (what Materiaal must hold).
 int TelMateriaal(const Stelling& s);
 
+// The pieces of side kant (1 or 2) on the board, or only its kings.
+int TelStukken(const Stelling& s, int kant, bool alleenDammen = false);
+
 // The record's 135-byte file form, the start of a saved game: material, the piece lists
 // interleaved by side, the board's 100 cells, the move-list window and the side to move, with no
 // gaps, little-endian. UitBestand reads any 135 bytes; nothing is validated there.

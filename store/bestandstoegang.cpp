@@ -134,6 +134,28 @@ int LeesBestand(const fs::path& pad, std::size_t max, std::vector<std::uint8_t>&
   return LeesAlles(b.fd, uit, max, 0);
 }
 
+std::optional<std::string> LeesDataBestand(const fs::path& pad, std::size_t max,
+                                           std::string& fout) {
+  // Read without waiting and no further than the limit (one byte more shows a file too big): a
+  // pipe or a device in the file's place must never hold up the start of the game.
+  std::vector<std::uint8_t> bytes;
+  const std::string naam = pad.filename().string();
+  const int r = LeesBestand(pad, max + 1, bytes);
+  if (r == ENOENT) {
+    fout = naam + ": het bestand is er niet";
+    return std::nullopt;
+  }
+  if (r != 0) {
+    fout = naam + ": het bestand kan niet gelezen worden (" + FoutTekst(r) + ")";
+    return std::nullopt;
+  }
+  if (bytes.size() > max) {
+    fout = naam + ": het bestand is te groot (meer dan " + std::to_string(max >> 20) + " MB)";
+    return std::nullopt;
+  }
+  return std::string(bytes.begin(), bytes.end());
+}
+
 int VervangBestand(const fs::path& pad, std::span<const std::uint8_t> bytes, Vervanging hoe) {
   // The file a link stands for, followed as far as the system itself would.
   fs::path doel = pad;

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -23,6 +24,11 @@ std::filesystem::path GebruikersPad(const char* variabele, const char* standaard
 // instead of stopping the program). Returns 0 or an errno: EISDIR for a folder, ENODEV for
 // anything else but a regular file.
 int LeesBestand(const std::filesystem::path& pad, std::size_t max, std::vector<std::uint8_t>& uit);
+
+// A data file the game ships (the lessons, the puzzles) read whole as text, read only when it
+// is a regular file of at most max bytes; nullopt with a Dutch message that names the file.
+std::optional<std::string> LeesDataBestand(const std::filesystem::path& pad, std::size_t max,
+                                           std::string& fout);
 
 struct Vervanging {
   mode_t Rechten = 0666;      // of a new file, under the umask

@@ -172,18 +172,28 @@ void DrukIteratie(const Iteratie& it) {
             << std::endl;
 }
 
-int ZoekCommando(const std::vector<std::string>& args) {
+// zoek and analyse take DEPTH [POSITION]: the position and the search's order, or the exit code
+// of the refusal, already told.
+std::optional<int> LeesZoekArgumenten(const std::vector<std::string>& args, Stelling& p,
+                                      ZoekOpdracht& opdracht) {
   if (args.size() < 2) return Gebruik();
   const auto diepte = LeesDiepte(args[1], MaxNiveau);
   if (!diepte) return Fout("depth must be a number 1..48, not '", args[1], "'");
   std::string fout;
-  auto p = LeesPositie(args, 2, fout);
-  if (!p) return Fout(fout);
-  ZoekOpdracht opdracht;
+  auto positie = LeesPositie(args, 2, fout);
+  if (!positie) return Fout(fout);
+  p = *positie;
   opdracht.MaxDiepte = *diepte;
   opdracht.NaIteratie = DrukIteratie;
+  return std::nullopt;
+}
+
+int ZoekCommando(const std::vector<std::string>& args) {
+  Stelling p;
+  ZoekOpdracht opdracht;
+  if (auto code = LeesZoekArgumenten(args, p, opdracht)) return *code;
   Denker denker;
-  denker.Zoek(*p, opdracht);
+  denker.Zoek(p, opdracht);
   return 0;
 }
 
@@ -201,22 +211,16 @@ int AnalyseCommando(std::vector<std::string> args) {
     mib = static_cast<std::size_t>(n);
     it = args.erase(it, it + 2);
   }
-  if (args.size() < 2) return Gebruik();
-  const auto diepte = LeesDiepte(args[1], MaxNiveau);
-  if (!diepte) return Fout("depth must be a number 1..48, not '", args[1], "'");
-  std::string fout;
-  auto p = LeesPositie(args, 2, fout);
-  if (!p) return Fout(fout);
+  Stelling p;
   ZoekOpdracht opdracht;
-  opdracht.MaxDiepte = *diepte;
-  opdracht.NaIteratie = DrukIteratie;
+  if (auto code = LeesZoekArgumenten(args, p, opdracht)) return *code;
   std::unique_ptr<AnalyseZoeker> zoeker;
   try {
     zoeker = std::make_unique<AnalyseZoeker>(mib << 20);
   } catch (const std::bad_alloc&) {
     return Fout("no memory for a table of ", mib, " MiB");
   }
-  zoeker->Zoek(*p, opdracht);
+  zoeker->Zoek(p, opdracht);
   return 0;
 }
 
