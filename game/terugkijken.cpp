@@ -13,8 +13,11 @@ namespace velvik {
 void Spel::ToonZettenLijst() {
   std::vector<std::string> zetten;
   for (ZetInLijst& z : ZettenVan(Bekeken())) zetten.push_back(std::move(z.Tekst));
-  const int gemarkeerd =
-      modus_ == Modus::Terugkijken ? kijkZet_ - 1 : static_cast<int>(zetten.size()) - 1;
+  // While a turning point is told, its move stands out, not the one before the board shown.
+  const bool keerpunt = modus_ == Modus::Terugkijken && keerpunt_ < keerpunten_.size();
+  const int gemarkeerd = keerpunt                       ? keerpunten_[keerpunt_].Index - 1
+                         : modus_ == Modus::Terugkijken ? kijkZet_ - 1
+                                                        : static_cast<int>(zetten.size()) - 1;
   if (zetten == getoondeZetten_ && gemarkeerd == getoondGemarkeerd_) return;
   venster_.ToonZetten(zetten, gemarkeerd);
   getoondeZetten_ = std::move(zetten);

@@ -284,6 +284,9 @@ TEST_F(ZettenTest, WaarGingHetMisToontDeFoutEnEenNieuwePoging) {
   spel->WaarGingHetMis();
   ASSERT_EQ(spel->Keerpunten().size(), 1u);
   EXPECT_EQ(spel->Keerpunten()[0].Zin, "Hier kon je zelf 1 schijf slaan!");
+  // The list marks the move of the turning point, though the board shows the one before it.
+  EXPECT_EQ(venster.zetGemarkeerd, spel->Keerpunten()[0].Index - 1);
+  EXPECT_EQ(spel->KijkZet(), spel->Keerpunten()[0].Index - 1);
   EXPECT_TRUE(spel->Probeert());
   EXPECT_EQ(spel->HuidigeModus(), Modus::Terugkijken);
   // The move played, then the computer's answer, each for a while; then the board as it was.
