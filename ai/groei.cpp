@@ -64,16 +64,36 @@ NiveauZet KiesEersteKeerZet(ZettenLijst& lijst, Zoeker& zoeker, Stelling& p, Toe
   return {gekozen, waarde};
 }
 
+NiveauZet KiesOefenZet(ZettenLijst& lijst, Zoeker& zoeker, Stelling& p, int niveau,
+                       Toeval& toeval) {
+  const int kans = OefenKans[std::clamp(-niveau, 1, OefenTreden) - 1];
+  if (toeval.Onder(100) < kans && lijst.GenereerBord(p)) {
+    const int aantal = lijst.Laatste();
+    std::vector<Zet> weg;
+    for (int i = 1; i <= aantal; ++i)
+      if (LaatIetsSlaan(NaZet(p, lijst(i)))) weg.push_back(lijst(i));
+    if (!weg.empty() && aantal > 1) {
+      p.LaatsteZet = aantal;
+      const Zet gekozen = weg[static_cast<std::size_t>(toeval.Onder(static_cast<int>(weg.size())))];
+      Stelling kind = NaZet(p, gekozen);
+      kind.EersteZet = aantal + 1;
+      lijst.VolgHoofdVariant(false);
+      return {gekozen, -zoeker.Zoek(kind, 1, 1, -Winst, Winst)};
+    }
+  }
+  return KiesEersteKeerZet(lijst, zoeker, p, toeval);
+}
+
 VanzelfStand VolgendeStand(VanzelfStand stand, PartijUitslag uitslag) {
-  stand.Trede = std::clamp(stand.Trede, 0, VanzelfTreden - 1);
+  stand.Trede = std::clamp(stand.Trede, LaagsteTrede, HoogsteTrede);
   stand.Punten = std::clamp(stand.Punten, -1, 1);
   stand.Punten += uitslag == PartijUitslag::Gewonnen ? 1 : -2;
   if (stand.Punten >= 2) {
     stand.Punten = 0;
-    stand.Trede = std::min(stand.Trede + 1, VanzelfTreden - 1);
+    stand.Trede = std::min(stand.Trede + 1, HoogsteTrede);
   } else if (stand.Punten <= -2) {
     stand.Punten = 0;
-    stand.Trede = std::max(stand.Trede - 1, 0);
+    stand.Trede = std::max(stand.Trede - 1, LaagsteTrede);
   }
   return stand;
 }
@@ -85,12 +105,13 @@ constexpr int Bedenktijden[] = {1, 2, 3, 5};
 bool TredeIsBedenktijd(int trede) { return trede > AantalMakkelijk; }
 
 int TredeWaarde(int trede) {
-  trede = std::clamp(trede, 0, VanzelfTreden - 1);
+  trede = std::clamp(trede, LaagsteTrede, HoogsteTrede);
   return TredeIsBedenktijd(trede) ? Bedenktijden[trede - AantalMakkelijk - 1] : trede;
 }
 
 std::string TredeNaam(int trede) {
   const int waarde = TredeWaarde(trede);
+  if (waarde < 0) return "oefen" + std::to_string(waarde + OefenTreden + 1);
   return TredeIsBedenktijd(trede) ? std::to_string(waarde) : "makkelijk" + std::to_string(waarde);
 }
 

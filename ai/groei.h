@@ -1,6 +1,7 @@
 #pragma once
-// The opponent that grows with the child: the level below the easy ones, "Eerste keer", and
-// the rule that moves the level of "Vanzelf" one step after each finished game.
+// The opponent that grows with the child: the level below the easy ones, "Eerste keer", the
+// practice steps below it that only "Vanzelf" reaches, and the rule that moves the level of
+// "Vanzelf" one step after each finished game.
 //
 // "Eerste keer" never leaves a piece to be taken while it has a move that does not, but it
 // looks no further than the reply to its own move: among its safe moves it takes the one after
@@ -30,13 +31,27 @@ NiveauZet KiesEersteKeerZet(ZettenLijst& lijst, Zoeker& zoeker, Stelling& p, Toe
 // True when the side that just moved left the side to move in p something to capture.
 bool LaatIetsSlaan(const Stelling& p);
 
-// The ladder of "Vanzelf", from the easiest: Eerste keer, the four easy levels, then the think
-// times of 1, 2, 3 and 5 seconds.
-inline constexpr int VanzelfTreden = 9;  // Eerste keer, the easy levels, four think times
-inline constexpr int VanzelfStart = 1;   // a new child begins at "Heel makkelijk"
+// The practice steps below "Eerste keer", for a child who keeps losing at it: level -k
+// (k = 1..OefenTreden, -1 the hardest) plays, with the step's chance, a move that leaves a
+// piece to be taken, and otherwise the move of "Eerste keer". Only "Vanzelf" goes there; the
+// menu's levels begin at "Eerste keer".
+inline constexpr int OefenTreden = 3;
+inline constexpr int OefenKans[OefenTreden] = {20, 40, 70};  // percent, for level -1, -2, -3
 
-// Where "Vanzelf" stands: the step on the ladder (0..VanzelfTreden - 1) and the points gathered
-// towards the next step.
+// The move of practice level niveau (-OefenTreden..-1) for the side to move in p, as
+// KiesEersteKeerZet.
+NiveauZet KiesOefenZet(ZettenLijst& lijst, Zoeker& zoeker, Stelling& p, int niveau, Toeval& toeval);
+
+// The ladder of "Vanzelf", from the easiest: the practice steps (-OefenTreden..-1), Eerste keer
+// (0), the four easy levels (1..4), then the think times of 1, 2, 3 and 5 seconds (5..8). The
+// steps 0..VanzelfTreden - 1 are the levels a child can also choose.
+inline constexpr int VanzelfTreden = 9;  // Eerste keer, the easy levels, four think times
+inline constexpr int LaagsteTrede = -OefenTreden;
+inline constexpr int HoogsteTrede = VanzelfTreden - 1;
+inline constexpr int VanzelfStart = 1;  // a new child begins at "Heel makkelijk"
+
+// Where "Vanzelf" stands: the step on the ladder (LaagsteTrede..HoogsteTrede) and the points
+// gathered towards the next step.
 struct VanzelfStand {
   int Trede = VanzelfStart;
   int Punten = 0;
@@ -51,8 +66,9 @@ enum class PartijUitslag { Gewonnen, Remise, Verloren };  // the child's result
 // step up and a step down are equally likely). A stand out of range is first brought back.
 VanzelfStand VolgendeStand(VanzelfStand stand, PartijUitslag uitslag);
 
-// A step's easy level (0..AantalMakkelijk) or think time in seconds (1, 2, 3, 5), and its name
-// in the tools: makkelijk0..makkelijk4, 1, 2, 3, 5.
+// A step's easy level (-OefenTreden..AantalMakkelijk, the step itself) or think time in seconds
+// (1, 2, 3, 5), and its name in the tools: oefen1..oefen3 (oefen1 the easiest),
+// makkelijk0..makkelijk4, 1, 2, 3, 5.
 bool TredeIsBedenktijd(int trede);
 int TredeWaarde(int trede);
 std::string TredeNaam(int trede);

@@ -10,6 +10,7 @@ namespace velvik {
 NiveauZet KiesNiveauZet(ZettenLijst& lijst, Zoeker& zoeker, Stelling& p, int niveau,
                         Toeval& toeval) {
   if (niveau == EersteKeer) return KiesEersteKeerZet(lijst, zoeker, p, toeval);
+  if (niveau < EersteKeer) return KiesOefenZet(lijst, zoeker, p, niveau, toeval);
   const MakkelijkNiveau& n = MakkelijkeNiveaus[std::clamp(niveau, 1, AantalMakkelijk) - 1];
   if (!lijst.GenereerBord(p)) {
     p.LaatsteZet = 0;

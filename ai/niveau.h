@@ -43,7 +43,8 @@ struct NiveauZet {
   int Waarde;
 };
 
-// Chooses the move of easy level niveau (1..AantalMakkelijk, or 0 for "Eerste keer", ai/groei.h)
+// Chooses the move of easy level niveau (1..AantalMakkelijk, 0 for "Eerste keer" or a practice
+// step -OefenTreden..-1, ai/groei.h)
 // for the side to move in p, with zoeker searching on lijst, its move list. The game, the tools and
 // the tests ask for it through Denker::ZoekNiveau, which gives the move as a search result. A
 // single legal move is played without a search and scored as the position stands, as the think

@@ -154,7 +154,7 @@ std::optional<Profiel> LeesProfielTekst(std::string_view tekst) {
       goed = getal(v, 0, 1);
       p.Vanzelf = v == 1;
     } else if (*sleutel == "trede") {
-      goed = getal(p.Trede, 0, AantalNiveauTreden - 1);
+      goed = getal(p.Trede, LaagsteNiveauTrede, AantalNiveauTreden - 1);
     } else if (*sleutel == "punten") {
       goed = getal(p.Punten, -1, 1);
     } else if (*sleutel == "gewonnen") {

@@ -27,6 +27,7 @@ namespace velvik {
 inline constexpr int MaxProfielen = 8;
 inline constexpr int AantalPlaatjes = 6;      // the pictures a child chooses from, 0..5
 inline constexpr int AantalNiveauTreden = 9;  // Eerste keer, the four easy levels, four think times
+inline constexpr int LaagsteNiveauTrede = -3;  // below Eerste keer: the practice steps of Vanzelf
 inline constexpr const char* NaamProfielGekozen = "Profiel gekozen";
 inline constexpr const char* VoortgangKop = "Velvik-voortgang 1";
 
@@ -38,9 +39,10 @@ struct Profiel {
   int PuzzelWaardering = 0;        // 0 until the first puzzle is rated
   std::string PuzzelGeschiedenis;  // the puzzles' own record, kept as the puzzles write it
   bool Vanzelf = true;             // the level moves with the child
-  int Trede = 1;                   // the level's step, 0..AantalNiveauTreden - 1
-  int Punten = 0;                  // Vanzelf's points towards the next step, -1..1
-  std::array<int, AantalNiveauTreden> Gewonnen{};  // games won against the computer per step
+  int Trede = 1;   // the level's step, LaagsteNiveauTrede..AantalNiveauTreden - 1 (0: Eerste keer)
+  int Punten = 0;  // Vanzelf's points towards the next step, -1..1
+  std::array<int, AantalNiveauTreden> Gewonnen{};  // games won against the computer per step (a
+                                                   // practice step's at Eerste keer)
   int KeerpuntenGezien = 0;                        // turning points looked at in finished games
   std::map<std::string, std::string> Overig;       // fields of a newer version, kept as they were
 

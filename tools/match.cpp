@@ -26,7 +26,7 @@ std::string Deelnemer::Naam() const {
     case Soort::Kind:
       return "kind";
     case Soort::Makkelijk:
-      return "makkelijk" + std::to_string(waarde);
+      return TredeNaam(waarde);
     case Soort::Bedenktijd:
       return std::to_string(waarde);
   }
@@ -36,8 +36,8 @@ std::string Deelnemer::Naam() const {
 std::optional<Deelnemer> LeesDeelnemer(const std::string& tekst) {
   if (tekst == "willekeurig") return Deelnemer{Deelnemer::Soort::Willekeurig, 0};
   if (tekst == "kind") return Deelnemer{Deelnemer::Soort::Kind, 0};
-  for (int n = 0; n <= AantalMakkelijk; ++n)
-    if (tekst == "makkelijk" + std::to_string(n)) return Deelnemer{Deelnemer::Soort::Makkelijk, n};
+  for (int n = LaagsteTrede; n <= AantalMakkelijk; ++n)
+    if (tekst == TredeNaam(n)) return Deelnemer{Deelnemer::Soort::Makkelijk, n};
   for (int t : {1, 2, 3, 5})
     if (tekst == std::to_string(t)) return Deelnemer{Deelnemer::Soort::Bedenktijd, t};
   return std::nullopt;

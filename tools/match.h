@@ -27,10 +27,10 @@ namespace velvik {
 struct Deelnemer {
   enum class Soort { Willekeurig, Kind, Makkelijk, Bedenktijd };
   Soort soort = Soort::Willekeurig;
-  int waarde = 0;  // the easy level 0..AantalMakkelijk (0: Eerste keer), or the think-time setting
-                   // 1, 2, 3, 5
+  int waarde = 0;  // the easy level -OefenTreden..AantalMakkelijk (0: Eerste keer, below it the
+                   // practice steps), or the think-time setting 1, 2, 3, 5
 
-  // The name on the command line: willekeurig, kind, makkelijk0.., 1, 2, 3, 5.
+  // The name on the command line: willekeurig, kind, oefen1..oefen3, makkelijk0.., 1, 2, 3, 5.
   std::string Naam() const;
 };
 std::optional<Deelnemer> LeesDeelnemer(const std::string& tekst);

@@ -95,7 +95,7 @@ int Gebruik() {
       "       | lessen [FILE] | opslaan POS FILE | terugkijken GAME [SIDE]\n"
       "       | pdn naar GAME | pdn van FILE.pdn [N]\n"
       "       | puzzels [FILE] | puzzels maak N [SEED] | puzzel-ladder STERKTE N [SEED]\n"
-      "  NIVEAU, A, B, MODEL: makkelijk0.., 1, 2, 3, 5 (think time), willekeurig, kind\n"
+      "  NIVEAU, A, B, MODEL: oefen1..3, makkelijk0.., 1, 2, 3, 5 (think time), willekeurig, kind\n"
       "  POS: 'start', <side>:<side-1 pieces>:<side-2 pieces> (e.g. 1:33,35,D13:44,0,66),\n"
       "       or a saved game (*.dam)");
 }
@@ -301,7 +301,7 @@ int ZetCommando(const std::vector<std::string>& args) {
     return Fout("usage: velvik-analyse zet NIVEAU [POS [SEED]]");
   const auto wie = LeesDeelnemer(args[1]);
   if (!wie)
-    return Fout("unknown level '", args[1], "' (makkelijk0..", AantalMakkelijk,
+    return Fout("unknown level '", args[1], "' (oefen1..3, makkelijk0..", AantalMakkelijk,
                 ", 1, 2, 3, 5, willekeurig, kind)");
   std::uint64_t zaad = WillekeurigZaad();
   if (args.size() == 4) {
@@ -331,7 +331,7 @@ int MatchCommando(const std::vector<std::string>& args) {
   const auto b = LeesDeelnemer(args[2]);
   for (int i : {1, 2})
     if (!(i == 1 ? a : b))
-      return Fout("unknown player '", args[i], "' (willekeurig, kind, makkelijk0..",
+      return Fout("unknown player '", args[i], "' (willekeurig, kind, oefen1..3, makkelijk0..",
                   AantalMakkelijk, ", 1, 2, 3, 5)");
   const auto n = LeesGetal(args[3], 100000);
   if (!n || *n < 1 || *n > 100000) return Fout("N must be a number 1..100000, not '", args[3], "'");
@@ -374,7 +374,7 @@ int VanzelfCommando(const std::vector<std::string>& args) {
     return Fout("usage: velvik-analyse vanzelf MODEL N [SEED]");
   const auto model = LeesDeelnemer(args[1]);
   if (!model || model->soort == Deelnemer::Soort::Bedenktijd)
-    return Fout("unknown model player '", args[1], "' (willekeurig, kind, makkelijk0..",
+    return Fout("unknown model player '", args[1], "' (willekeurig, kind, oefen1..3, makkelijk0..",
                 AantalMakkelijk, ")");
   const auto n = LeesGetal(args[2], 100000);
   if (!n || *n < 1) return Fout("N must be a number 1..100000, not '", args[2], "'");

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <numeric>
+
 #include "ai/niveau.h"
 
 namespace velvik {
@@ -37,10 +39,33 @@ TEST(ProfielNiveau, StapEnWinsten) {
   EXPECT_EQ(p.Gewonnen[3], 3);
 
   // A step out of range (a store written by hand) is played and counted as the nearest step.
+  // The practice steps below "Eerste keer" are only Vanzelf's: a chosen level plays at least
+  // "Eerste keer".
+  p.Trede = -2;
+  EXPECT_EQ(NiveauVan(p), (ComputerNiveau{false, EersteKeer}));
   p.Trede = 40;
   EXPECT_EQ(NiveauVan(p), (ComputerNiveau{true, 5}));
   NaPartijTegenComputer(p, PartijUitslag::Gewonnen);
   EXPECT_EQ(p.Gewonnen[VanzelfTreden - 1], 1);
+}
+
+// A child who keeps losing at "Eerste keer" goes on to the practice steps below it, one a
+// loss, never below the lowest; a win there counts as one at "Eerste keer", and two bring the
+// child a step up again.
+TEST(ProfielNiveau, OefenTreden) {
+  Profiel p;
+  p.Trede = EersteKeer;
+  const int verwacht[] = {-1, -2, -3, -3};
+  for (int trede : verwacht) {
+    NaPartijTegenComputer(p, PartijUitslag::Verloren);
+    EXPECT_EQ(p.Trede, trede);
+    EXPECT_EQ(NiveauVan(p), (ComputerNiveau{false, trede}));
+  }
+  NaPartijTegenComputer(p, PartijUitslag::Gewonnen);
+  NaPartijTegenComputer(p, PartijUitslag::Gewonnen);
+  EXPECT_EQ(p.Trede, -2);
+  EXPECT_EQ(p.Gewonnen[0], 2);
+  EXPECT_EQ(std::accumulate(p.Gewonnen.begin(), p.Gewonnen.end(), 0), 2);
 }
 
 }  // namespace

@@ -52,10 +52,12 @@ TEST_F(Profielen, TekstHeenEnTerug) {
   const auto terug = LeesProfielTekst(ProfielTekst(p));
   ASSERT_TRUE(terug.has_value());
   EXPECT_EQ(*terug, p);
-  for (const char* kapot :
-       {"", "naam:", "plaatje:1", "naam:A;plaatje:6", "naam:A;trede:9", "naam:A;punten:2",
-        "naam:A;gewonnen:1,2", "naam:A;gewonnen:1,2,3,4,5,6,7,8,9,10", "naam:A;rating:x",
-        "naam:A%4", "naam:A%G1", "naam:A;lessen:1;2", "naam:A;;", "naam:A;vanzelf:2"})
+  p.Trede = LaagsteNiveauTrede;  // Vanzelf's lowest practice step
+  EXPECT_EQ(LeesProfielTekst(ProfielTekst(p)), p);
+  for (const char* kapot : {"", "naam:", "plaatje:1", "naam:A;plaatje:6", "naam:A;trede:9",
+                            "naam:A;trede:-4", "naam:A;punten:2", "naam:A;gewonnen:1,2",
+                            "naam:A;gewonnen:1,2,3,4,5,6,7,8,9,10", "naam:A;rating:x", "naam:A%4",
+                            "naam:A%G1", "naam:A;lessen:1;2", "naam:A;;", "naam:A;vanzelf:2"})
     EXPECT_FALSE(LeesProfielTekst(kapot).has_value()) << kapot;
   EXPECT_EQ(LeesProfielTekst("naam:A%41")->Naam, "AA");
 }

@@ -14,7 +14,8 @@ namespace {
 using U = PartijUitslag;
 
 // The step rule of "Vanzelf": a win a point, a draw or a loss two less; a step at +2 or -2,
-// never off the ladder; a stand out of range is brought back first.
+// never off the ladder (the practice steps below "Eerste keer" included); a stand out of range
+// is brought back first.
 TEST(Vanzelf, StapRegel) {
   struct Geval {
     VanzelfStand voor;
@@ -29,10 +30,12 @@ TEST(Vanzelf, StapRegel) {
       {{1, 1}, U::Verloren, {1, -1}},
       {{1, -1}, U::Gewonnen, {1, 0}},
       {{1, -1}, U::Remise, {0, 0}},
-      {{0, 0}, U::Verloren, {0, 0}},                                  // the bottom holds
-      {{VanzelfTreden - 1, 1}, U::Gewonnen, {VanzelfTreden - 1, 0}},  // so does the top
-      {{-3, 7}, U::Gewonnen, {1, 0}},                                 // brought back: {0, 1}
-      {{40, -9}, U::Verloren, {VanzelfTreden - 2, 0}},
+      {{0, 0}, U::Verloren, {-1, 0}},                       // below "Eerste keer": practice
+      {{-1, 1}, U::Gewonnen, {0, 0}},                       // and back up
+      {{LaagsteTrede, 0}, U::Verloren, {LaagsteTrede, 0}},  // the bottom holds
+      {{HoogsteTrede, 1}, U::Gewonnen, {HoogsteTrede, 0}},  // so does the top
+      {{-9, 7}, U::Gewonnen, {LaagsteTrede + 1, 0}},        // brought back: {LaagsteTrede, 1}
+      {{40, -9}, U::Verloren, {HoogsteTrede - 1, 0}},
   };
   for (const Geval& g : gevallen)
     EXPECT_EQ(VolgendeStand(g.voor, g.uitslag), g.na)
@@ -42,10 +45,15 @@ TEST(Vanzelf, StapRegel) {
   for (int ronde = 0; ronde < 5; ++ronde)
     for (U u : {U::Gewonnen, U::Verloren, U::Gewonnen}) stand = VolgendeStand(stand, u);
   EXPECT_EQ(stand.Trede, 3);
-  EXPECT_EQ(TredeNaam(0), "makkelijk0");
-  EXPECT_EQ(TredeNaam(4), "makkelijk4");
-  EXPECT_EQ(TredeNaam(5), "1");
-  EXPECT_EQ(TredeNaam(VanzelfTreden - 1), "5");
+  const std::pair<int, const char*> namen[] = {
+      {LaagsteTrede, "oefen1"}, {-1, "oefen3"}, {0, "makkelijk0"},
+      {4, "makkelijk4"},        {5, "1"},       {HoogsteTrede, "5"}};
+  for (const auto& [trede, naam] : namen) {
+    EXPECT_EQ(TredeNaam(trede), naam);
+    const auto wie = LeesDeelnemer(naam);
+    ASSERT_TRUE(wie.has_value()) << naam;
+    EXPECT_EQ(wie->Naam(), naam);
+  }
 }
 
 // Games against "Eerste keer" that count its moves, and those that leave a piece to be taken
@@ -76,30 +84,79 @@ class TelSpelers : public PartijSpelers {
   int kant_;
 };
 
+// Games of a model player against an easy level, counting the level's moves and those that
+// leave a piece to be taken while a move that does not was there.
+struct Telling {
+  int zetten = 0, weggegeven = 0, modelWint = 0, modelVerliest = 0;
+};
+Telling TelTegen(int niveau, Deelnemer::Soort soort, int partijen) {
+  Telling t;
+  for (int i = 0; i < partijen; ++i) {
+    Speler model(Deelnemer{soort, 0}, 100 + static_cast<std::uint64_t>(i));
+    Speler computer(Deelnemer{Deelnemer::Soort::Makkelijk, niveau},
+                    200 + static_cast<std::uint64_t>(i));
+    const int kant = 1 + i % 2;
+    TelSpelers spelers(kant == 1 ? computer : model, kant == 1 ? model : computer, kant);
+    Stelling begin{};
+    ZetBeginStelling(begin);
+    const Partij partij = SpeelPartij(spelers, begin, PartijZettenMax);
+    EXPECT_FALSE(partij.ongeldig) << niveau;
+    t.zetten += spelers.zetten;
+    t.weggegeven += spelers.weggegeven;
+    if (partij.winnaar != 0) ++(partij.winnaar == kant ? t.modelVerliest : t.modelWint);
+  }
+  return t;
+}
+
 // "Eerste keer" hands a piece away in at most 2 % of its moves while it could have kept it,
 // plays only legal moves, and a child's play beats it.
 TEST(Vanzelf, EersteKeerGeeftNietsWeg) {
-  int zetten = 0, weggegeven = 0, kindWint = 0, kindVerliest = 0;
-  for (Deelnemer::Soort soort : {Deelnemer::Soort::Willekeurig, Deelnemer::Soort::Kind})
-    for (int i = 0; i < 8; ++i) {
-      Speler model(Deelnemer{soort, 0}, 100 + static_cast<std::uint64_t>(i));
-      Speler eerste(Deelnemer{Deelnemer::Soort::Makkelijk, EersteKeer},
-                    200 + static_cast<std::uint64_t>(i));
-      const int kant = 1 + i % 2;
-      TelSpelers spelers(kant == 1 ? eerste : model, kant == 1 ? model : eerste, kant);
-      Stelling begin{};
-      ZetBeginStelling(begin);
-      const Partij partij = SpeelPartij(spelers, begin, PartijZettenMax);
-      EXPECT_FALSE(partij.ongeldig);
-      zetten += spelers.zetten;
-      weggegeven += spelers.weggegeven;
-      if (soort == Deelnemer::Soort::Kind && partij.winnaar != 0)
-        ++(partij.winnaar == kant ? kindVerliest : kindWint);
-    }
+  const Telling willekeurig = TelTegen(EersteKeer, Deelnemer::Soort::Willekeurig, 8);
+  const Telling kind = TelTegen(EersteKeer, Deelnemer::Soort::Kind, 8);
+  const int zetten = willekeurig.zetten + kind.zetten;
+  const int weggegeven = willekeurig.weggegeven + kind.weggegeven;
   std::printf("Eerste keer: %d of %d moves leave a piece to be taken\n", weggegeven, zetten);
   EXPECT_GT(zetten, 200);
   EXPECT_LE(weggegeven * 50, zetten);
-  EXPECT_GT(kindWint, kindVerliest);
+  EXPECT_GT(kind.modelWint, kind.modelVerliest);
+}
+
+// The practice steps below it hand a piece away, at most as often as their chance says (not
+// every position has such a move), more on each step down, so that a random mover wins there
+// what it cannot win at "Eerste keer".
+TEST(Vanzelf, OefenTredenGevenWeg) {
+  double vorige = 0;
+  int vorigeWinst = -1;
+  for (int niveau = -1; niveau >= LaagsteTrede; --niveau) {
+    const Telling t = TelTegen(niveau, Deelnemer::Soort::Willekeurig, 12);
+    const double deel = 100.0 * t.weggegeven / t.zetten;
+    const int kans = OefenKans[-niveau - 1];
+    std::printf("%s: %d of %d moves leave a piece to be taken (%.0f %%), random mover %d-%d\n",
+                TredeNaam(niveau).c_str(), t.weggegeven, t.zetten, deel, t.modelWint,
+                t.modelVerliest);
+    EXPECT_GT(deel, kans / 3.0) << niveau;
+    EXPECT_LT(deel, kans + 5.0) << niveau;
+    EXPECT_GT(deel, vorige) << niveau;
+    EXPECT_GE(t.modelWint, vorigeWinst) << niveau;
+    vorige = deel;
+    vorigeWinst = t.modelWint;
+  }
+  EXPECT_GT(vorigeWinst, 6);  // at the lowest step the random mover wins most games
+}
+
+// "Vanzelf" against the model players, as velvik-analyse vanzelf plays it: from a new child's
+// step, each model wins 55-75 % of games 11-40, over several seeds.
+TEST(Vanzelf, ModellenWinnenTweeVanDrie) {
+  for (const char* naam : {"willekeurig", "kind", "makkelijk2"})
+    for (std::uint64_t zaad : {1, 2, 3}) {
+      int gewonnen = 0;
+      SpeelVanzelf(*LeesDeelnemer(naam), 40, zaad, VanzelfStand{},
+                   [&](int nummer, PartijUitslag uitslag, VanzelfStand) {
+                     if (nummer >= 10 && uitslag == U::Gewonnen) ++gewonnen;
+                   });
+      EXPECT_GE(gewonnen * 100, 55 * 30) << naam << " " << zaad << ": " << gewonnen;
+      EXPECT_LE(gewonnen * 100, 75 * 30) << naam << " " << zaad << ": " << gewonnen;
+    }
 }
 
 }  // namespace
