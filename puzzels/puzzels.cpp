@@ -19,6 +19,40 @@ namespace {
 constexpr const char* ThemaWoorden[AantalThemas] = {"offer",     "meerslag", "dam",
                                                     "blokkeren", "eindspel", "winst"};
 
+// Whether the side to move in q is shut in: it has pieces but no move, or it has moves but no
+// capture, the other side threatens no capture as it stands, yet every move it has gives a
+// piece away, and one of its pieces cannot move because a piece of the other side stands in its
+// way.
+bool IsIngesloten(const Stelling& q) {
+  const int kant = q.AanZet;
+  if (TelStukken(q, kant, false) == 0) return false;
+  const std::vector<Zet> zetten = PuzzelZetten(q);
+  if (zetten.empty()) return true;
+  if (zetten[0].Lengte() != 2) return false;
+  // The other side threatens nothing as it stands: the piece is lost by the lack of moves.
+  Stelling beurt = q;
+  beurt.AanZet = static_cast<std::uint8_t>(3 - kant);
+  if (ZetSoort(beurt) == MoetSlaan) return false;
+  std::set<int> beweegbaar;
+  for (const Zet& z : zetten) {
+    beweegbaar.insert(z[0]);
+    if (ZetSoort(NaZet(q, z)) != MoetSlaan) return false;
+  }
+  // A piece without a move is shut in by the other side when one of the squares it would step
+  // to holds a piece of the other side.
+  const std::uint8_t ander = KantBit(3 - kant);
+  for (int i = 1; i <= 12; ++i) {
+    const int s = q.Stukken[kant][i];
+    if (s == 0 || beweegbaar.count(s & 0x7F)) continue;
+    const int veld = s & 0x7F;
+    for (int r = 1; r <= 4; ++r) {
+      const bool vooruit = (Richtingen[r] > 0) == (kant == 1);
+      if (((s & DameBit) || vooruit) && (q.Bord[veld + Richtingen[r]] & ander)) return true;
+    }
+  }
+  return false;
+}
+
 bool IsLegaal(const Stelling& p, const Zet& zet) {
   for (const Zet& z : PuzzelZetten(p))
     if (z == zet) return true;
@@ -240,7 +274,7 @@ std::string ControleerPuzzel(Puzzel& p, AnalyseZoeker* zoeker) {
     if (laatste) {
       p.Gewonnen = geenStukken || vast;
       if (p.Gewonnen) themas |= ThemaWinst;
-      if (vast) themas |= ThemaBlokkeren;
+      if (vast || (zet.Lengte() == 2 && IsIngesloten(q))) themas |= ThemaBlokkeren;
       p.Winst = p.Gewonnen ? TelMateriaal(q) - startMateriaal : winst;
     }
   }

@@ -34,12 +34,15 @@ class AnalyseZoeker;
 
 // What a solution shows, computed from its moves. Each has a word in the file.
 enum PuzzelThema : unsigned {
-  ThemaOffer = 1u << 0,      // "offer": the first move gives a piece to be taken
-  ThemaMeerslag = 1u << 1,   // "meerslag": the light side takes two or more in one capture
-  ThemaDam = 1u << 2,        // "dam": the light side gets a new king
-  ThemaBlokkeren = 1u << 3,  // "blokkeren": at the end the other side cannot move
-  ThemaEindspel = 1u << 4,   // "eindspel": few pieces on the board (8 or fewer)
-  ThemaWinst = 1u << 5,      // "winst": the game is won (no pieces or no move left)
+  ThemaOffer = 1u << 0,     // "offer": the first move gives a piece to be taken
+  ThemaMeerslag = 1u << 1,  // "meerslag": the light side takes two or more in one capture
+  ThemaDam = 1u << 2,       // "dam": the light side gets a new king
+  // "blokkeren": at the end the other side is shut in: it has pieces but no move, or the light
+  // side's last move took nothing and left it with moves that all give a piece away, no capture
+  // threatened before it moves, and one of its pieces stuck behind a light piece.
+  ThemaBlokkeren = 1u << 3,
+  ThemaEindspel = 1u << 4,  // "eindspel": few pieces on the board (8 or fewer)
+  ThemaWinst = 1u << 5,     // "winst": the game is won (no pieces or no move left)
 };
 inline constexpr int AantalThemas = 6;
 // The word of theme k (bit 1 << k).

@@ -7,10 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <sstream>
 
 #include "ai/analyse.h"
+#include "ai/toeval.h"
 #include "ai/zoek.h"
 #include "puzzels/maker.h"
 #include "rules/spelregels.h"
@@ -46,7 +48,7 @@ TEST(PuzzelsBestand, ElkePuzzelHoudtZichAanElkeRegel) {
     ++banden[p.Rating / 200];
     ++lengtes[p.LichteZetten()];
   }
-  for (int k : {0, 1, 2, 4}) EXPECT_GE(themas[k], 20) << ThemaWoord(k);
+  for (int k : {0, 1, 2, 3, 4}) EXPECT_GE(themas[k], 20) << ThemaWoord(k);
   EXPECT_GE(banden.size(), 8u);
   for (const auto& [band, aantal] : banden) {
     if (band >= 2 && band <= 9) {
@@ -165,6 +167,72 @@ TEST(PuzzelsLezen, WeigertEenPuzzelDieEenRegelBreekt) {
   EXPECT_EQ(PuzzelRegel((*puzzels)[0]) + "\n", goed);
 }
 
+// "blokkeren": the last move shuts the other side in, with no move left, or with every move
+// giving a piece away while a piece of it stands stuck; a piece that is lost anyway (a capture
+// already threatened) is no blocking.
+TEST(PuzzelThemas, BlokkerenAlsDeAnderVastStaat) {
+  struct Geval {
+    const char* regel;
+    bool blokkeren;
+  };
+  const Geval gevallen[] = {
+      {"1:22,24,15:42 | 22,33", true},           // 42 has no move: won
+      {"1:42,44,19,57,24:62,73 | 42,53", true},  // 62 stuck, 73-64 is taken
+      {"1:39,28,44,24,22,19,26,15,13:48,57,62,79,77,42,88,86,84,82 | 28,37",
+       false},  // 48 can be taken whatever dark does
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.regel);
+    const std::string regel = g.regel;
+    const std::size_t streep = regel.find(" | ");
+    std::string fout;
+    const auto begin = LeesStellingTekst(regel.substr(0, streep), fout);
+    ASSERT_TRUE(begin) << fout;
+    Puzzel p;
+    p.Begin = *begin;
+    std::istringstream zetten(regel.substr(streep + 3));
+    for (std::string w; zetten >> w;) p.Zetten.push_back(*LeesZetTekst(w));
+    ASSERT_EQ(ControleerPuzzel(p, nullptr), "");
+    EXPECT_EQ((p.Themas & ThemaBlokkeren) != 0, g.blokkeren) << ThemaTekst(p.Themas);
+  }
+}
+
+// The Rasch fit finds the difficulties that made the results: solvers of known strength try
+// puzzles of known difficulty with the model's chance, and the fitted difficulties keep their
+// order and their distances; a puzzle that every solver solves (or none) stays finite, below
+// (above) every other.
+TEST(PuzzelMaker, RaschVindtDeMoeilijkheid) {
+  constexpr int puzzels = 30, oplossers = 12, pogingen = 20;
+  std::vector<double> echt;
+  for (int p = 0; p < puzzels; ++p) echt.push_back(-700.0 + 1400.0 * p / (puzzels - 1));
+  Toeval toeval(7);
+  std::vector<std::vector<int>> goed(puzzels + 2, std::vector<int>(oplossers));
+  for (int p = 0; p < puzzels; ++p) {
+    for (int s = 0; s < oplossers; ++s) {
+      const double sterkte = -600.0 + 1200.0 * s / (oplossers - 1);
+      const double kans = 1.0 / (1.0 + std::pow(10.0, (echt[p] - sterkte) / 400.0));
+      for (int k = 0; k < pogingen; ++k)
+        goed[p][s] += static_cast<double>(toeval.Volgende() >> 11) * 0x1.0p-53 < kans;
+    }
+  }
+  for (int s = 0; s < oplossers; ++s) goed[puzzels][s] = pogingen;  // solved by all
+  const std::vector<double> b = RaschMoeilijkheid(goed, std::vector<int>(oplossers, pogingen));
+  ASSERT_EQ(b.size(), goed.size());
+  double gemiddeldEcht = 0, gemiddeld = 0;
+  for (int p = 0; p < puzzels; ++p) {
+    gemiddeldEcht += echt[p] / puzzels;
+    gemiddeld += b[p] / puzzels;
+  }
+  for (int p = 0; p < puzzels; ++p) {
+    SCOPED_TRACE(p);
+    EXPECT_NEAR(b[p] - gemiddeld, echt[p] - gemiddeldEcht, 120.0);
+    EXPECT_LT(b[puzzels], b[p]);
+    EXPECT_GT(b[puzzels + 1], b[p]);
+  }
+  EXPECT_GT(b[puzzels], -3000.0);
+  EXPECT_LT(b[puzzels + 1], 3000.0);
+}
+
 // The search check: a second move as good as the solution's, or an answer that is not the
 // search's best, is refused; the rules alone let both pass.
 TEST(PuzzelsLezen, DeZoekerWeigertEenTweedeGoedeZetEnEenSlechtAntwoord) {
@@ -192,10 +260,8 @@ TEST(PuzzelsLezen, DeZoekerWeigertEenTweedeGoedeZetEnEenSlechtAntwoord) {
       kopie.Zetten[1] = ander;
       const std::string reden = ControleerPuzzel(kopie, &zoeker);
       if (reden.find("is niet het beste antwoord") == std::string::npos) continue;
-      EXPECT_EQ(reden.rfind("zet 2 '" + ander.Tekst() +
-                                "' is niet het beste antwoord: " + p.Zetten[1].Tekst(),
-                            0),
-                0u)
+      // The better answer named is the solution's or one as good as it.
+      EXPECT_EQ(reden.rfind("zet 2 '" + ander.Tekst() + "' is niet het beste antwoord: ", 0), 0u)
           << reden;
       kopie = p;
       EXPECT_EQ(ControleerPuzzel(kopie, &zoeker), "");
