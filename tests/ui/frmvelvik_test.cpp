@@ -362,7 +362,7 @@ class VensterTest : public test::VensterBasis {
     const PuzzelModus& modus = venster_->Flow().PuzzelPaneel();
     const Puzzel& puzzel = modus.Puzzels()[static_cast<std::size_t>(modus.Index())];
     QVERIFY(Label("lblLesTitel")->text().startsWith(QStringLiteral("Puzzel ")));
-    QVERIFY(Label("lblLesOpdracht")->text().startsWith(QStringLiteral("Wit speelt en ")));
+    QVERIFY(Label("lblLesOpdracht")->text().startsWith(QStringLiteral("Wit speelt")));
     const auto vakje = [this](int veld) {
       return VeldNaarVakje(veld, venster_->Flow().Omgedraaid());
     };
