@@ -5,6 +5,9 @@
 
 #include "game/puzzelmodus.h"
 
+#include <deque>
+#include <map>
+
 #include "game/vaknamen.h"
 #include "store/voortgang.h"
 
@@ -32,6 +35,31 @@ class PuzzelTest : public SpelTest {
       const std::uint8_t b = p.Bord[VakjeNaarVeld(i, spel->Omgedraaid())];
       ASSERT_EQ(venster.vakjes[i], b ? StukBeeld(b) : 0) << i;
     }
+  }
+  // Moves the focus square to the square of veld by the shortest run of keys, then presses
+  // Enter there.
+  void KiesMetToetsen(int veld) {
+    const int doel = Vakje(veld);
+    const Toets toetsen[] = {Toets::Links,       Toets::Rechts,      Toets::Omhoog,
+                             Toets::Omlaag,      Toets::LinksOmhoog, Toets::RechtsOmhoog,
+                             Toets::LinksOmlaag, Toets::RechtsOmlaag};
+    std::map<int, std::pair<int, Toets>> via;  // square: the one before it and the key
+    std::deque<int> rij{spel->FocusVakje()};
+    via[spel->FocusVakje()] = {-1, Toets::Kies};
+    while (!rij.empty() && !via.count(doel)) {
+      const int van = rij.front();
+      rij.pop_front();
+      for (Toets t : toetsen) {
+        const int naar = DonkerVakjeNaar(van, t);
+        if (naar >= 0 && via.emplace(naar, std::make_pair(van, t)).second) rij.push_back(naar);
+      }
+    }
+    ASSERT_TRUE(via.count(doel)) << veld;
+    std::vector<Toets> pad;
+    for (int v = doel; via[v].first >= 0; v = via[v].first) pad.insert(pad.begin(), via[v].second);
+    for (Toets t : pad) ASSERT_TRUE(spel->DrukToets(t));
+    ASSERT_EQ(spel->FocusVakje(), doel);
+    ASSERT_TRUE(spel->DrukToets(Toets::Kies));
   }
   // The index of the first puzzle whose solution has this many moves of light.
   int MetZetten(int licht) {
@@ -83,6 +111,31 @@ TEST_F(PuzzelTest, EenPuzzelIsMetKlikkenTeHalen) {
   spel->LaadPuzzels(VELVIK_PUZZELS_BESTAND);
   EXPECT_EQ(LadderTekst(spel->PuzzelPaneel().Ladder()), bewaard);
   EXPECT_EQ(spel->PuzzelPaneel().Reeks(), 1);
+}
+
+// The same by the keyboard alone: the arrows and the diagonal keys take the focus square to
+// each square of the solution's moves, Enter picks it, and dark's answers follow as with clicks.
+TEST_F(PuzzelTest, EenPuzzelIsMetToetsenTeHalen) {
+  spel->Load();
+  spel->Puzzels();
+  ASSERT_TRUE(spel->PuzzelBezig());
+  spel->PuzzelPaneel().Begin(MetZetten(3));
+  const Puzzel& p = Huidige();
+  Stelling na = p.Begin;
+  for (std::size_t i = 0; i < p.Zetten.size(); i += 2) {
+    const Zet& zet = p.Zetten[i];
+    KiesMetToetsen(zet[0]);
+    for (int k = 1; k < zet.Lengte(); k += 3) KiesMetToetsen(zet[k]);
+    na = NaZet(na, zet);
+    if (i + 1 < p.Zetten.size()) na = NaZet(na, p.Zetten[i + 1]);
+    BordToont(na);
+  }
+  EXPECT_TRUE(spel->PuzzelPaneel().Klaar());
+  EXPECT_EQ(spel->PuzzelPaneel().Sterren(), 3);
+  EXPECT_EQ(Tekst(Label::LesUitleg).rfind("Goed zo ! Puzzel opgelost.", 0), 0u)
+      << Tekst(Label::LesUitleg);
+  ASSERT_EQ(spel->PuzzelPaneel().Ladder().Pogingen.size(), 1u);
+  EXPECT_TRUE(spel->PuzzelPaneel().Ladder().Pogingen[0].Goed);
 }
 
 // A legal move that is not the solution's: shown, dark's best answer to it played on the board
