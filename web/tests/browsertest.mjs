@@ -818,18 +818,32 @@ test('the lessons: a wrong move is explained and put back, a right one praised, 
 });
 
 test(
-  'a puzzle: its task in the panel, a wrong move explained and put back, the solution clicked leg by leg',
+  'a puzzle: its task in the panel, a wrong move clicked, explained and put back, the solution tapped leg by leg on a touch screen',
   { skip: !analyse && 'VELVIK_ANALYSE lists the puzzles' },
   async () => {
     await kiesMenu('Puzzels');
     await rust();
     await page.waitForSelector('#lessen:not([hidden])');
-    // Played at a phone's size, with a screenshot of each stage.
-    await page.setViewport({ width: 390, height: 844, hasTouch: true });
+    // Played at a phone's size, with a screenshot of each stage at three sizes.
+    const telefoon = { width: 390, height: 844, hasTouch: true };
+    const fotos = async (naam) => {
+      for (const [breed, hoog] of [
+        [1920, 1080],
+        [640, 480],
+      ]) {
+        await page.setViewport({ width: breed, height: hoog, hasTouch: true });
+        await rust();
+        await foto(`${naam}-${breed}x${hoog}`);
+      }
+      await page.setViewport(telefoon);
+      await rust();
+      await foto(`${naam}-telefoon`);
+    };
+    await page.setViewport(telefoon);
     await rust();
-    await foto('puzzel-telefoon');
+    await fotos('puzzel');
     assert.equal(await page.$eval('#cmdLesVolgende', (el) => el.textContent), 'Volgende puzzel');
-    assert.match(await page.$eval('#lblLesOpdracht', (el) => el.textContent), /^Wit speelt en /);
+    assert.match(await page.$eval('#lblLesOpdracht', (el) => el.textContent), /^Wit speelt[ ,]/);
     const nr = (await page.$eval('#lblLesTitel', (el) => el.textContent)).match(
       /^Puzzel (\d+) /,
     )[1];
@@ -839,12 +853,16 @@ test(
     const [, positie, oplossing] = regel.split(' | ');
     // A mailbox square by the game's name: files a..h from units 9 down to 2, ranks the tens.
     const naam = (veld) => 'abcdefgh'[9 - (veld % 10)] + Math.floor(veld / 10);
-    const klikZet = async (zet) => {
+    // A move by its squares: the start, then the landing of each leg, clicked with the mouse or
+    // tapped on the touch screen.
+    const klikZet = async (zet, tik = false) => {
       const velden = zet.split(',').map(Number);
-      await klikVeld(naam(velden[0]));
-      await rust();
-      for (let i = 1; i < velden.length; i += 3) {
-        await klikVeld(naam(velden[i]));
+      for (const veld of [velden[0], ...velden.filter((v, i) => i % 3 === 1)]) {
+        if (tik) {
+          await page.tap(`[data-veld="${naam(veld)}"]`);
+        } else {
+          await klikVeld(naam(veld));
+        }
         await rust();
       }
     };
@@ -861,9 +879,9 @@ test(
     );
     assert.match(await page.$eval('#lblLesUitleg', (el) => el.textContent), /Dan speelt zwart /);
     assert.deepEqual(await stukken(), bordVoor);
-    await foto('puzzel-fout-telefoon');
+    await fotos('puzzel-fout');
     for (let i = 0; i < zetten.length; i += 2) {
-      await klikZet(zetten[i]);
+      await klikZet(zetten[i], true);
       await page.waitForFunction(
         (laatste) =>
           document
@@ -873,7 +891,7 @@ test(
         i + 1 === zetten.length,
       );
     }
-    await foto('puzzel-opgelost-telefoon');
+    await fotos('puzzel-opgelost');
     await page.setViewport({ width: 1280, height: 900, hasTouch: true });
     await rust();
     await page.click('#cmdLesStoppen');
