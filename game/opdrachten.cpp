@@ -71,7 +71,7 @@ constexpr KnopRegel KnopTabel[] = {
     {Knop::LesVolgende, "cmdLesVolgende", "Volgende les", Opdracht::LesVolgende, false},
     {Knop::LesKiezen, "cmdLesKiezen", "Les kiezen", Opdracht::LesKiezen, false},
     {Knop::LesStoppen, "cmdLesStoppen", "Stoppen met de lessen", Opdracht::LesStoppen, false},
-    {Knop::WaarMis, "cmdWaarMis", "Waar ging het mis?", Opdracht::WaarGingHetMis, false},
+    {Knop::WaarMis, "cmdWaarMis", "Waar ging het mis?", Opdracht::WaarGingHetMis, true},
 };
 static_assert(std::size(KnopTabel) == static_cast<std::size_t>(Knop::Aantal));
 

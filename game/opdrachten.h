@@ -108,7 +108,7 @@ struct KnopRegel {
   const char* Naam;
   const char* Tekst;
   Opdracht Doel;
-  bool BordNaKlik;  // the keyboard goes to the board after the click (a game begins)
+  bool BordNaKlik;  // the keyboard goes to the board after the click (a game begins, a try)
 };
 
 // Every button, in the order of Knop.

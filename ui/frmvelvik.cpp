@@ -35,7 +35,10 @@
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QStyleOptionMenuItem>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QThread>
 #include <QTime>
 #include <QTimer>
@@ -1177,11 +1180,13 @@ void frmVelvik::ToonZetten(const std::vector<std::string>& zetten, int gemarkeer
       html += QStringLiteral("<br>");
     else if (i > 0)
       html += QStringLiteral(" &nbsp;");
-    html +=
-        i == gemarkeerd
-            ? QStringLiteral("<span style=\"background-color:#ffd700; font-weight:bold\">%1</span>")
-                  .arg(tekst)
-            : tekst;
+    // Each move a link to the position after it.
+    const QString zet =
+        QStringLiteral("<span style=\"color:rgb(0,0,192); text-decoration:none;%1\">%2</span>")
+            .arg(i == gemarkeerd ? QStringLiteral(" background-color:#ffd700; font-weight:bold")
+                                 : QString(),
+                 tekst);
+    html += QStringLiteral("<a href=\"%1\">%2</a>").arg(i).arg(zet);
   }
   zetten_->setHtml(html);
   zetten_->setAccessibleDescription(regel);
@@ -1192,7 +1197,18 @@ void frmVelvik::ToonZetten(const std::vector<std::string>& zetten, int gemarkeer
   schaal_.Verplaats(uitleg_, plaats);
   uitleg_->setGeometry(schaal_.Plaats(plaats));
   PasUitlegIn();
+  // The marked move in sight: the last one, or the one looked back on.
   zetten_->verticalScrollBar()->setValue(zetten_->verticalScrollBar()->maximum());
+  if (gemarkeerd < 0 || gemarkeerd + 1 == static_cast<int>(zetten.size())) return;
+  for (QTextBlock blok = zetten_->document()->begin(); blok.isValid(); blok = blok.next())
+    for (auto stuk = blok.begin(); !stuk.atEnd(); ++stuk)
+      if (stuk.fragment().charFormat().background().color() == QColor(0xff, 0xd7, 0x00)) {
+        QTextCursor plek(zetten_->document());
+        plek.setPosition(stuk.fragment().position());
+        zetten_->setTextCursor(plek);
+        zetten_->ensureCursorVisible();
+        return;
+      }
 }
 
 void frmVelvik::ZetOmdraaienVak(bool ingeschakeld, bool aangevinkt) {

@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTimer>
 
 #include <deque>
@@ -162,6 +164,19 @@ class TerugkijkenTest : public test::VensterBasis {
     const auto gevonden = gemarkeerd.match(venster_->Zetten()->toHtml());
     return gevonden.hasMatch() ? gevonden.captured(1) : QString();
   }
+  // A click on move i (0-based) in the list "Zetten", on the middle of its first letter.
+  void KlikInLijst(int i) {
+    QTextBrowser* lijst = venster_->Zetten();
+    const auto zetten = ZettenVan(venster_->Flow().AfgelopenPartij());
+    QString tekst = QString::fromStdString(zetten[static_cast<std::size_t>(i)].Tekst);
+    QTextCursor gevonden = lijst->document()->find(tekst);
+    QVERIFY2(!gevonden.isNull(), qPrintable(tekst));
+    QTextCursor plek(lijst->document());
+    plek.setPosition(gevonden.selectionStart() + 1);
+    lijst->setTextCursor(plek);
+    lijst->ensureCursorVisible();
+    QTest::mouseClick(lijst->viewport(), Qt::LeftButton, {}, lijst->cursorRect(plek).center());
+  }
   // The board as the window shows it is the position p.
   void ToontStelling(const Stelling& p) {
     for (int veld = 12; veld <= 89; ++veld) {
@@ -185,6 +200,9 @@ class TerugkijkenTest : public test::VensterBasis {
     const auto zetten = ZettenVan(venster_->Flow().AfgelopenPartij());
     QCOMPARE(GemarkeerdeZet(),
              QString::fromStdString(zetten[static_cast<std::size_t>(k.Index - 1)].Tekst));
+    // In sight in the list, which scrolls to it (it is never the game's last move).
+    const QTextBrowser* lijst = venster_->Zetten();
+    QVERIFY(lijst->viewport()->rect().contains(lijst->cursorRect().center()));
   }
 
  private slots:
@@ -287,6 +305,11 @@ class TerugkijkenTest : public test::VensterBasis {
     ToontStelling(verloren.Geschiedenis[static_cast<std::size_t>(laatste - 1)]);
     Druk(Qt::Key_Plus);
     QCOMPARE(venster_->Flow().KijkZet(), laatste);
+    // While it is looked back on, a click on a move in the list shows the position after it.
+    KlikInLijst(2);
+    QCOMPARE(venster_->Flow().HuidigeModus(), Modus::Terugkijken);
+    QCOMPARE(venster_->Flow().KijkZet(), 3);
+    ToontStelling(verloren.Geschiedenis[3]);
     Druk(Qt::Key_Escape);
     QCOMPARE(venster_->Flow().HuidigeModus(), Modus::SpelBezig);
   }
