@@ -22,6 +22,8 @@ constexpr int ToonFoutMs = 900;       // a wrong move stays on the board this lo
 constexpr int ToonAntwoordMs = 1500;  // and dark's answer to it
 constexpr int PuzzelFeestMs = 1500;
 constexpr std::size_t AntwoordTabel = std::size_t{4} << 20;
+// The search's check of a puzzle: the scores do not depend on the table's size.
+constexpr std::size_t KeurTabel = std::size_t{1} << 20;
 
 std::string Getal(double x) {
   char tekst[32];
@@ -36,6 +38,9 @@ std::optional<double> LeesGetal(const std::string& tekst) {
   if (eind != tekst.c_str() + tekst.size() || !std::isfinite(x)) return std::nullopt;
   return x;
 }
+
+// The rating that keeps a puzzle that failed the check far from every child's.
+constexpr int Verworpen = -1000000;
 
 const char* const Maanden[] = {"januari",   "februari", "maart",    "april",
                                "mei",       "juni",     "juli",     "augustus",
@@ -98,6 +103,8 @@ void PuzzelModus::Laad(const std::filesystem::path& pad) {
   fout_.clear();
   auto puzzels = LeesPuzzelsBestand(pad, fout_);
   puzzels_ = puzzels ? std::move(*puzzels) : std::vector<Puzzel>{};
+  keuring_.assign(puzzels_.size(), 0);
+  index_ = -1;
   ladder_ = LeesLadderTekst(LeesVoortgang(NaamPuzzelLadder).value_or(""),
                             static_cast<int>(puzzels_.size()));
   reeks_ = 0;
@@ -110,11 +117,38 @@ bool PuzzelModus::Klaar() const {
          stap_ >= Huidige().Zetten.size();
 }
 
+bool PuzzelModus::Goedgekeurd(int index) {
+  signed char& keuring = keuring_[static_cast<std::size_t>(index)];
+  if (keuring == 0) {
+    Puzzel kopie = puzzels_[static_cast<std::size_t>(index)];
+    std::string reden;
+    venster_.Reken([&] {
+      AnalyseZoeker zoeker(KeurTabel);
+      reden = ControleerPuzzel(kopie, &zoeker);
+    });
+    keuring = reden.empty() ? 1 : -1;
+    if (!reden.empty())
+      std::fprintf(stderr, "velvik: puzzel %d (regel %d) overgeslagen: %s\n", index + 1,
+                   kopie.Regel, reden.c_str());
+  }
+  return keuring > 0;
+}
+
 void PuzzelModus::Begin() {
   if (puzzels_.empty()) return;
   std::vector<int> ratings;
-  for (const Puzzel& p : puzzels_) ratings.push_back(p.Rating);
-  Begin(KiesPuzzel(ladder_, ratings, toeval_, index_));
+  for (std::size_t i = 0; i < puzzels_.size(); ++i)
+    ratings.push_back(keuring_[i] < 0 ? Verworpen : puzzels_[i].Rating);
+  // A puzzle that fails the check is moved out of every child's reach and the choice made again.
+  for (std::size_t poging = 0; poging < puzzels_.size(); ++poging) {
+    const int index = KiesPuzzel(ladder_, ratings, toeval_, index_);
+    if (index < 0 || keuring_[static_cast<std::size_t>(index)] < 0) break;  // every one failed
+    if (Goedgekeurd(index)) {
+      Toon(index, false);
+      return;
+    }
+    ratings[static_cast<std::size_t>(index)] = Verworpen;
+  }
 }
 
 void PuzzelModus::VanDeDag() {
@@ -129,15 +163,28 @@ void PuzzelModus::VanDeDag() {
   const int doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + datum.tm_mday - 1;
   const int doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
   const std::int64_t dag = static_cast<std::int64_t>(era) * 146097 + doe - 719468;
-  const int index = PuzzelVanDag(puzzels_, dag);
+  // When the day's puzzle fails the check, the next day's, and so on: still one for everyone.
+  int index = -1;
+  for (int verder = 0; verder < 64 && index < 0; ++verder) {
+    index = PuzzelVanDag(puzzels_, dag + verder);
+    if (index >= 0 && !Goedgekeurd(index)) index = -1;
+  }
   if (index < 0) return;
-  Begin(index, true);
+  Toon(index, true);
   venster_.ZetTekst(Label::LesTitel, "Puzzel van de dag : " + std::to_string(datum.tm_mday) + " " +
                                          Maanden[datum.tm_mon]);
 }
 
 void PuzzelModus::Begin(int index, bool vanDeDag) {
   if (index < 0 || index >= static_cast<int>(puzzels_.size())) return;
+  if (Goedgekeurd(index)) {
+    Toon(index, vanDeDag);
+  } else {
+    Begin();
+  }
+}
+
+void PuzzelModus::Toon(int index, bool vanDeDag) {
   index_ = index;
   vanDeDag_ = vanDeDag;
   stap_ = 0;

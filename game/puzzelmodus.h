@@ -6,7 +6,8 @@
 // move. A puzzle solved at the first go without a tip counts for the ladder (puzzels/ladder.h)
 // as solved, otherwise as missed; it earns stars (three without a mistake or a tip) and keeps
 // the streak going. "Puzzel van de dag" is the same puzzle for everyone on one date. The
-// child's rating and every attempt are kept in the progress file, which reads back whole.
+// child's rating and every attempt are kept in the progress file, which reads back whole. A
+// puzzle is checked with the search before it is first shown; one that fails is never shown.
 
 #include <cstdint>
 #include <filesystem>
@@ -40,8 +41,10 @@ class PuzzelModus {
   PuzzelModus(Spel& spel, Venster& venster, Instellingen& instellingen)
       : spel_(spel), venster_(venster), instellingen_(instellingen) {}
 
-  // The puzzles' file, read once at start (checked by the rules; the search checked it when
-  // it was made), and the ladder kept from earlier runs.
+  // The puzzles' file, read once at start (checked by the rules), and the ladder kept from
+  // earlier runs. Each puzzle is checked with the search too, once, just before it is first
+  // shown (a few ms for most, well under a second for the longest): one that fails is logged
+  // and passed over, never shown.
   void Laad(const std::filesystem::path& pad);
   const std::vector<Puzzel>& Puzzels() const { return puzzels_; }
   const std::string& Fout() const { return fout_; }
@@ -49,7 +52,8 @@ class PuzzelModus {
   // The toss of the ladder's choice among the nearest puzzles (tests seed it).
   Toeval& Kans() { return toeval_; }
 
-  // The next puzzle of the ladder on the board, or puzzle index `nr` (0-based).
+  // The next puzzle of the ladder on the board, or puzzle index `nr` (0-based); when that one
+  // fails the search's check, the ladder's next instead.
   void Begin();
   void Begin(int index, bool vanDeDag = false);
   // "Puzzel van de dag", for today's date.
@@ -66,6 +70,9 @@ class PuzzelModus {
 
  private:
   const Puzzel& Huidige() const { return puzzels_[static_cast<std::size_t>(index_)]; }
+  // Whether puzzle `index` passes the search's check (checked the first time it is asked).
+  bool Goedgekeurd(int index);
+  void Toon(int index, bool vanDeDag);
   void ToonKop();
   void Gehaald();
   // The attempt counted once, at its first mistake or tip, or when it is solved without.
@@ -76,6 +83,7 @@ class PuzzelModus {
   Venster& venster_;
   Instellingen& instellingen_;
   std::vector<Puzzel> puzzels_;
+  std::vector<signed char> keuring_;  // per puzzle: 0 not checked yet, 1 good, -1 failed
   std::string fout_;
   PuzzelLadder ladder_;
   Toeval toeval_{0};

@@ -6,6 +6,8 @@
 #include "game/puzzelmodus.h"
 
 #include <deque>
+#include <filesystem>
+#include <fstream>
 #include <map>
 
 #include "game/vaknamen.h"
@@ -136,6 +138,40 @@ TEST_F(PuzzelTest, EenPuzzelIsMetToetsenTeHalen) {
       << Tekst(Label::LesUitleg);
   ASSERT_EQ(spel->PuzzelPaneel().Ladder().Pogingen.size(), 1u);
   EXPECT_TRUE(spel->PuzzelPaneel().Ladder().Pogingen[0].Goed);
+}
+
+// A puzzle that the rules let pass but the search does not (a second move as good as the
+// solution's) is checked before it is shown, logged and passed over: asked for by number the
+// ladder's next comes instead, and the ladder never brings it.
+TEST_F(PuzzelTest, EenPuzzelDieDeZoekerWeigertKomtNooitOpHetBord) {
+  std::ifstream echt(VELVIK_PUZZELS_BESTAND);
+  std::string bestand =
+      "1:75,0,0,0,46,0,0,0,35,26,17,28:0,0,0,0,0,0,0,0,82,62,0,77 | 75,84 | dam | 560\n";
+  int goede = 0;
+  for (std::string regel; goede < 8 && std::getline(echt, regel);) {
+    if (regel.empty() || regel[0] == '#') continue;
+    bestand += regel + "\n";
+    ++goede;
+  }
+  const std::filesystem::path pad = StoreMap().parent_path() / "puzzels.txt";
+  std::ofstream(pad) << bestand;
+  spel->LaadPuzzels(pad);
+  ASSERT_EQ(spel->PuzzelPaneel().Puzzels().size(), 9u) << spel->PuzzelPaneel().Fout();
+  spel->Load();
+  testing::internal::CaptureStderr();
+  spel->Puzzels();
+  spel->PuzzelPaneel().Begin(0);
+  const std::string log = testing::internal::GetCapturedStderr();
+  EXPECT_NE(log.find("puzzel 1 (regel 1) overgeslagen: zet 1 '75,84' is niet de enige goede"),
+            std::string::npos)
+      << log;
+  for (int i = 0; i < 30; ++i) {
+    SCOPED_TRACE(i);
+    ASSERT_GT(spel->PuzzelPaneel().Index(), 0);
+    BordToont(Huidige().Begin);
+    spel->PuzzelPaneel().Tip();  // counted as missed, so the ladder comes down towards it
+    spel->PuzzelPaneel().Begin();
+  }
 }
 
 // A legal move that is not the solution's: shown, dark's best answer to it played on the board
