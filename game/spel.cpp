@@ -151,7 +151,8 @@ void Spel::ToonModus() {
   // "Waar ging het mis?" beside the board once a game against the computer has ended, until
   // the next one has a move; in the menu whenever there is a game to look at.
   const bool waarMis = modus_ == Modus::SpelBezig && partij_.Zetten.empty() &&
-                       afgelopen_.TegenComputer && !afgelopen_.Zetten.empty();
+                       kijk_.AfgelopenPartij().TegenComputer &&
+                       !kijk_.AfgelopenPartij().Zetten.empty();
   venster_.ZetKnop(Knop::WaarMis, waarMis, waarMis);
   venster_.ZetMenu(Menu::WaarMis, KanWaarGingHetMis(), false);
   ToonZettenLijst();
@@ -311,7 +312,7 @@ void Spel::BeeindigSpel(int winnaar, Afloop afloop) {
   ++eindes_;
   // The game that ended, with its last position, to be looked back on while the next one has
   // no move.
-  afgelopen_ = partij_;
+  kijk_.Afgelopen(partij_);
   // No tip, no move and no undo while the party and the message are on.
   ZetModus(Modus::SpelAfgelopen);
   const bool tegenComputer = partij_.TegenComputer;
@@ -356,7 +357,7 @@ Oordeel Spel::Controleer(const Zet& z) {
   const Oordeel oordeel = regels_.ControleerZet(z);
   if (oordeel != Oordeel::GeenZetMeer) return oordeel;
   // A lesson's or a puzzle's position ends no game.
-  if (Paneel() || proberen_) return Oordeel::GeenZet;
+  if (Paneel() || kijk_.Probeert()) return Oordeel::GeenZet;
   // The side that is not to move wins.
   BeeindigSpel(3 - regels_.HuidigeStelling().AanZet, Afloop::GeenZet);
   return Oordeel::GeenZet;

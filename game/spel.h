@@ -17,11 +17,11 @@
 
 #include "ai/iteratie.h"
 #include "ai/niveau.h"
-#include "ai/terugkijken.h"
 #include "game/lesmodus.h"
 #include "game/opdrachten.h"
 #include "game/partij.h"
 #include "game/puzzelmodus.h"
+#include "game/terugkijkmodus.h"
 #include "game/vaknamen.h"
 #include "game/venster.h"
 #include "lessen/lessen.h"
@@ -118,7 +118,7 @@ enum class Modus {
   SpelAfgelopen,   // a game has ended: the party and the message, until the new game stands
   Lessen,          // "Leer dammen" (game/lesmodus.h); the game waits meanwhile
   // Looking back on the moves of the game in play, or of the game that has just ended
-  // (game/terugkijken.cpp); the game waits as it stands, and a click on the board asks first
+  // (game/terugkijkmodus.h); the game waits as it stands, and a click on the board asks first
   // whether to play on from the position shown.
   Terugkijken,
   Puzzels,  // "Puzzels" (game/puzzelmodus.h), in the lessons' panel; the game waits
@@ -210,29 +210,29 @@ class Spel {
   // The numbers of the lessons solved, kept between runs.
   std::vector<int> GehaaldeLessen() const { return les_.Gehaald(); }
 
-  // --- looking back on the game (game/terugkijken.cpp) ---
+  // --- looking back on the game (game/terugkijkmodus.h) ---
   // Shows the position after the first `zet` moves (0: the start) of the game looked back on:
   // the game in play, or, while it has no move yet, the game that ended last. The position
   // the game stands in ends the looking back.
-  void KijkNaar(int zet);
-  void KijkTerug();    // one move back
-  void KijkVooruit();  // one move on
+  void KijkNaar(int zet) { kijk_.KijkNaar(zet); }
+  void KijkTerug() { kijk_.KijkTerug(); }      // one move back
+  void KijkVooruit() { kijk_.KijkVooruit(); }  // one move on
   // Back to the game as it stands.
-  void StopTerugkijken();
+  void StopTerugkijken() { kijk_.Stop(); }
   // "Waar ging het mis?": the turning points of the person's moves in the game against the
   // computer looked back on (ai/terugkijken.h), one after the other: the board as it was, the
   // move marked, what happened and the computer's answer played to show it; then the child
   // tries again and the try is judged. A game without one is praised.
-  void WaarGingHetMis();
+  void WaarGingHetMis() { kijk_.WaarGingHetMis(); }
   // There is a game against the computer with moves to look at.
-  bool KanWaarGingHetMis() const;
+  bool KanWaarGingHetMis() const { return kijk_.KanWaarGingHetMis(); }
   // The turning points being told, and whether the board waits for a new try.
-  const std::vector<Keerpunt>& Keerpunten() const { return keerpunten_; }
-  bool Probeert() const { return proberen_; }
+  const std::vector<Keerpunt>& Keerpunten() const { return kijk_.Keerpunten(); }
+  bool Probeert() const { return kijk_.Probeert(); }
   // The number of moves before the position shown, while looking back.
-  int KijkZet() const { return kijkZet_; }
+  int KijkZet() const { return kijk_.KijkZet(); }
   // The game that ended last, with its moves (empty before the first end).
-  const Partij& AfgelopenPartij() const { return afgelopen_; }
+  const Partij& AfgelopenPartij() const { return kijk_.AfgelopenPartij(); }
 
   // --- "Puzzels" (game/puzzelmodus.h), in the lessons' panel ---
   void LaadPuzzels(const std::filesystem::path& pad) { puzzel_.Laad(pad); }
@@ -309,6 +309,7 @@ class Spel {
  private:
   friend class LesModus;
   friend class PuzzelModus;
+  friend class TerugkijkModus;
 
   // The lessons or the puzzles have the board and the panel.
   bool Paneel() const { return modus_ == Modus::Lessen || modus_ == Modus::Puzzels; }
@@ -328,18 +329,8 @@ class Spel {
   // The board takes clicks: a game to play on it, or a lesson.
   bool BordSpeelbaar() const;
   bool OngedaanGetoond() const;
-  // The panel "Zetten" brought in line with the game (game/terugkijken.cpp); told to the window
-  // only when it changed.
-  void ToonZettenLijst();
-  // The game looked back on: the one that ended last while looking at it, else the game in
-  // play.
-  const Partij& Bekeken() const { return kijkAfgelopen_ ? afgelopen_ : partij_; }
-  // A click on the board while looking back: asks whether to play on from the position shown,
-  // and puts the game back to it when the answer is yes. True when the click may go on.
-  bool SpeelVanafHier();
-  // Shows turning point keerpunt_ and waits for a new try; judges the try.
-  void ToonKeerpunt();
-  void BeoordeelPoging(const Zet& zet);
+  // The panel "Zetten" brought in line with the game (game/terugkijkmodus.h).
+  void ToonZettenLijst() { kijk_.ToonZettenLijst(); }
 
   // The one home of a move of either side: played on the board, the mover's thinking time
   // charged, the turn to the other side, the move list stale, the position appended to the
@@ -416,6 +407,7 @@ class Spel {
   Partij partij_;
   LesModus les_{*this, venster_, instellingen_};
   PuzzelModus puzzel_{*this, venster_, instellingen_};
+  TerugkijkModus kijk_{*this, venster_};
   Selectie selectie_;
   std::array<std::vector<int>, static_cast<int>(Markering::Aantal)> markeringen_;
   int focusVakje_ = 56;
@@ -433,19 +425,6 @@ class Spel {
   bool uitlegGetoond_ = false;
   std::int32_t aantalStukken_[3] = {0, 0, 0};
   int eindes_ = 0;  // games ended in this run, so a click can tell that it ended one
-  // Looking back: the moves before the position shown, and whether it is the ended game.
-  int kijkZet_ = 0;
-  bool kijkAfgelopen_ = false;
-  Partij afgelopen_;
-  // "Waar ging het mis?": its judge (made when first asked), the turning points, the one shown,
-  // and whether the board holds its position for a new try instead of the game's.
-  std::unique_ptr<Terugkijker> kijker_;
-  std::vector<Keerpunt> keerpunten_;
-  std::size_t keerpunt_ = 0;
-  bool proberen_ = false;
-  // The panel "Zetten" as last told to the window.
-  std::vector<std::string> getoondeZetten_;
-  int getoondGemarkeerd_ = -2;
 };
 
 }  // namespace velvik

@@ -52,7 +52,7 @@ Zet Veld(int veld) { return Zet{veld}; }
 // is the mode's.
 void Spel::KlikVakje(int vakje) {
   if (!BordSpeelbaar() || vakje < 0 || vakje > 63) return;
-  if (modus_ == Modus::Terugkijken && !proberen_ && !SpeelVanafHier()) return;
+  if (modus_ == Modus::Terugkijken && !kijk_.Probeert() && !kijk_.SpeelVanafHier()) return;
   const bool les = Paneel();
   const bool puzzel = modus_ == Modus::Puzzels;
   if (puzzel ? puzzel_.Klaar() : les && les_.Klaar()) {
@@ -152,8 +152,8 @@ void Spel::KlikVakje(int vakje) {
     return;
   }
   // A new try at a turning point is judged, not played.
-  if (r == Oordeel::HeleZet && proberen_) {
-    BeoordeelPoging(z);
+  if (r == Oordeel::HeleZet && kijk_.Probeert()) {
+    kijk_.BeoordeelPoging(z);
     return;
   }
   // In a lesson the lesson judges the whole move.
@@ -190,7 +190,7 @@ void Spel::KlikVakje(int vakje) {
   sel.Van = sel.Naar;
   sel.Geslagen = 0;
   MarkeerBestemmingen();
-  if (!les && !proberen_) ToonStatus();
+  if (!les && !kijk_.Probeert()) ToonStatus();
 }
 
 // The board after a move the player has completed, then the computer's answer.

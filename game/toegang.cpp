@@ -109,10 +109,10 @@ bool Spel::DrukToets(Toets toets) {
       return true;
     case Toets::ZetTerug:
     case Toets::ZetVooruit: {
-      const int voor = kijkZet_;
+      const int voor = kijk_.KijkZet();
       const Modus was = modus_;
       toets == Toets::ZetTerug ? KijkTerug() : KijkVooruit();
-      return modus_ != was || kijkZet_ != voor;
+      return modus_ != was || kijk_.KijkZet() != voor;
     }
     default:
       return false;
