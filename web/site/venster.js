@@ -114,10 +114,12 @@ const vakjes = [];
 const beelden = new Array(64).fill(0);
 let focusVakje = 56;
 
-// The board's names along its edges, on a layer over the board, small in the outer corner a
-// piece leaves free: the file letters in the bottom row's bottom right corners, the ranks in
-// the left column's top left corners; filled in with the squares' names. A square's own name
-// already says it to a screen reader.
+// The board's names along its edges, on a layer over the board: where the squares are large,
+// small in the outer corner a piece leaves free (the file letters in the bottom row's bottom
+// right corners, the ranks in the left column's top left corners); where they are small (phones),
+// in a thin margin beside the board, left of the ranks and below the files, so that they stay
+// readable. They are filled in with the squares' names. A square's own name already says it to
+// a screen reader.
 const randBestanden = [];
 const randRangen = [];
 function maakRanden(bord) {
@@ -127,12 +129,10 @@ function maakRanden(bord) {
   for (let k = 0; k < 8; ++k) {
     const bestand = document.createElement('span');
     bestand.className = 'rand bestand ' + (k % 2 ? 'oplicht' : 'opdonker');
-    bestand.style.right = `${(7 - k) * 12.5 + 0.5}%`;
-    bestand.style.bottom = '0.25%';
+    bestand.style.setProperty('--k', String(k));
     const rang = document.createElement('span');
     rang.className = 'rand rang ' + (k % 2 ? 'opdonker' : 'oplicht');
-    rang.style.left = '0.5%';
-    rang.style.top = `${k * 12.5 + 0.25}%`;
+    rang.style.setProperty('--k', String(k));
     laag.append(bestand, rang);
     randBestanden.push(bestand);
     randRangen.push(rang);
@@ -259,13 +259,22 @@ async function voerUit({ opdracht, vervolg }) {
 }
 
 const menuItems = new Map(); // name -> element
+const menuRegels = new Map(); // name -> the description's line
 
 // Builds the menu from the description's tree, depth first: the first line is the menu bar's
 // one menu (the menu button), its items go into #menu, a submenu's into a group of its own.
 function maakMenu(regels) {
   menuItems.clear();
+  menuRegels.clear();
   const [hoofd, ...rest] = regels;
-  $('menuknop').textContent = hoofd.tekst;
+  // The caption's first word alone where the button stands among the thumb's buttons.
+  const kort = hoofd.tekst.split(' ')[0];
+  const kop = document.createElement('span');
+  kop.textContent = kort;
+  const staart = document.createElement('span');
+  staart.className = 'menustaart';
+  staart.textContent = hoofd.tekst.slice(kort.length);
+  $('menuknop').replaceChildren(kop, staart);
   $('menu').setAttribute('aria-label', hoofd.tekst);
   $('menu').replaceChildren();
   const open = [null, $('menu')]; // the element that takes the lines of each depth
@@ -286,6 +295,7 @@ function maakMenu(regels) {
     knop.id = regel.naam;
     knop.textContent = regel.tekst;
     menuItems.set(regel.naam, knop);
+    menuRegels.set(regel.naam, regel);
     ouder.appendChild(knop);
     if (regel.vinkje !== undefined) knop.setAttribute('aria-checked', String(regel.vinkje));
     if (regel.soort === 'submenu') {
@@ -338,6 +348,64 @@ function verbindKnoppen() {
     };
   }
 }
+
+// The buttons of the common commands: "Opnieuw spelen", "Tip", "Leer dammen" and "Puzzels" are
+// the menu's own items, enabled as they are; "1 zet terug" is the panel's button, usable when
+// that one is. On phones and tablets they stand in a bar at the bottom, where a thumb reaches
+// them, with the menu button; on larger screens "Leer dammen" and "Puzzels" stand in the panel
+// and the menu at the top.
+const Duimknoppen = {
+  cmdDuimOpnieuw: 'mnuOpnieuw',
+  cmdDuimTip: 'mnuTip',
+  cmdLeerDammen: 'mnuLeerDammen',
+  cmdPuzzels: 'mnuPuzzels',
+};
+// "Opnieuw spelen" brings back "Spel starten" and sets the games won back to 0; once a game has
+// been started the page asks first. The game itself stays: "Verder spelen" brings it back.
+const OpnieuwVraag = 'Wil je opnieuw beginnen? De scores gaan dan terug naar 0.';
+function verbindDuimknoppen() {
+  for (const [id, naam] of Object.entries(Duimknoppen)) {
+    const regel = menuRegels.get(naam);
+    const el = $(id);
+    el.textContent = regel.tekst;
+    el.onclick = async () => {
+      if (el.disabled || bezig) return;
+      if (regel.opdracht === menuRegels.get('mnuOpnieuw').opdracht && $('cmdStarten').hidden) {
+        const ja = await toonMelding(OpnieuwVraag, 'vraag', [
+          ['Ja', 1],
+          ['Nee', 0],
+        ]);
+        if (!ja) return;
+      }
+      await voerUit(regel);
+    };
+  }
+  const terug = Beschrijving.knoppen.find((k) => k.naam === 'cmdOngedaan');
+  $('cmdDuimTerug').textContent = terug.tekst;
+  $('cmdDuimTerug').onclick = () => {
+    if (!$('cmdDuimTerug').disabled) voerUit(terug);
+  };
+  spiegelDuimknoppen();
+}
+function spiegelDuimknoppen() {
+  for (const [id, naam] of Object.entries(Duimknoppen)) {
+    const item = menuItems.get(naam);
+    if (item) $(id).disabled = item.getAttribute('aria-disabled') === 'true';
+  }
+  const ongedaan = $('cmdOngedaan');
+  $('cmdDuimTerug').disabled = ongedaan.hidden || ongedaan.disabled;
+}
+// The bar's place for the panel's "Leer dammen" and "Puzzels" and the menu button.
+const Duimbalk = matchMedia('(max-width: 1100px), (max-height: 600px)');
+function plaatsDuimbalk() {
+  const balk = $('duimbalk');
+  if (Duimbalk.matches) balk.append($('cmdLeerDammen'), $('cmdPuzzels'), $('menubalk'));
+  else {
+    $('leerknoppen').append($('cmdLeerDammen'), $('cmdPuzzels'));
+    $('spel').prepend($('menubalk'));
+  }
+}
+Duimbalk.addEventListener('change', plaatsDuimbalk);
 
 function openMenu() {
   if (bezig) return;
@@ -510,6 +578,7 @@ const Berichten = {
     Beschrijving = b;
     maakMenu(b.menu);
     verbindKnoppen();
+    verbindDuimknoppen();
   },
   tekst({ id, tekst }) {
     const el = $(id);
@@ -525,6 +594,7 @@ const Berichten = {
     const el = $(id);
     el.disabled = !aan;
     el.hidden = !zichtbaar;
+    spiegelDuimknoppen();
   },
   knoptekst({ id, tekst }) {
     const el = $(id);
@@ -535,6 +605,7 @@ const Berichten = {
     if (!el) return;
     el.setAttribute('aria-disabled', aan ? 'false' : 'true');
     if (el.hasAttribute('aria-checked')) el.setAttribute('aria-checked', vinkje ? 'true' : 'false');
+    spiegelDuimknoppen();
   },
   omdraaien({ aan, vinkje }) {
     $('chkOmdraaien').disabled = !aan;
@@ -974,6 +1045,7 @@ function maakLeeg() {
         delete $(id).dataset.tekst;
       }
     for (const { naam } of Beschrijving.knoppen) if (naam !== 'cmdStarten') $(naam).hidden = true;
+    spiegelDuimknoppen();
   }
   // Until the game is loaded the page says so, and a tap on "Spel starten" is held and carried
   // out once it is (the button's own text comes with the game).
@@ -1128,6 +1200,7 @@ if (tabbladen)
 
 function verbind() {
   maakBord();
+  plaatsDuimbalk();
   $('cmdStarten').addEventListener('click', tikTijdensLaden, { capture: true });
   $('intro').addEventListener('click', () => {
     if (introOverslaan) eindeIntro();

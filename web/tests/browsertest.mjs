@@ -1144,11 +1144,22 @@ function schermFouten(nodig, klein, bedekt) {
             fouten.push(`${naam(el)} out of view`);
             continue;
           }
+          // Squeezed below one line of its text.
+          if (el.textContent.trim() && r.height < 1.1 * parseFloat(getComputedStyle(el).fontSize))
+            fouten.push(`${naam(el)} is ${r.height.toFixed(1)} px high`);
           if (!bedekt) continue;
-          // Clipped or covered: what is drawn at its middle is something else.
-          const daar = document.elementFromPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2);
-          if (!daar || !(el.contains(daar) || daar.contains(el)))
-            fouten.push(`${naam(el)} covered by ${daar ? naam(daar) : 'nothing'}`);
+          // Clipped or covered: what is drawn at its middle, or near its top or bottom edge, is
+          // something else.
+          for (const y of [0.5, 0.15, 0.85]) {
+            const daar = document.elementFromPoint(
+              (r.left + r.right) / 2,
+              r.top + y * (r.bottom - r.top),
+            );
+            if (!daar || !(el.contains(daar) || daar.contains(el))) {
+              fouten.push(`${naam(el)} covered by ${daar ? naam(daar) : 'nothing'}`);
+              break;
+            }
+          }
         }
       const doelen = document.querySelectorAll(
         '.vak, #spel button, .omdraaien, #menu [role^=menuitem], dialog[open] button, #zijknoppen button',
@@ -1161,9 +1172,6 @@ function schermFouten(nodig, klein, bedekt) {
       }
       if (klein)
         for (const el of document.querySelectorAll('#spel *, dialog[open] *, #menu *')) {
-          // The board's edge names are small on purpose, in the square's corner beside the
-          // piece; their size is checked with the board.
-          if (el.classList.contains('rand')) continue;
           const tekst = [...el.childNodes].some((n) => n.nodeType === 3 && n.textContent.trim());
           const maat = parseFloat(getComputedStyle(el).fontSize);
           if (tekst && zichtbaar(el) && maat < 15.95)
@@ -1179,6 +1187,9 @@ function schermFouten(nodig, klein, bedekt) {
 const InHetSpel = [
   '#bord',
   '#menuknop',
+  '#cmdLeerDammen',
+  '#cmdPuzzels',
+  '#duimbalk > button',
   '#lblInfo',
   '.g-beurt',
   '.g-zetten',
@@ -1253,7 +1264,15 @@ test('board first at every size: the page does not scroll, everything needed in 
   await rust();
   await overMaten(async (maat, klein) => {
     await foto(`les-${maat}`);
-    const nodig = ['#bord', '#menuknop', '#lessen h2', '#lessen p', '#lessen button'];
+    const nodig = [
+      '#bord',
+      '#menuknop',
+      '#lessen h2',
+      '#lessen p',
+      '#lessen button',
+      '#lblInfo',
+      '#duimbalk > button',
+    ];
     assert.deepEqual(await schermFouten(nodig, klein, true), [], `in a lesson at ${maat}`);
     // "Doe wat er rechts staat" where the lesson stands to the right, below the board upright.
     const [breed, hoog] = maat.split('x').map(Number);
@@ -1265,6 +1284,106 @@ test('board first at every size: the page does not scroll, everything needed in 
   });
   await page.click('#cmdLesStoppen');
   await rust();
+});
+
+test('phones and tablets have the common commands in a bar at the bottom, enabled as the menu has them; "Opnieuw spelen" asks first once a game has begun', async () => {
+  await page.reload();
+  await startSpel();
+  // A desktop-size page: "Leer dammen" and "Puzzels" in the panel, no bar.
+  assert.equal(await page.$eval('#duimbalk', (el) => getComputedStyle(el).display), 'none');
+  assert.deepEqual(
+    await page.$$eval('#paneel #leerknoppen button', (els) => els.map((el) => el.textContent)),
+    ['Leer dammen', 'Puzzels'],
+  );
+  await page.setViewport({ width: 390, height: 844, hasTouch: true });
+  await wacht(150);
+  const balk = () =>
+    page.$$eval('#duimbalk > button, #duimbalk #menuknop', (els) =>
+      els.map((el) => el.innerText.trim() + (el.disabled ? ' (uit)' : '')),
+    );
+  const tipInHetMenu = () =>
+    page.$eval('#mnuTip', (el) => (el.getAttribute('aria-disabled') === 'true' ? ' (uit)' : ''));
+  assert.deepEqual(await balk(), [
+    'Opnieuw spelen',
+    'Tip' + (await tipInHetMenu()),
+    '1 zet terug (uit)',
+    'Leer dammen',
+    'Puzzels',
+    'Menu',
+  ]);
+  // At the bottom, below the board, where a thumb reaches it.
+  const plek = await page.evaluate(() => [
+    document.getElementById('duimbalk').getBoundingClientRect().bottom,
+    document.getElementById('bord').getBoundingClientRect().bottom,
+    document.getElementById('duimbalk').getBoundingClientRect().top,
+  ]);
+  assert.ok(plek[0] > 844 - 8 && plek[2] > plek[1], JSON.stringify(plek));
+  await klikVeld('c3');
+  await rust();
+  await klikVeld('d4');
+  await rust();
+  assert.deepEqual(await balk(), [
+    'Opnieuw spelen',
+    'Tip',
+    '1 zet terug',
+    'Leer dammen',
+    'Puzzels',
+    'Menu',
+  ]);
+  await page.tap('#cmdDuimTip');
+  await rust();
+  assert.equal((await page.$$('.vak.tipvan')).length, 1, 'the tip marks no move');
+  await page.tap('#cmdDuimTerug');
+  await rust();
+  assert.deepEqual([await beeld('c3'), await beeld('d4')], [1, 0]);
+  assert.deepEqual((await balk()).slice(1, 3), ['Tip', '1 zet terug (uit)']);
+  // "Opnieuw spelen" during a game asks first: Nee leaves the game as it is.
+  await klikVeld('c3');
+  await rust();
+  await klikVeld('d4');
+  await rust();
+  const Vraag = 'Wil je opnieuw beginnen? De scores gaan dan terug naar 0.';
+  await page.tap('#cmdDuimOpnieuw');
+  assert.equal(await antwoord('Nee'), Vraag);
+  await rust();
+  assert.equal(await page.$eval('#cmdStarten', (el) => el.hidden), true);
+  assert.equal(await beeld('d4'), 1);
+  // Ja brings back "Spel starten" and "Verder spelen"; the pieces stay. The tip and the undo are
+  // off, as in the menu.
+  await page.tap('#cmdDuimOpnieuw');
+  assert.equal(await antwoord('Ja'), Vraag);
+  await rust();
+  assert.deepEqual(
+    await page.$$eval('#cmdStarten, #cmdVerder', (els) => els.map((el) => el.hidden)),
+    [false, false],
+  );
+  assert.equal(await beeld('d4'), 1);
+  assert.equal(await tipInHetMenu(), ' (uit)');
+  assert.deepEqual((await balk()).slice(1, 3), ['Tip (uit)', '1 zet terug (uit)']);
+  // Before a game has begun it asks nothing.
+  await page.tap('#cmdDuimOpnieuw');
+  await rust();
+  // "Leer dammen" from the bar; the tip works in a lesson, as the menu's does.
+  await page.tap('#cmdLeerDammen');
+  await page.waitForSelector('#lessen:not([hidden])');
+  await rust();
+  assert.equal((await balk())[1], 'Tip');
+  // "Menu" opens the whole menu.
+  await page.tap('#menuknop');
+  assert.equal(await page.$eval('#menu', (el) => el.hidden), false);
+  assert.deepEqual(
+    await page.$$eval('#mnuOpnieuw, #mnuLeerDammen, #mnuStoppen', (els) =>
+      els.map((el) => el.closest('#menu') !== null && el.offsetParent !== null),
+    ),
+    [true, true, true],
+  );
+  await toegankelijk('the bar and the menu on a phone');
+  await page.keyboard.press('Escape');
+  await page.tap('#cmdLesStoppen');
+  await rust();
+  await page.setViewport({ width: 1280, height: 900, hasTouch: true });
+  await wacht(150);
+  await startSpel();
 });
 
 test(
@@ -1509,19 +1628,23 @@ test('while the game loads the page says so, and a tap on "Spel starten" then is
   }
 });
 
-test('the edges name the files and ranks beside the pieces, and the names follow the board when it turns', async () => {
+test('the edges name the files and ranks beside the pieces or beside the board, and the names follow the board when it turns', async () => {
   // The file letters along the bottom row and the ranks down the left column, as drawn; each
-  // name hidden from screen readers (the square says it) and clear of the round piece.
+  // name hidden from screen readers (the square says it) and clear of the round piece: in its
+  // square's outer corner, or beside the board (below its column, left of its row) where the
+  // squares are small. On phones and tablets they are at least 16 px.
   const randen = () =>
     page.$$eval('.vak', (vakken) => {
       const fouten = [];
       const bestanden = [...document.querySelectorAll('#randen .bestand')];
       const rangen = [...document.querySelectorAll('#randen .rang')];
+      const b = document.getElementById('bord').getBoundingClientRect();
       const paren = [
-        ...bestanden.map((naam, k) => [naam, vakken[56 + k]]),
-        ...rangen.map((naam, r) => [naam, vakken[8 * r]]),
+        ...bestanden.map((naam, k) => [naam, vakken[56 + k], 'onder']),
+        ...rangen.map((naam, r) => [naam, vakken[8 * r], 'links']),
       ];
-      for (const [naam, vak] of paren) {
+      const buiten = [];
+      for (const [naam, vak, kant] of paren) {
         const v = vak.getBoundingClientRect();
         const r = naam.getBoundingClientRect();
         const [mx, my] = [(v.left + v.right) / 2, (v.top + v.bottom) / 2];
@@ -1529,14 +1652,26 @@ test('the edges name the files and ranks beside the pieces, and the names follow
         const dy = Math.max(r.top, Math.min(my, r.bottom)) - my;
         const binnen =
           r.left >= v.left && r.right <= v.right && r.top >= v.top && r.bottom <= v.bottom;
-        if (!binnen || Math.hypot(dx, dy) < 0.43 * v.width)
-          fouten.push(`${naam.textContent} not in its square's corner`);
+        const [nx, ny] = [(r.left + r.right) / 2, (r.top + r.bottom) / 2];
+        const ernaast =
+          kant === 'onder'
+            ? r.top >= b.bottom - 0.5 && r.top <= b.bottom + 4 && nx > v.left && nx < v.right
+            : r.right <= b.left + 0.5 && r.right >= b.left - 4 && ny > v.top && ny < v.bottom;
+        if (ernaast) buiten.push(naam.textContent);
+        else if (!binnen || Math.hypot(dx, dy) < 0.43 * v.width)
+          fouten.push(`${naam.textContent} not in its square's corner nor beside the board`);
+        if (r.right > innerWidth + 1 || r.left < -1 || r.bottom > innerHeight + 1)
+          fouten.push(`${naam.textContent} out of view`);
+        const maat = parseFloat(getComputedStyle(naam).fontSize);
+        if (Math.min(innerWidth, innerHeight) < 1000 && maat < 15.95)
+          fouten.push(`${naam.textContent} is ${maat} px`);
       }
       return [
         bestanden.map((naam) => naam.textContent).join(''),
         rangen.map((naam) => naam.textContent).join(''),
         document.getElementById('randen').getAttribute('aria-hidden'),
         fouten,
+        buiten.length,
       ];
     });
   // A fresh page, where the number of players may still be chosen.
@@ -1546,21 +1681,33 @@ test('the edges name the files and ranks beside the pieces, and the names follow
     timeout: 30000,
   });
   await rust();
-  assert.deepEqual(await randen(), ['abcdefgh', '87654321', 'true', []]);
+  assert.deepEqual(await randen(), ['abcdefgh', '87654321', 'true', [], 0]);
+  // Every name beside the board where the squares are small, in the corners where they are not.
+  await overMaten(async (maat) => {
+    const [, , , fouten, buiten] = await randen();
+    assert.deepEqual(fouten, [], maat);
+    const vak = await page.$eval('.vak', (v) => v.getBoundingClientRect().width);
+    assert.equal(buiten, vak < 66 ? 16 : 0, `${maat}: squares of ${vak} px`);
+  });
   // A game of two with the board turning: once side 2 is to move, its side is at the bottom.
   await kiesMenu('Aantal spelers kiezen', '2 ( JIJ tegen een VRIENDJE )');
   await rust();
   await page.click('#chkOmdraaien');
   await rust();
   await startSpel();
-  assert.deepEqual(await randen(), ['abcdefgh', '87654321', 'true', []]);
+  assert.deepEqual(await randen(), ['abcdefgh', '87654321', 'true', [], 0]);
   await klikVeld('c3');
   await rust();
   await klikVeld('d4');
   await rust();
   await page.waitForFunction(() => document.querySelectorAll('.vak')[56].dataset.veld === 'h8');
-  assert.deepEqual(await randen(), ['hgfedcba', '12345678', 'true', []]);
+  assert.deepEqual(await randen(), ['hgfedcba', '12345678', 'true', [], 0]);
   await foto('randnamen-omgedraaid');
+  await page.setViewport({ width: 390, height: 844, hasTouch: true });
+  await wacht(150);
+  assert.deepEqual(await randen(), ['hgfedcba', '12345678', 'true', [], 16]);
+  await foto('randnamen-omgedraaid-telefoon');
+  await page.setViewport({ width: 1280, height: 900, hasTouch: true });
 });
 
 test("a new version of the site is offered in the page's own dialog and taken over at Ja, without fetching what did not change", async () => {
