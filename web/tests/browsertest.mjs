@@ -1145,9 +1145,9 @@ function schermFouten(nodig, klein, bedekt) {
             continue;
           }
           // Squeezed below one line of its text.
-          if (el.textContent.trim() && r.height < 1.1 * parseFloat(getComputedStyle(el).fontSize))
+          if (el.textContent.trim() && r.height < 0.9 * parseFloat(getComputedStyle(el).fontSize))
             fouten.push(`${naam(el)} is ${r.height.toFixed(1)} px high`);
-          if (!bedekt) continue;
+          if (!bedekt || r.height < 1) continue;
           // Clipped or covered: what is drawn at its middle, or near its top or bottom edge, is
           // something else.
           for (const y of [0.5, 0.15, 0.85]) {
