@@ -14,7 +14,7 @@ export default [
   },
   // The page: a module in the browser.
   {
-    files: ['site/venster.js', 'site/bijwerken.js'],
+    files: ['site/venster.js', 'site/bijwerken.js', 'site/profielen.js'],
     languageOptions: { sourceType: 'module', globals: globals.browser },
   },
   // The workers and the service worker: classic scripts in a worker's global scope.

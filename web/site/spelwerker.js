@@ -175,6 +175,34 @@ const Opdrachten = {
       /* gone already */
     }
   },
+  // Every child's progress into one file, downloaded; a file of it read back in.
+  async voortgangbewaren({ naam }) {
+    const pad = spelPad('voortgang', naam);
+    try {
+      FS.unlink(pad);
+    } catch (e) {
+      /* not there */
+    }
+    FS.mkdirTree('/tmp/voortgang');
+    await roep('velvik_voortgang_bewaren', pad);
+    try {
+      const data = FS.readFile(pad);
+      FS.unlink(pad);
+      postMessage({ t: 'download', naam: pad.split('/').pop(), data }, [data.buffer]);
+    } catch (e) {
+      /* the game said why nothing was written */
+    }
+  },
+  async voortgangopenen({ naam, data }) {
+    const pad = spelPad('voortgangopenen', naam);
+    schrijf(pad, new Uint8Array(data));
+    await roep('velvik_voortgang_openen', pad);
+    try {
+      FS.unlink(pad);
+    } catch (e) {
+      /* gone already */
+    }
+  },
   async roep({ naam, args }) {
     if (!/^velvik_[a-z_]+$/.test(naam)) throw new Error('onbekende opdracht ' + naam);
     return roep(naam, ...(args || []));

@@ -8,6 +8,8 @@
 // worker's messages use come from the game's own description (game/beschrijving.h), which the
 // worker posts when the game is made.
 
+import { toonVoortgang, toonWieSpeeltEr } from './profielen.js';
+
 const $ = (id) => document.getElementById(id);
 
 // The description: menu, knoppen, schermen, labels, markeringen, toetsen, beweegplekken,
@@ -252,6 +254,8 @@ const Vervolg = {
   opslaanpdn: () => kiesOpslaanPdn(),
   delen: () => stuur('delen'),
   plakken: () => plakKlembord(),
+  voortgangbewaren: () => kiesVoortgangBewaren(),
+  voortgangopenen: () => kiesVoortgangOpenen(),
 };
 async function voerUit({ opdracht, vervolg }) {
   const verder = await stuur('roep', { naam: 'velvik_opdracht', args: [opdracht] });
@@ -336,6 +340,8 @@ function maakMenu(regels) {
 function verbindKnoppen() {
   for (const knop of Beschrijving.knoppen) {
     const el = $(knop.naam);
+    // A button of the game the page has no place for, or one that follows the menu.
+    if (!el || knop.naam in Duimknoppen) continue;
     el.textContent = knop.tekst;
     el.onclick = async () => {
       await voerUit(knop);
@@ -592,6 +598,8 @@ const Berichten = {
   },
   knop({ id, aan, zichtbaar }) {
     const el = $(id);
+    // "Leer dammen" and "Puzzels" stand on the page at all times, enabled as the menu has them.
+    if (!el || id in Duimknoppen) return;
     el.disabled = !aan;
     el.hidden = !zichtbaar;
     spiegelDuimknoppen();
@@ -599,6 +607,20 @@ const Berichten = {
   knoptekst({ id, tekst }) {
     const el = $(id);
     if (el) el.textContent = tekst;
+  },
+  knopgekozen({ id, aan }) {
+    const el = $(id);
+    if (el) el.setAttribute('aria-pressed', aan ? 'true' : 'false');
+  },
+  async wiespeelter(bericht) {
+    // At start it comes after the intro.
+    await introVoorbij();
+    return toonWieSpeeltEr(bericht);
+  },
+  async voortgang({ pagina }) {
+    const terug = await toonVoortgang(pagina, toonScherm);
+    toonScherm('spel');
+    return terug;
   },
   menu({ id, aan, vinkje }) {
     const el = menuItems.get(id);
@@ -848,6 +870,36 @@ addEventListener('hashchange', () => {
   if (werker) openLink();
 });
 
+// "Voortgang bewaren": every child's progress as one file, downloaded under a name the player
+// may change.
+function kiesVoortgangBewaren() {
+  toonInvoer('Naam van het bestand :', 'Voortgang bewaren', 'velvik-voortgang.txt').then((naam) => {
+    let schoon = naam.trim();
+    if (!schoon) return;
+    if (!/\.[^./\\]+$/.test(schoon)) schoon += '.txt';
+    stuur('voortgangbewaren', { naam: schoon });
+  });
+}
+
+// "Voortgang openen": a file of "Voortgang bewaren", chosen with the browser's file picker; the
+// game reads it whole or says why not.
+async function kiesVoortgangOpenen() {
+  const d = $('voortgangopenen');
+  const veld = d.querySelector('input');
+  veld.value = '';
+  const gekozen = new Promise((klaar) => {
+    veld.onchange = () => {
+      d.close('gekozen');
+      klaar(veld.files[0] || null);
+    };
+    d.addEventListener('close', () => klaar(null), { once: true });
+  });
+  d.showModal();
+  const bestand = await gekozen;
+  if (!bestand) return;
+  stuur('voortgangopenen', { naam: bestand.name, data: await bestand.arrayBuffer() });
+}
+
 async function kiesOpenen() {
   const d = $('openen');
   const veld = d.querySelector('input');
@@ -868,7 +920,7 @@ async function kiesOpenen() {
 
 // --- side screens ---
 function toonScherm(id) {
-  for (const s of ['intro', 'spel', 'zijscherm', 'einde']) $(s).hidden = s !== id;
+  for (const s of ['intro', 'spel', 'zijscherm', 'voortgang', 'einde']) $(s).hidden = s !== id;
 }
 
 // A side screen from its texts in the description: the caption, what stands above the text
@@ -1044,7 +1096,8 @@ function maakLeeg() {
         $(id).textContent = id === 'lblAantalBeurten' ? '000' : '';
         delete $(id).dataset.tekst;
       }
-    for (const { naam } of Beschrijving.knoppen) if (naam !== 'cmdStarten') $(naam).hidden = true;
+    for (const { naam } of Beschrijving.knoppen)
+      if (naam !== 'cmdStarten' && $(naam) && !(naam in Duimknoppen)) $(naam).hidden = true;
     spiegelDuimknoppen();
   }
   // Until the game is loaded the page says so, and a tap on "Spel starten" is held and carried
@@ -1097,10 +1150,19 @@ function introGezien() {
   }
 }
 
+// Resolves once the intro is over (at once when it is not showing).
+let introWachters = [];
+function introVoorbij() {
+  if (introTimer === null) return Promise.resolve();
+  return new Promise((klaar) => introWachters.push(klaar));
+}
+
 function eindeIntro() {
   if (introTimer === null) return;
   clearTimeout(introTimer);
   introTimer = null;
+  for (const klaar of introWachters) klaar();
+  introWachters = [];
   $('intro').classList.remove('overslaan');
   toonScherm('spel');
   vakjes[focusVakje].focus();
