@@ -1272,10 +1272,14 @@ function verbind() {
   document.addEventListener('click', (e) => {
     if (!$('menubalk').contains(e.target)) sluitMenu();
   });
+  // The box turns itself, as the desktop's does, and the game is told; while the game is busy
+  // with something else the click is not taken and the box stays as it was.
   $('chkOmdraaien').addEventListener('click', (e) => {
-    const aan = e.target.checked;
-    e.preventDefault(); // the game sets the box
-    stuur('roep', { naam: 'velvik_omdraaien', args: [aan ? 1 : 0] });
+    if (bezig || !werker) {
+      e.preventDefault();
+      return;
+    }
+    stuur('roep', { naam: 'velvik_omdraaien', args: [e.target.checked ? 1 : 0] });
   });
   $('paneel').addEventListener('pointermove', (e) => {
     if (e.pointerType === 'mouse' && e.target === $('paneel') && Beschrijving)

@@ -1694,7 +1694,10 @@ test('the edges name the files and ranks beside the pieces or beside the board, 
   await rust();
   await page.click('#chkOmdraaien');
   await rust();
+  // The box shows what was chosen, and the game keeps it.
+  assert.equal(await page.$eval('#chkOmdraaien', (el) => el.checked), true);
   await startSpel();
+  assert.equal(await page.$eval('#chkOmdraaien', (el) => el.checked), true);
   assert.deepEqual(await randen(), ['abcdefgh', '87654321', 'true', [], 0]);
   await klikVeld('c3');
   await rust();
@@ -1707,6 +1710,17 @@ test('the edges name the files and ranks beside the pieces or beside the board, 
   await wacht(150);
   assert.deepEqual(await randen(), ['hgfedcba', '12345678', 'true', [], 16]);
   await foto('randnamen-omgedraaid-telefoon');
+  // Unticked, and so after a reload too: the box shows the stored choice.
+  await page.click('#chkOmdraaien');
+  await rust();
+  assert.equal(await page.$eval('#chkOmdraaien', (el) => el.checked), false);
+  await page.reload();
+  await page.waitForSelector('#cmdStarten:not([disabled]):not([aria-disabled])', {
+    visible: true,
+    timeout: 30000,
+  });
+  await rust();
+  assert.equal(await page.$eval('#chkOmdraaien', (el) => el.checked), false);
   await page.setViewport({ width: 1280, height: 900, hasTouch: true });
 });
 
