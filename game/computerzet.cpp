@@ -5,13 +5,16 @@
 
 #include "ai/iteratie.h"
 #include "ai/niveau.h"
+#include "game/profielniveau.h"
 #include "game/spel.h"
 
 namespace velvik {
 
 void Spel::ComputerZet() {
   const Stelling& p = regels_.HuidigeStelling();
-  const int bedenktijd = instellingen_.Bedenktijd;
+  // The child's level: an easy one ("Eerste keer" the easiest) or a think time.
+  const ComputerNiveau stap = NiveauVan(profiel_);
+  const int bedenktijd = stap.Bedenktijd ? stap.Waarde : 0;
   const int vertraging = instellingen_.Vertraging;
   ZetModus(Modus::ComputerAanZet);
 
@@ -28,10 +31,10 @@ void Spel::ComputerZet() {
   opdracht.MaxDiepte = MaxNiveau;
   opdracht.TijdOp = [&] { return KlokVerschil(venster_.Klok(), eindtijd) >= 0; };
   opdracht.Stop = &stoppen_;
-  const int niveau = instellingen_.Niveau;
   venster_.Reken([&] {
-    laatsteZoektocht_ = niveau > 0 ? denker_.ZoekNiveau(p, niveau, niveauToeval_, &stoppen_)
-                                   : denker_.Zoek(p, opdracht);
+    laatsteZoektocht_ = !stap.Bedenktijd
+                            ? denker_.ZoekNiveau(p, stap.Waarde, niveauToeval_, &stoppen_)
+                            : denker_.Zoek(p, opdracht);
   });
   // The thinking is over: what follows (the move shown, or the game's end) belongs to the game.
   Terug();

@@ -30,7 +30,7 @@ void LesModus::Laad(const std::filesystem::path& pad) {
 
 std::vector<int> LesModus::Gehaald() const {
   std::vector<int> nummers;
-  std::istringstream in(instellingen_.LessenGehaald);
+  std::istringstream in(spel_.profiel_.LessenGehaald);
   std::string woord;
   while (std::getline(in, woord, ',')) {
     if (woord.empty() || woord.size() > 4 ||
@@ -170,8 +170,10 @@ void LesModus::LesGehaald() {
     std::sort(gehaald.begin(), gehaald.end());
     std::string tekst;
     for (int nr : gehaald) tekst += (tekst.empty() ? "" : ",") + std::to_string(nr);
+    // The child's own lessons; the first child's also stand where they always stood.
     instellingen_.LessenGehaald = tekst;
-    BewaarLessen(instellingen_);
+    spel_.profiel_.LessenGehaald = tekst;
+    spel_.BewaarHuidigProfiel();
   }
   ToonKop();
   // The praise takes the place of whatever the panel said before, a refusal too, and stands

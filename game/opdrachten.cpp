@@ -21,14 +21,18 @@ constexpr MenuRegel Boom[] = {
     {2, Item, "mnuSpeler2", "2 ( JIJ tegen een VRIENDJE )", Opdracht::Speler2, Menu::Speler2,
      Vink::Uit},
     {1, Item, "mnuNaam", "Namen van de spelers", Opdracht::Namen},
+    {1, Item, "mnuWieSpeeltEr", "Wie speelt er?", Opdracht::WieSpeeltEr},
     {1, Submenu, "mnuInstellen", "Instellingen aanpassen"},
     {2, Submenu, "mnuSnelheid", "Snelheid van de zetten"},
     {3, Item, "mnuSnelheid1", "Langzaam", Opdracht::Snelheid1, Menu::Snelheid1, Vink::Uit},
     {3, Item, "mnuSnelheid2", "Normaal", Opdracht::Snelheid2, Menu::Snelheid2, Vink::Aan},
     {3, Item, "mnuSnelheid3", "Snel", Opdracht::Snelheid3, Menu::Snelheid3, Vink::Uit},
-    // The easy levels first, from the easiest, then a line and the think times, whose captions
-    // name twice the seconds the computer gets.
+    // "Vanzelf" first, then the easy levels from the easiest ("Eerste keer" below the four),
+    // then a line and the think times, whose captions name twice the seconds the computer gets.
     {2, Submenu, "mnuDenktijd", "Bedenktijd van computer"},
+    {3, Item, "mnuVanzelf", VanzelfNaam, Opdracht::Vanzelf, Menu::Vanzelf, Vink::Aan},
+    {3, Item, "mnuEersteKeer", EersteKeerNaam, Opdracht::EersteKeerNiveau, Menu::EersteKeerNiveau,
+     Vink::Uit},
     {3, Item, "mnuMakkelijk1", MakkelijkNamen[0], Opdracht::Makkelijk1, Menu::Makkelijk1,
      Vink::Uit},
     {3, Item, "mnuMakkelijk2", MakkelijkNamen[1], Opdracht::Makkelijk2, Menu::Makkelijk2,
@@ -39,18 +43,21 @@ constexpr MenuRegel Boom[] = {
      Vink::Uit},
     {3, Lijn, "tussenlijnNiveau", ""},
     {3, Item, "mnuDenktijd1", "2 seconden", Opdracht::Denktijd1, Menu::Denktijd1, Vink::Uit},
-    {3, Item, "mnuDenktijd2", "4 seconden", Opdracht::Denktijd2, Menu::Denktijd2, Vink::Aan},
+    {3, Item, "mnuDenktijd2", "4 seconden", Opdracht::Denktijd2, Menu::Denktijd2, Vink::Uit},
     {3, Item, "mnuDenktijd3", "6 seconden", Opdracht::Denktijd3, Menu::Denktijd3, Vink::Uit},
     {3, Item, "mnuDenktijd4", "10 seconden", Opdracht::Denktijd4, Menu::Denktijd4, Vink::Uit},
     {1, Item, "mnuSpelregels", "De spelregels nalezen", Opdracht::Spelregels},
     {1, Item, "mnuLeerDammen", "Leer dammen", Opdracht::LeerDammen},
     {1, Item, "mnuPuzzels", "Puzzels", Opdracht::Puzzels},
+    {1, Item, "mnuMijnVoortgang", "Mijn voortgang", Opdracht::MijnVoortgang},
     {1, Lijn, "tussenlijn2", ""},
     {1, Item, "mnuOpslaan", "Een spel ... Opslaan", Opdracht::Opslaan, Menu::Opslaan},
     {1, Item, "mnuOpenen", "Een spel ... Openen", Opdracht::Openen, Menu::Openen},
     {1, Item, "mnuOpslaanPdn", "Opslaan als PDN ...", Opdracht::OpslaanPdn, Menu::OpslaanPdn},
     {1, Item, "mnuDelen", "Delen", Opdracht::Delen, Menu::Delen},
     {1, Item, "mnuPlakken", "Plakken", Opdracht::Plakken, Menu::Plakken},
+    {1, Item, "mnuVoortgangBewaren", "Voortgang bewaren", Opdracht::VoortgangBewaren},
+    {1, Item, "mnuVoortgangOpenen", "Voortgang openen", Opdracht::VoortgangOpenen},
     {1, Lijn, "tussenlijn3", ""},
     {1, Item, "mnuMuziek", "Muziek aan / uit", Opdracht::Muziek},
     {1, Item, "mnuGeluidjes", "Geluidjes aan / uit", Opdracht::Geluidjes, Menu::Geluidjes,
@@ -72,6 +79,16 @@ constexpr KnopRegel KnopTabel[] = {
     {Knop::LesKiezen, "cmdLesKiezen", "Les kiezen", Opdracht::LesKiezen, false},
     {Knop::LesStoppen, "cmdLesStoppen", "Stoppen met de lessen", Opdracht::LesStoppen, false},
     {Knop::WaarMis, "cmdWaarMis", "Waar ging het mis?", Opdracht::WaarGingHetMis, true},
+    {Knop::Vanzelf, "cmdVanzelf", VanzelfNaam, Opdracht::Vanzelf, false},
+    {Knop::EersteKeerNiveau, "cmdEersteKeer", EersteKeerNaam, Opdracht::EersteKeerNiveau, false},
+    {Knop::Makkelijk1, "cmdMakkelijk1", MakkelijkNamen[0], Opdracht::Makkelijk1, false},
+    {Knop::Makkelijk2, "cmdMakkelijk2", MakkelijkNamen[1], Opdracht::Makkelijk2, false},
+    {Knop::Makkelijk3, "cmdMakkelijk3", MakkelijkNamen[2], Opdracht::Makkelijk3, false},
+    {Knop::Makkelijk4, "cmdMakkelijk4", MakkelijkNamen[3], Opdracht::Makkelijk4, false},
+    {Knop::LeerDammen, "cmdLeerDammen", "Leer dammen", Opdracht::LeerDammen, true},
+    {Knop::Puzzels, "cmdPuzzels", "Puzzels", Opdracht::Puzzels, true},
+    {Knop::Voortgang, "cmdVoortgang", "Mijn voortgang", Opdracht::MijnVoortgang, false},
+    {Knop::WieSpeeltEr, "cmdWieSpeeltEr", "Wie speelt er?", Opdracht::WieSpeeltEr, false},
 };
 static_assert(std::size(KnopTabel) == static_cast<std::size_t>(Knop::Aantal));
 
@@ -121,6 +138,10 @@ Vervolg VervolgVan(Opdracht opdracht) {
       return Vervolg::Delen;
     case Opdracht::Plakken:
       return Vervolg::Plakken;
+    case Opdracht::VoortgangBewaren:
+      return Vervolg::VoortgangBewaren;
+    case Opdracht::VoortgangOpenen:
+      return Vervolg::VoortgangOpenen;
     default:
       return Vervolg::Geen;
   }
@@ -207,6 +228,22 @@ bool Spel::Voer(Opdracht opdracht) {
       return true;
     case Opdracht::Plakken:
       return MagGedeeldOpenen();
+    case Opdracht::WieSpeeltEr:
+      WieSpeeltEr();
+      break;
+    case Opdracht::Vanzelf:
+      KiesVanzelf();
+      break;
+    case Opdracht::EersteKeerNiveau:
+      KiesEersteKeer();
+      break;
+    case Opdracht::MijnVoortgang:
+      MijnVoortgang();
+      break;
+    // The file dialogs are the window's; the game reads or writes the file it names.
+    case Opdracht::VoortgangBewaren:
+    case Opdracht::VoortgangOpenen:
+      return true;
     case Opdracht::Aantal:
       break;
   }

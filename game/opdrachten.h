@@ -51,28 +51,37 @@ enum class Opdracht {
   LesKiezen,
   LesStoppen,
   WaarGingHetMis,  // "Waar ging het mis?", in the menu and beside the board after a game
+  // The children who play (game/profielen.cpp).
+  WieSpeeltEr,       // "Wie speelt er?": choose or make the child who plays
+  Vanzelf,           // the level moves with the child after every game against the computer
+  EersteKeerNiveau,  // "Eerste keer", the level below "Heel makkelijk"
+  MijnVoortgang,     // "Mijn voortgang": the child's page with its stars, plot and diplomas
+  VoortgangBewaren,  // every child's progress into one file
+  VoortgangOpenen,   // a file of "Voortgang bewaren" read in
   Aantal
 };
 
 // What the window does itself once the game has taken a command.
 enum class Vervolg {
   Geen,
-  Help,        // shows the help screen
-  Regels,      // shows the rules screen
-  Gebruik,     // shows the about screen
-  Stoppen,     // shows the closing screen and closes the game window
-  Opslaan,     // asks for the file to save the game in
-  Openen,      // asks for the file to open
-  OpslaanPdn,  // asks for the PDN file to save the game in
-  Delen,       // puts the game's PDN text (or a link) on the clipboard
-  Plakken,     // gives the clipboard's text to the game
+  Help,              // shows the help screen
+  Regels,            // shows the rules screen
+  Gebruik,           // shows the about screen
+  Stoppen,           // shows the closing screen and closes the game window
+  Opslaan,           // asks for the file to save the game in
+  Openen,            // asks for the file to open
+  OpslaanPdn,        // asks for the PDN file to save the game in
+  Delen,             // puts the game's PDN text (or a link) on the clipboard
+  Plakken,           // gives the clipboard's text to the game
+  VoortgangBewaren,  // asks for the file for every child's progress (Spel::BewaarVoortgang)
+  VoortgangOpenen,   // asks for a progress file to read (Spel::OpenVoortgang)
   Aantal
 };
 
 // The names the browser's page knows them by.
-inline constexpr const char* VervolgNamen[] = {"",        "help",    "regels", "gebruik",
-                                               "stoppen", "opslaan", "openen", "opslaanpdn",
-                                               "delen",   "plakken"};
+inline constexpr const char* VervolgNamen[] = {
+    "",       "help",       "regels", "gebruik", "stoppen",          "opslaan",
+    "openen", "opslaanpdn", "delen",  "plakken", "voortgangbewaren", "voortgangopenen"};
 static_assert(std::size(VervolgNamen) == static_cast<std::size_t>(Vervolg::Aantal));
 
 Vervolg VervolgVan(Opdracht opdracht);
@@ -81,6 +90,9 @@ Vervolg VervolgVan(Opdracht opdracht);
 // encouragement after a lost game names them too.
 inline constexpr const char* MakkelijkNamen[] = {"Heel makkelijk", "Makkelijk", "Gemiddeld",
                                                  "Moeilijk"};
+// The level that moves with the child, and the one below the easy levels.
+inline constexpr const char* VanzelfNaam = "Vanzelf";
+inline constexpr const char* EersteKeerNaam = "Eerste keer";
 
 // One line of the menu tree, depth first: the menu bar's one menu at depth 0, its items at 1,
 // a submenu's items one deeper than the submenu.

@@ -105,8 +105,11 @@ void PuzzelModus::Laad(const std::filesystem::path& pad) {
   puzzels_ = puzzels ? std::move(*puzzels) : std::vector<Puzzel>{};
   keuring_.assign(puzzels_.size(), 0);
   index_ = -1;
-  ladder_ = LeesLadderTekst(LeesVoortgang(NaamPuzzelLadder).value_or(""),
-                            static_cast<int>(puzzels_.size()));
+  ZetLadder(spel_.profiel_.PuzzelGeschiedenis);
+}
+
+void PuzzelModus::ZetLadder(const std::string& tekst) {
+  ladder_ = LeesLadderTekst(tekst, static_cast<int>(puzzels_.size()));
   reeks_ = 0;
   for (auto it = ladder_.Pogingen.rbegin(); it != ladder_.Pogingen.rend() && it->Goed; ++it)
     ++reeks_;
@@ -222,7 +225,10 @@ void PuzzelModus::TelPoging(bool goed) {
   geteld_ = true;
   VerwerkPoging(ladder_, index_, Huidige().Rating, goed);
   reeks_ = goed ? reeks_ + 1 : 0;
-  BewaarVoortgang(NaamPuzzelLadder, LadderTekst(ladder_));
+  // The child's own ladder, kept in its profile with the rating.
+  spel_.profiel_.PuzzelGeschiedenis = LadderTekst(ladder_);
+  spel_.profiel_.PuzzelWaardering = static_cast<int>(std::lround(ladder_.Rating));
+  spel_.BewaarHuidigProfiel();
 }
 
 void PuzzelModus::KlikNaKlaar() {

@@ -49,6 +49,8 @@ class PuzzelModus {
   const std::vector<Puzzel>& Puzzels() const { return puzzels_; }
   const std::string& Fout() const { return fout_; }
   const PuzzelLadder& Ladder() const { return ladder_; }
+  // The child's ladder as the profile keeps it (LadderTekst); an unreadable text starts afresh.
+  void ZetLadder(const std::string& tekst);
   // The toss of the ladder's choice among the nearest puzzles (tests seed it).
   Toeval& Kans() { return toeval_; }
 

@@ -1,8 +1,10 @@
 #include "game/spel.h"
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 
+#include "ai/groei.h"
 #include "game/uitleg.h"
 #include "game/vaknamen.h"
 #include "sound/muziek.h"
@@ -59,13 +61,14 @@ void Spel::Load() {
   // 4. The opening texts.
   venster_.ZetTekst(Label::Info, StartTekst);
   venster_.ZetTekst(Label::SpelerBeurt, "");
-  // 5. The first-use defaults.
-  PasEersteGebruikToe(instellingen_);
+  // 5. The first-use defaults; then the children, the chosen one player 1.
+  const bool eersteGebruik = PasEersteGebruikToe(instellingen_);
+  LeesProfielenIn(eersteGebruik, gekozenPlek_);
   // 6. The buttons and the menus of the waiting window: "Spel starten" without "1 zet terug"
   // on top of it, saving and opening disabled, the number of players to choose. A game kept
   // from the last run can be continued; a kept file that cannot be read is dropped without a
   // word.
-  bewaardWacht_ = LeesBewaardSpel().has_value();
+  bewaardWacht_ = LeesBewaardSpel(profiel_.Plek).has_value();
   laatstBewaard_.reset();
   spelersKiesbaar_ = true;
   ZetModus(Modus::Wachten);
@@ -89,6 +92,11 @@ void Spel::Load() {
   // 10. The check box shows the stored setting (setting it runs no command); it can be used
   // in a two-player game only.
   venster_.ZetOmdraaienVak(!partij_.TegenComputer, instellingen_.BordOmdraaien != 0);
+  // 11. "Wie speelt er?" before the first game of a run, once there is more than one child.
+  if (eersteLoad_) {
+    eersteLoad_ = false;
+    if (profielen_.size() > 1) WieSpeeltEr();
+  }
 }
 
 void Spel::ZetModus(Modus modus) {
@@ -155,6 +163,18 @@ void Spel::ToonModus() {
                        !kijk_.AfgelopenPartij().Zetten.empty();
   venster_.ZetKnop(Knop::WaarMis, waarMis, waarMis);
   venster_.ZetMenu(Menu::WaarMis, KanWaarGingHetMis(), false);
+  // The waiting window's big buttons: the levels (the one played marked), the lessons, the
+  // puzzles, the child's progress and who plays.
+  for (const Knop knop :
+       {Knop::Vanzelf, Knop::EersteKeerNiveau, Knop::Makkelijk1, Knop::Makkelijk2, Knop::Makkelijk3,
+        Knop::Makkelijk4, Knop::LeerDammen, Knop::Puzzels, Knop::Voortgang, Knop::WieSpeeltEr})
+    venster_.ZetKnop(knop, starten, starten);
+  const int trede = std::clamp(profiel_.Trede, 0, VanzelfTreden - 1);
+  venster_.ZetKnopGekozen(Knop::Vanzelf, profiel_.Vanzelf);
+  venster_.ZetKnopGekozen(Knop::EersteKeerNiveau, !profiel_.Vanzelf && trede == EersteKeer);
+  for (int i = 1; i <= AantalMakkelijk; ++i)
+    venster_.ZetKnopGekozen(static_cast<Knop>(static_cast<int>(Knop::Makkelijk1) + i - 1),
+                            !profiel_.Vanzelf && !TredeIsBedenktijd(trede) && trede == i);
   ToonZettenLijst();
 }
 
@@ -164,14 +184,18 @@ void Spel::ZetVinkjes() {
   for (int i = 0; i < 3; ++i)
     venster_.ZetMenu(static_cast<Menu>(static_cast<int>(Menu::Snelheid1) + i), true,
                      instellingen_.Vertraging == SnelheidVertraging[i]);
-  // One mark in the think-time submenu: an easy level, or else the think time.
-  const bool denktijd = instellingen_.Niveau == 0;
+  // One mark in the level submenu, the child's: "Vanzelf", or the step it plays at.
+  const bool vanzelf = profiel_.Vanzelf;
+  const int trede = std::clamp(profiel_.Trede, 0, VanzelfTreden - 1);
+  const bool denktijd = !vanzelf && TredeIsBedenktijd(trede);
+  venster_.ZetMenu(Menu::Vanzelf, true, vanzelf);
+  venster_.ZetMenu(Menu::EersteKeerNiveau, true, !vanzelf && trede == EersteKeer);
   for (int i = 0; i < 4; ++i)
     venster_.ZetMenu(static_cast<Menu>(static_cast<int>(Menu::Denktijd1) + i), true,
-                     denktijd && instellingen_.Bedenktijd == DenktijdBedenktijd[i]);
+                     denktijd && TredeWaarde(trede) == DenktijdBedenktijd[i]);
   for (int i = 1; i <= AantalMakkelijk; ++i)
     venster_.ZetMenu(static_cast<Menu>(static_cast<int>(Menu::Makkelijk1) + i - 1), true,
-                     instellingen_.Niveau == i);
+                     !vanzelf && !TredeIsBedenktijd(trede) && trede == i);
   venster_.ZetMenu(Menu::Geluidjes, true, instellingen_.Geluidjes != 0);
 }
 
@@ -190,7 +214,7 @@ void Spel::Starten() {
   if (bewaardWacht_ && !venster_.Vraag(VraagNieuwSpelBijBewaard, Pictogram::Vraag)) return;
   // A new game: the kept one is not wanted any more (one that cannot go is tried again, and
   // told, when the command is done).
-  if (WisBewaardSpel() == 0)
+  if (WisBewaardSpel(profiel_.Plek) == 0)
     laatstBewaard_.emplace();
   else
     laatstBewaard_.reset();
@@ -320,7 +344,12 @@ void Spel::BeeindigSpel(int winnaar, Afloop afloop) {
   const std::string uitslag =
       WinstZin(SpelerVan(winnaar, tegenComputer), SpelerVan(3 - winnaar, tegenComputer), afloop);
   Zeg(zetZin_.empty() ? uitslag : zetZin_ + " " + uitslag);
-  const int niveau = instellingen_.Niveau;  // the level this game was played at
+  // The level this game was played at, for the kind word: "Vanzelf" finds an easier one by
+  // itself, and there is none below the easiest.
+  const int trede = std::clamp(profiel_.Trede, 0, VanzelfTreden - 1);
+  const int niveau = profiel_.Vanzelf || trede == EersteKeer ? 1
+                     : TredeIsBedenktijd(trede)              ? 0
+                                                             : trede;
   // A player who has won gets a party over the board before the message; a child who lost
   // to the computer a kind word after it.
   const bool persoonWint = !tegenComputer || winnaar == 1;
@@ -335,6 +364,8 @@ void Spel::BeeindigSpel(int winnaar, Afloop afloop) {
   else
     venster_.Melding(instellingen_.Namen[winnaar] + " wint dit spel !",
                      afloop == Afloop::GeenStukken ? Pictogram::Uitroep : Pictogram::Geen);
+  // The child's level learns from every finished game against the computer.
+  if (tegenComputer) NaPartij(winnaar == 1);
   if (afloop != Afloop::GeenZet) {
     // The count changes once the message has been closed.
     if (winnaar == 1) {

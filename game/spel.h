@@ -31,6 +31,7 @@
 #include "sound/geluidjes.h"
 #include "store/instellingen.h"
 #include "store/pdn.h"
+#include "store/profielen.h"
 #include "store/spelbestand.h"
 
 namespace velvik {
@@ -244,6 +245,27 @@ class Spel {
   PuzzelModus& PuzzelPaneel() { return puzzel_; }
   const PuzzelModus& PuzzelPaneel() const { return puzzel_; }
 
+  // --- the children who play (game/profielen.cpp, store/profielen.h) ---
+  // "Wie speelt er?": the children's cards and "Nieuw"; the child chosen (or made) plays from
+  // now on with its own progress, and its name becomes player 1's. At the first load of a run
+  // it is shown by itself once there is more than one child.
+  void WieSpeeltEr();
+  // The levels of the menu and the waiting window's buttons: "Vanzelf" lets the level move
+  // after every finished game against the computer; "Eerste keer" is the easiest step.
+  void KiesVanzelf();
+  void KiesEersteKeer();
+  // "Mijn voortgang": the child's page (lessons, puzzles, games won, diplomas).
+  void MijnVoortgang();
+  VoortgangPagina Voortgang() const;
+  // "Voortgang bewaren" / "Voortgang openen", with the path the window's file dialog gave
+  // (empty: cancelled). A file that cannot be read is refused with a message and changes
+  // nothing.
+  void BewaarVoortgang(const std::filesystem::path& pad);
+  void OpenVoortgang(const std::filesystem::path& pad);
+  // The child playing now, and every child on this device.
+  const Profiel& HuidigProfiel() const { return profiel_; }
+  const std::vector<Profiel>& Profielen() const { return profielen_; }
+
   // --- the pieces the window and the tests read ---
   void NieuwSpel();
   void ToonStatus();
@@ -361,6 +383,20 @@ class Spel {
   void ZetPartijOpBord(Partij partij, const std::string& zin = "Het spel is geopend. ");
 
   void SchrijfInstellingen();
+  // The children read from the store and the chosen one (or the one at Plek voorkeur) made
+  // the player (game/profielen.cpp). At the first use the first child plays "Vanzelf"; a store
+  // from before the children gives its one child the level of the settings.
+  void LeesProfielenIn(bool eersteGebruik, int voorkeur = 0);
+  void KiesProfiel(const Profiel& profiel);
+  // Another child plays from now on: the waiting window with its own kept game.
+  void WisselProfiel(int plek);
+  // A level of the menu or of the waiting window's buttons: the step it is on the ladder.
+  void KiesTrede(int trede);
+  // After a finished game against the computer: the win counted at its level, Vanzelf's step
+  // moved, and both kept.
+  void NaPartij(bool gewonnen);
+  // The child's progress written; a failure is told once, and play goes on.
+  void BewaarHuidigProfiel();
   void KiesSpelers(int aantal);
   void LaatComputerZetten();
   void ZetVinkjes();
@@ -425,6 +461,13 @@ class Spel {
   bool uitlegGetoond_ = false;
   std::int32_t aantalStukken_[3] = {0, 0, 0};
   int eindes_ = 0;  // games ended in this run, so a click can tell that it ended one
+  // The child playing and every child; whether this run has had its first load ("Wie speelt
+  // er?" comes by itself only then).
+  Profiel profiel_;
+  std::vector<Profiel> profielen_;
+  bool eersteLoad_ = true;
+  bool profielFoutGezegd_ = false;
+  int gekozenPlek_ = 0;  // the child a reload is for (0: the one the store says)
 };
 
 }  // namespace velvik

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "ai/groei.h"
 #include "game/spel.h"
 #include "game/vaknamen.h"
 #include "sound/muziek.h"
@@ -76,9 +77,11 @@ void Spel::KiesDenktijd(int item) {
   if (item < 1 || item > 4) return;
   instellingen_.Bedenktijd = DenktijdBedenktijd[item - 1];
   instellingen_.Niveau = 0;
-  ZetVinkjes();
   SchrijfInstellingen();
   BewaarNiveau(instellingen_);
+  // The child's own level: the step of this think time.
+  for (int t = 0; t < VanzelfTreden; ++t)
+    if (TredeIsBedenktijd(t) && TredeWaarde(t) == DenktijdBedenktijd[item - 1]) KiesTrede(t);
 }
 
 static_assert(AantalMakkelijk == AantalMakkelijkeNiveaus, "the store keeps every easy level");
@@ -90,9 +93,9 @@ static_assert(static_cast<int>(Menu::Makkelijk1) + AantalMakkelijk - 1 ==
 void Spel::KiesMakkelijk(int item) {
   if (item < 1 || item > AantalMakkelijk) return;
   instellingen_.Niveau = item;
-  ZetVinkjes();
   SchrijfInstellingen();
   BewaarNiveau(instellingen_);
+  KiesTrede(item);
 }
 
 void Spel::KlikOmdraaien(bool aangevinkt) {
@@ -198,7 +201,7 @@ void Spel::BewaarVoorLater() {
   // for the same game).
   if (laatstBewaard_ == wens) return;
   laatstBewaard_ = wens;
-  const int fout = wens ? BewaarSpel(*wens) : WisBewaardSpel();
+  const int fout = wens ? BewaarSpel(*wens, profiel_.Plek) : WisBewaardSpel(profiel_.Plek);
   if (fout == 0 || bewaarFoutGezegd_) {
     bewaarFoutGezegd_ = fout != 0;
     return;
@@ -212,7 +215,7 @@ void Spel::BewaarVoorLater() {
 }
 
 void Spel::VerderSpelen() {
-  auto bewaard = LeesBewaardSpel();
+  auto bewaard = LeesBewaardSpel(profiel_.Plek);
   // The kept file stays: it is this game until the game moves on, and kept again then.
   bewaardWacht_ = false;
   if (!bewaard) {

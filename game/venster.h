@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace velvik {
@@ -37,6 +38,18 @@ enum class Knop {
   LesKiezen,    // cmdLesKiezen, a list of every lesson to choose from
   LesStoppen,   // cmdLesStoppen, back to the game
   WaarMis,      // cmdWaarMis, "Waar ging het mis?" after a game against the computer
+  // The waiting window's big buttons beside "Spel starten": the levels (the one played marked
+  // with ZetKnopGekozen), the lessons, the puzzles, the child's progress and who plays.
+  Vanzelf,           // cmdVanzelf, "Vanzelf": the level moves with the child
+  EersteKeerNiveau,  // cmdEersteKeer, "Eerste keer"
+  Makkelijk1,        // cmdMakkelijk1 .. cmdMakkelijk4, the easy levels
+  Makkelijk2,
+  Makkelijk3,
+  Makkelijk4,
+  LeerDammen,   // cmdLeerDammen, "Leer dammen"
+  Puzzels,      // cmdPuzzels, "Puzzels"
+  Voortgang,    // cmdVoortgang, "Mijn voortgang"
+  WieSpeeltEr,  // cmdWieSpeeltEr, "Wie speelt er?"
   Aantal
 };
 
@@ -64,6 +77,8 @@ enum class Menu {
   Delen,
   Plakken,
   WaarMis,  // "Waar ging het mis?": the game's turning points, while there is a game to look at
+  Vanzelf,  // "Vanzelf", in the level submenu above the easy levels
+  EersteKeerNiveau,  // "Eerste keer", the easiest level
   Aantal
 };
 
@@ -89,6 +104,49 @@ inline constexpr int BeeldDonkereDam = 4;
 inline constexpr int BeeldGekozen = 5;
 
 enum class Pijl { Standaard, Zandloper };
+
+// A child on "Wie speelt er?": its name and its picture (0..AantalPlaatjes - 1, drawn by the
+// window itself).
+struct ProfielKaart {
+  std::string Naam;
+  int Plaatje = 0;
+};
+// What the child did on "Wie speelt er?": closed it (Weg), chose the card Index (Kies), or made
+// a new child with a name and a picture (Nieuw).
+struct ProfielKeuze {
+  enum class Soort { Weg, Kies, Nieuw };
+  Soort Wat = Soort::Weg;
+  int Index = -1;
+  std::string Naam;
+  int Plaatje = 0;
+};
+
+// A diploma on "Mijn voortgang": its title ("Velvik-diploma 1"), what it is for, and whether
+// the child has earned it (only an earned one can be saved or printed).
+struct Diploma {
+  std::string Titel;
+  std::string Tekst;  // after the child's name: "heeft alle 14 lessen van Leer dammen gehaald."
+  std::string Doel;   // what earns it: "Haal alle 14 lessen van Leer dammen."
+  bool Behaald = false;
+};
+// "Mijn voortgang": one child's page, as the game has gathered it.
+struct VoortgangPagina {
+  std::string Naam;
+  int Plaatje = 0;
+  std::vector<std::string> Lessen;  // each lesson's title, in order
+  std::vector<bool> LesGehaald;     // a star for each lesson solved, beside Lessen
+  int PuzzelsOpgelost = 0;          // different puzzles solved
+  int PuzzelPogingen = 0;           // attempts at all
+  int Rating = 0;                   // the puzzle rating now (800 before the first attempt)
+  std::vector<int> RatingVerloop;   // the rating after each attempt, oldest first, for the plot
+  std::string Niveau;               // the level played now: "Vanzelf (nu: Makkelijk)"
+  // The games won against the computer per level, each level by its name, easiest first.
+  std::vector<std::pair<std::string, int>> GewonnenPerNiveau;
+  std::vector<Diploma> Diplomas;
+  // The whole page as plain lines of text, for a window that shows it as text and for screen
+  // readers.
+  std::vector<std::string> Regels;
+};
 enum class Pictogram { Geen, Uitroep, Vraag };
 
 class Venster {
@@ -115,6 +173,8 @@ class Venster {
   // The words on one of the lessons' panel's buttons, which the puzzles share: "Volgende les"
   // or "Volgende puzzel". A window that has only the lessons' words may leave them.
   virtual void ZetKnopTekst(Knop, const std::string&) {}
+  // A button of the waiting window shown as the one chosen (the level played now).
+  virtual void ZetKnopGekozen(Knop, bool) {}
   virtual void ZetMenu(Menu item, bool ingeschakeld, bool vinkje) = 0;
   // The lessons' panel in the place of the status panel (true), or the status panel back.
   virtual void ToonLessen(bool aan) = 0;
@@ -143,6 +203,15 @@ class Venster {
   // on the squares in vakjes (the winner's pieces), for ms milliseconds; returns when it is
   // over, with the window painting meanwhile and input held back.
   virtual void Feest(std::uint64_t vakjes, int ms) = 0;
+
+  // "Wie speelt er?": a modal screen with a card for each child (`gekozen` the one playing now,
+  // -1 for none) and "Nieuw", which asks for a name (at most 8 characters) and a picture.
+  // `melding` is a friendly line shown on it ("" at first; why the last "Nieuw" did not work).
+  virtual ProfielKeuze WieSpeeltEr(const std::vector<ProfielKaart>& kaarten, int gekozen,
+                                   const std::string& melding) = 0;
+  // "Mijn voortgang": a modal page for one child; the window saves or prints an earned diploma
+  // itself, with the child's name and the date (DatumTekst), and returns when it is closed.
+  virtual void ToonVoortgang(const VoortgangPagina& pagina) = 0;
 
   // Lets the window handle what is pending (painting); input to the game stays held back.
   virtual void LaatGebeurtenissenLopen() = 0;

@@ -106,12 +106,15 @@ std::optional<OpgeslagenSpel> LeesSpel(const fs::path& pad, std::string& fout) {
   return spel;
 }
 
-fs::path BewaardSpelPad() {
-  return GebruikersPad("XDG_DATA_HOME", ".local/share", "Velvik-bewaard.dam");
+fs::path BewaardSpelPad(int profiel) {
+  // The first child keeps the file a game has always been kept in.
+  const std::string naam =
+      profiel <= 1 ? "Velvik-bewaard.dam" : "Velvik-bewaard-" + std::to_string(profiel) + ".dam";
+  return GebruikersPad("XDG_DATA_HOME", ".local/share", naam.c_str());
 }
 
-int BewaarSpel(const OpgeslagenSpel& spel) {
-  const fs::path pad = BewaardSpelPad();
+int BewaarSpel(const OpgeslagenSpel& spel, int profiel) {
+  const fs::path pad = BewaardSpelPad(profiel);
   if (pad.empty()) return ENOENT;
   if (!ControleerSpel(spel).empty()) return EINVAL;
   std::error_code fout;
@@ -129,8 +132,8 @@ int BewaarSpel(const OpgeslagenSpel& spel) {
   return r;
 }
 
-std::optional<OpgeslagenSpel> LeesBewaardSpel() {
-  const fs::path pad = BewaardSpelPad();
+std::optional<OpgeslagenSpel> LeesBewaardSpel(int profiel) {
+  const fs::path pad = BewaardSpelPad(profiel);
   std::error_code fout;
   const fs::file_status soort = fs::symlink_status(pad, fout);
   if (pad.empty() || !fs::exists(soort)) return std::nullopt;
@@ -140,7 +143,7 @@ std::optional<OpgeslagenSpel> LeesBewaardSpel() {
   const bool gelezen = fs::is_regular_file(soort) && LeesBestand(pad, 4096, bytes) == 0;
   auto spel = gelezen ? SpelUitBytes(bytes, reden) : std::nullopt;
   if (!spel) {
-    WisBewaardSpel();
+    WisBewaardSpel(profiel);
     return std::nullopt;
   }
   const std::size_t staart = SpelNaarBytes(*spel).size();
@@ -150,8 +153,8 @@ std::optional<OpgeslagenSpel> LeesBewaardSpel() {
   return spel;
 }
 
-int WisBewaardSpel() {
-  const fs::path pad = BewaardSpelPad();
+int WisBewaardSpel(int profiel) {
+  const fs::path pad = BewaardSpelPad(profiel);
   std::error_code fout;
   if (pad.empty() || fs::remove(pad, fout) || !fout || fout.value() == ENOENT) return 0;
   const int r = fout.value();

@@ -75,17 +75,20 @@ std::optional<OpgeslagenSpel> LeesSpel(const std::filesystem::path& pad, std::st
 // start: a saved game in $XDG_DATA_HOME/VORLAK/ (~/.local/share/VORLAK/) followed by a tail that
 // tells how the board was turned (Omgedraaid), which "Een spel ... Openen" ignores like any
 // bytes after the fields.
+// Each child (store/profielen.h) has a kept game of its own: the first child in
+// Velvik-bewaard.dam, where a game was kept before there were children, child k in
+// Velvik-bewaard-k.dam.
 // The kept game's file; empty when neither XDG_DATA_HOME nor HOME names an absolute folder.
-std::filesystem::path BewaardSpelPad();
+std::filesystem::path BewaardSpelPad(int profiel = 1);
 // Keeps the game, making the folder when it is missing: the file is replaced whole or not at all.
 // In a folder where no new file can be made (read-only for this user) the kept file is written
 // over in place instead, so that it never holds a game older than the one kept. Returns 0 or an
 // errno; on failure the kept file is as it was.
-int BewaarSpel(const OpgeslagenSpel& spel);
+int BewaarSpel(const OpgeslagenSpel& spel, int profiel = 1);
 // The kept game, or nullopt when there is none; a kept file that does not hold a game is removed.
-std::optional<OpgeslagenSpel> LeesBewaardSpel();
+std::optional<OpgeslagenSpel> LeesBewaardSpel(int profiel = 1);
 // Removes the kept game; in a folder where nothing can be removed, its file is emptied instead
 // (an empty file holds no game). Returns 0 (also when there was none) or an errno.
-int WisBewaardSpel();
+int WisBewaardSpel(int profiel = 1);
 
 }  // namespace velvik

@@ -416,6 +416,7 @@ frmVelvik::frmVelvik(Muziek& muziek, GeluidjesSpeler* geluidjes, QWidget* ouder)
   MaakMarkeerlagen();
   MaakPaneel();
   MaakLesPaneel();
+  MaakWachtPaneel();
   MaakMenu();
   feest_ = new Feestlaag(
       vlak_, [this](int i) { return vakjes_[static_cast<std::size_t>(i)]->geometry(); });
@@ -661,6 +662,7 @@ QPushButton* frmVelvik::MaakKnop(Knop knop, const char* kleur, QRectF plaats, do
   k->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: black;"
                                   " border: 2px outset %1; border-radius: 3px; }"
                                   "QPushButton:pressed { border-style: inset; }"
+                                  "QPushButton:checked { border: 4px solid rgb(192,0,0); }"
                                   "QPushButton:disabled { color: gray; }")
                        .arg(QString::fromLatin1(kleur)));
   return k;
@@ -704,6 +706,52 @@ void frmVelvik::MaakLesPaneel() {
   };
   for (const LesKnop& k : knoppen) lesPaneel_.push_back(MaakKnop(k.knop, k.kleur, k.plaats, 12));
   for (QWidget* w : lesPaneel_) w->hide();
+}
+
+void frmVelvik::MaakWachtPaneel() {
+  const int links = LijnLinks + 60, breed = LijnRechts - LijnLinks - 120;
+  auto dek = [&](int boven, int hoog) {
+    auto* w = new QWidget(vlak_);
+    ZetKleuren(w, Grijs, Blauw);
+    schaal_.Voeg(w, Ontwerp(links, boven, breed, hoog));
+    w->hide();
+    wachtDekken_.push_back(w);
+    return w;
+  };
+  // Above "Spel starten", where a game shows whose turn it is: how strong the computer plays.
+  dek(0, 2940)->setObjectName(QStringLiteral("niveauPaneel"));
+  QLabel* kop = MaakLabel("lblNiveauKop", QStringLiteral("Zo sterk speelt de computer:"), 8040, 60,
+                          3780, 375, Blauw, 12);
+  kop->hide();
+  wachtDekken_.push_back(kop);
+  struct Plaats {
+    Knop knop;
+    const char* kleur;
+    int kolom, rij;
+  };
+  const Plaats niveaus[] = {
+      {Knop::Vanzelf, "rgb(255,215,0)", 0, 0},
+      {Knop::EersteKeerNiveau, "rgb(200,230,255)", 1, 0},
+      {Knop::Makkelijk1, "rgb(200,230,255)", 0, 1},
+      {Knop::Makkelijk2, "rgb(200,230,255)", 1, 1},
+      {Knop::Makkelijk3, "rgb(200,230,255)", 0, 2},
+      {Knop::Makkelijk4, "rgb(200,230,255)", 1, 2},
+  };
+  for (const Plaats& p : niveaus)
+    MaakKnop(p.knop, p.kleur, Ontwerp(8040 + 1890 * p.kolom, 480 + 810 * p.rij, 1830, 720), 11)
+        ->hide();
+  // Below the decoration, where a game shows the scores: the lessons, the puzzles, the child's
+  // progress and who plays.
+  dek(5835, LijnHoogte - 5835)->setObjectName(QStringLiteral("wachtPaneel"));
+  const Plaats onder[] = {
+      {Knop::LeerDammen, "rgb(150,255,150)", 0, 0},
+      {Knop::Puzzels, "rgb(255,200,120)", 1, 0},
+      {Knop::Voortgang, "rgb(255,190,225)", 0, 1},
+      {Knop::WieSpeeltEr, "rgb(180,220,255)", 1, 1},
+  };
+  for (const Plaats& p : onder)
+    MaakKnop(p.knop, p.kleur, Ontwerp(8040 + 1890 * p.kolom, 5900 + 960 * p.rij, 1830, 840), 12)
+        ->hide();
 }
 
 void frmVelvik::MaakMenu() {
@@ -809,6 +857,17 @@ void frmVelvik::VoerUit(Opdracht opdracht) {
               KiesBestand(QStringLiteral("Een spel opslaan als PDN."), true,
                           {QStringLiteral("PDN-partij (*.pdn)")}, QStringLiteral("pdn")))
         Stuur([this, &bestand] { spel_->OpslaanPdn(*bestand); });
+      break;
+    case Vervolg::VoortgangBewaren:
+      if (const auto bestand =
+              KiesBestand(QStringLiteral("De voortgang bewaren."), true,
+                          {QStringLiteral("Voortgang (*.txt)")}, QStringLiteral("txt")))
+        Stuur([this, &bestand] { spel_->BewaarVoortgang(*bestand); });
+      break;
+    case Vervolg::VoortgangOpenen:
+      if (const auto bestand = KiesBestand(QStringLiteral("Een voortgang openen"), false,
+                                           {QStringLiteral("Voortgang (*.txt)")}))
+        Stuur([this, &bestand] { spel_->OpenVoortgang(*bestand); });
       break;
     case Vervolg::Geen:
     case Vervolg::Aantal:
@@ -1135,6 +1194,12 @@ void frmVelvik::ZetKnop(Knop knop, bool ingeschakeld, bool zichtbaar) {
   k->setEnabled(ingeschakeld);
   k->setVisible(zichtbaar);
   if (hadFocus && !(ingeschakeld && zichtbaar)) GeefBordFocus();
+  // The level buttons come with their covers, which go up first.
+  if (knop == Knop::Vanzelf)
+    for (QWidget* w : wachtDekken_) {
+      w->setVisible(zichtbaar);
+      if (zichtbaar) w->raise();
+    }
   if (zichtbaar) k->raise();
   // While "Verder spelen" stands below "Spel starten", the decoration keeps its shape in the
   // room below that button, so no button covers it.
@@ -1148,6 +1213,36 @@ void frmVelvik::ZetKnop(Knop knop, bool ingeschakeld, bool zichtbaar) {
 
 void frmVelvik::ZetKnopTekst(Knop knop, const std::string& tekst) {
   knoppen_[static_cast<int>(knop)]->setText(QString::fromStdString(tekst));
+}
+
+void frmVelvik::ZetKnopGekozen(Knop knop, bool gekozen) {
+  QPushButton* k = knoppen_[static_cast<int>(knop)];
+  k->setCheckable(true);
+  k->setChecked(gekozen);
+}
+
+ProfielKeuze frmVelvik::WieSpeeltEr(const std::vector<ProfielKaart>& kaarten, int gekozen,
+                                    const std::string& melding) {
+  std::vector<std::string> regels;
+  for (const ProfielKaart& k : kaarten) regels.push_back(k.Naam);
+  regels.push_back("Nieuw");
+  const int keuze = Kies(melding.empty() ? "Wie speelt er?" : melding, regels, gekozen);
+  ProfielKeuze uit;
+  if (keuze < 0) return uit;
+  if (keuze < static_cast<int>(kaarten.size())) {
+    uit.Wat = ProfielKeuze::Soort::Kies;
+    uit.Index = keuze;
+    return uit;
+  }
+  uit.Wat = ProfielKeuze::Soort::Nieuw;
+  uit.Naam = Invoer("Hoe heet je?", "Nieuw (maximum 8 tekens)", "");
+  return uit;
+}
+
+void frmVelvik::ToonVoortgang(const VoortgangPagina& pagina) {
+  std::string tekst;
+  for (const std::string& regel : pagina.Regels) tekst += regel + "\n";
+  Melding(tekst, Pictogram::Geen);
 }
 
 void frmVelvik::ZetMenu(Menu item, bool ingeschakeld, bool vinkje) {

@@ -142,6 +142,10 @@ class frmVelvik : public QMainWindow, public Venster {
   void ZetZichtbaar(Label label, bool zichtbaar) override;
   void ZetKnop(Knop knop, bool ingeschakeld, bool zichtbaar) override;
   void ZetKnopTekst(Knop knop, const std::string& tekst) override;
+  void ZetKnopGekozen(Knop knop, bool gekozen) override;
+  ProfielKeuze WieSpeeltEr(const std::vector<ProfielKaart>& kaarten, int gekozen,
+                           const std::string& melding) override;
+  void ToonVoortgang(const VoortgangPagina& pagina) override;
   void ZetMenu(Menu item, bool ingeschakeld, bool vinkje) override;
   void ToonLessen(bool aan) override;
   void ToonZetten(const std::vector<std::string>& zetten, int gemarkeerd) override;
@@ -174,6 +178,10 @@ class frmVelvik : public QMainWindow, public Venster {
   // The lessons' panel: over the status panel, between its border lines, hidden until the
   // lessons begin.
   void MaakLesPaneel();
+  // The waiting window's big buttons: the levels over the top of the status panel, the
+  // lessons, the puzzles, the progress and who plays over its bottom, each on a cover of its
+  // own, shown while "Spel starten" is.
+  void MaakWachtPaneel();
   void MaakMenu();
   // A button of the panel, as the game's description names it, doing its command.
   QPushButton* MaakKnop(Knop knop, const char* kleur, QRectF plaats, double punten);
@@ -237,7 +245,8 @@ class frmVelvik : public QMainWindow, public Venster {
   QTextBrowser* zetten_ = nullptr;  // the panel "Zetten"
   QTimer* uitlegTimer_ = nullptr;   // clears an explanation that lasts a while
   Feestlaag* feest_ = nullptr;
-  std::vector<QWidget*> lesPaneel_;  // the lessons' panel: its cover and its controls
+  std::vector<QWidget*> lesPaneel_;    // the lessons' panel: its cover and its controls
+  std::vector<QWidget*> wachtDekken_;  // the covers of the waiting window's big buttons
   int bezig_ = 0;
   bool zandloper_ = false;
   bool geladen_ = false;

@@ -10,6 +10,12 @@ namespace {
 
 class ComputerZetTest : public SpelTest {
  protected:
+  // These turns are the think time's search: "4 seconden" chosen, as the settings' default.
+  void Begin() {
+    spel->Load();
+    spel->KiesDenktijd(2);
+    spel->Starten();
+  }
   // A game against the computer with side 2 to move in the given position.
   void ComputerAanZet(const std::string& positie) {
     Begin();

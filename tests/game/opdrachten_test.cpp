@@ -259,6 +259,38 @@ TEST_F(VoerTest, ElkeOpdrachtDoetHaarEigenWerk) {
       {Opdracht::Spelregels, Vanuit::Spel, true, Onveranderd},
       {Opdracht::Over, Vanuit::Spel, true, Onveranderd},
       {Opdracht::Stoppen, Vanuit::Spel, true, Onveranderd},
+      {Opdracht::VoortgangBewaren, Vanuit::Spel, true, Onveranderd},
+      {Opdracht::VoortgangOpenen, Vanuit::Spel, true, Onveranderd},
+      // A new child made on "Wie speelt er?" plays at once, as player 1.
+      {Opdracht::WieSpeeltEr, Vanuit::Wachten, false,
+       [this] {
+         EXPECT_EQ(spel->HuidigProfiel().Naam, "Bram");
+         EXPECT_EQ(spel->Settings().Namen[1], "Bram");
+         EXPECT_EQ(spel->Profielen().size(), 2u);
+       },
+       [this] {
+         venster.profielKeuzes = {{ProfielKeuze::Soort::Nieuw, -1, "Bram", 2}};
+       }},
+      {Opdracht::Vanzelf, Vanuit::Wachten, false,
+       [&] {
+         EXPECT_TRUE(vinkje(Menu::Vanzelf));
+         EXPECT_FALSE(vinkje(Menu::Makkelijk2));
+         EXPECT_TRUE(venster.knopGekozen[Knop::Vanzelf]);
+       },
+       [this] { spel->KiesMakkelijk(2); }},
+      {Opdracht::EersteKeerNiveau, Vanuit::Wachten, false,
+       [&] {
+         EXPECT_TRUE(vinkje(Menu::EersteKeerNiveau));
+         EXPECT_FALSE(vinkje(Menu::Vanzelf));
+         EXPECT_TRUE(venster.knopGekozen[Knop::EersteKeerNiveau]);
+         EXPECT_FALSE(venster.knopGekozen[Knop::Vanzelf]);
+       }},
+      {Opdracht::MijnVoortgang, Vanuit::Wachten, false,
+       [this] {
+         ASSERT_EQ(venster.paginas.size(), 1u);
+         EXPECT_EQ(venster.paginas[0].Naam, "Speler 1");
+         EXPECT_EQ(venster.paginas[0].Lessen.size(), spel->Lessen().size());
+       }},
   };
   std::set<Opdracht> gedaan;
   for (const Geval& g : gevallen) {

@@ -29,6 +29,7 @@ class PdnSpelTest : public SpelTest {
 // as its history, so that "1 zet terug" walks back through them.
 TEST_F(PdnSpelTest, OpslaanEnOpenen) {
   Begin();
+  spel->KiesDenktijd(2);  // the search's answers, which the moves below follow
   Klik(33);
   Klik(44);  // the computer answers
   Klik(35);

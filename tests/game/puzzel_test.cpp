@@ -5,6 +5,7 @@
 
 #include "game/puzzelmodus.h"
 
+#include <cmath>
 #include <deque>
 #include <filesystem>
 #include <fstream>
@@ -102,7 +103,9 @@ TEST_F(PuzzelTest, EenPuzzelIsMetKlikkenTeHalen) {
   ASSERT_EQ(ladder.Pogingen.size(), 1u);
   EXPECT_TRUE(ladder.Pogingen[0].Goed);
   EXPECT_GT(ladder.Rating, PuzzelLadder::BeginRating);
-  EXPECT_EQ(LeesVoortgang(NaamPuzzelLadder), LadderTekst(ladder));
+  // Kept in the child's profile, with the rating.
+  EXPECT_EQ(LeesProfielen("").Lijst.at(0).PuzzelGeschiedenis, LadderTekst(ladder));
+  EXPECT_EQ(LeesProfielen("").Lijst.at(0).PuzzelWaardering, std::lround(ladder.Rating));
   // A click on the solved puzzle's board says what to do.
   Klik(p.Zetten[0][0]);
   EXPECT_EQ(Tekst(Label::LesUitleg), "Deze puzzel is klaar. Klik op 'Volgende puzzel'.");
@@ -111,6 +114,7 @@ TEST_F(PuzzelTest, EenPuzzelIsMetKlikkenTeHalen) {
   const std::string bewaard = LadderTekst(ladder);
   spel = std::make_unique<Spel>(venster, *muziek, &geluidjes);
   spel->LaadPuzzels(VELVIK_PUZZELS_BESTAND);
+  spel->Load();
   EXPECT_EQ(LadderTekst(spel->PuzzelPaneel().Ladder()), bewaard);
   EXPECT_EQ(spel->PuzzelPaneel().Reeks(), 1);
 }

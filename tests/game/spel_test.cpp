@@ -29,7 +29,10 @@ TEST_F(SpelTest, EersteStart) {
   EXPECT_TRUE(venster.menu[Menu::Speler1].vinkje);
   EXPECT_FALSE(venster.menu[Menu::Speler2].vinkje);
   EXPECT_TRUE(venster.menu[Menu::Snelheid2].vinkje);
-  EXPECT_TRUE(venster.menu[Menu::Denktijd2].vinkje);
+  // A first child plays "Vanzelf"; the stored think time stays as the settings have it.
+  EXPECT_TRUE(venster.menu[Menu::Vanzelf].vinkje);
+  EXPECT_FALSE(venster.menu[Menu::Denktijd2].vinkje);
+  EXPECT_TRUE(venster.knopGekozen[Knop::Vanzelf]);
   EXPECT_FALSE(venster.zichtbaar[Label::Score1]);
   EXPECT_TRUE(venster.velvikBeeld);
   EXPECT_EQ(speler.Toestand, MuziekStand::Speelt);

@@ -97,6 +97,22 @@ class NepVenster : public Venster {
     feestSterren = sterren;
     log.push_back("feest:" + std::to_string(ms));
   }
+  ProfielKeuze WieSpeeltEr(const std::vector<ProfielKaart>& k, int gekozen,
+                           const std::string& melding) override {
+    kaarten = k;
+    kaartGekozen = gekozen;
+    profielMeldingen.push_back(melding);
+    log.push_back("wiespeelter");
+    if (profielKeuzes.empty()) return {};
+    ProfielKeuze a = profielKeuzes.front();
+    profielKeuzes.pop_front();
+    return a;
+  }
+  void ToonVoortgang(const VoortgangPagina& pagina) override {
+    paginas.push_back(pagina);
+    log.push_back("voortgang");
+  }
+  void ZetKnopGekozen(Knop knop, bool aan) override { knopGekozen[knop] = aan; }
   void LaatGebeurtenissenLopen() override { log.push_back("gebeurtenissen"); }
   void Slaap(int ms) override {
     log.push_back("slaap:" + std::to_string(ms));
@@ -158,6 +174,14 @@ class NepVenster : public Venster {
   int keuzeGekozen = -1;
   std::deque<int> keuzes;
   bool lessenPaneel = false;
+  // "Wie speelt er?": the cards and the mark last shown, the line shown each time, and the
+  // answers queued (none: closed); the pages of "Mijn voortgang"; the buttons marked chosen.
+  std::vector<ProfielKaart> kaarten;
+  int kaartGekozen = -1;
+  std::vector<std::string> profielMeldingen;
+  std::deque<ProfielKeuze> profielKeuzes;
+  std::vector<VoortgangPagina> paginas;
+  std::map<Knop, bool> knopGekozen;
   // The panel "Zetten" as last shown.
   std::vector<std::string> zetten;
   int zetGemarkeerd = -1;

@@ -132,6 +132,12 @@ class WebVenster : public Venster {
                                                Veld("gekozen", gekozen))
                                .c_str());
   }
+  // "Wie speelt er?" and "Mijn voortgang" are not on the page yet: the page is closed at once,
+  // so the child who played last plays on.
+  ProfielKeuze WieSpeeltEr(const std::vector<ProfielKaart>&, int, const std::string&) override {
+    return {};
+  }
+  void ToonVoortgang(const VoortgangPagina&) override {}
   void ToonLessen(bool aan) override { Post("lessen", Veld("aan", aan)); }
   void ToonZetten(const std::vector<std::string>& zetten, int gemarkeerd) override {
     std::string lijst;
