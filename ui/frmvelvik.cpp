@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QDate>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QEventLoop>
@@ -48,8 +49,10 @@
 
 #include "game/beschrijving.h"
 #include "game/vaknamen.h"
+#include "game/voortgangpagina.h"
 #include "ui/beelden.h"
 #include "ui/feestlaag.h"
+#include "ui/frmprofielen.h"
 #include "ui/markeerlaag.h"
 
 #include <algorithm>
@@ -1066,7 +1069,8 @@ void frmVelvik::RichtDialoogIn(QFileDialog& dialoog) const {
 
 std::optional<std::filesystem::path> frmVelvik::KiesBestand(const QString& titel, bool opslaan,
                                                             const QStringList& soorten,
-                                                            const QString& achtervoegsel) {
+                                                            const QString& achtervoegsel,
+                                                            const QString& voorstel) {
   BestandsSoorten pictogrammen;  // made before the dialog, so that it outlives it
   QFileDialog dialoog(this, titel, QDir::currentPath());
   dialoog.setNameFilters(soorten);
@@ -1078,6 +1082,7 @@ std::optional<std::filesystem::path> frmVelvik::KiesBestand(const QString& titel
   // A typed name of a missing file comes back too; opening tells the player it is not there.
   dialoog.setFileMode(QFileDialog::AnyFile);
   dialoog.setIconProvider(&pictogrammen);
+  if (!voorstel.isEmpty()) dialoog.selectFile(voorstel);
   RichtDialoogIn(dialoog);
   if (dialoog.exec() != QDialog::Accepted) return std::nullopt;
   const QString pad = dialoog.selectedFiles().value(0);
@@ -1223,26 +1228,25 @@ void frmVelvik::ZetKnopGekozen(Knop knop, bool gekozen) {
 
 ProfielKeuze frmVelvik::WieSpeeltEr(const std::vector<ProfielKaart>& kaarten, int gekozen,
                                     const std::string& melding) {
-  std::vector<std::string> regels;
-  for (const ProfielKaart& k : kaarten) regels.push_back(k.Naam);
-  regels.push_back("Nieuw");
-  const int keuze = Kies(melding.empty() ? "Wie speelt er?" : melding, regels, gekozen);
-  ProfielKeuze uit;
-  if (keuze < 0) return uit;
-  if (keuze < static_cast<int>(kaarten.size())) {
-    uit.Wat = ProfielKeuze::Soort::Kies;
-    uit.Index = keuze;
-    return uit;
-  }
-  uit.Wat = ProfielKeuze::Soort::Nieuw;
-  uit.Naam = Invoer("Hoe heet je?", "Nieuw (maximum 8 tekens)", "");
-  return uit;
+  frmWieSpeeltEr dialoog(kaarten, gekozen, melding, DialoogLetter(), this);
+  PijlVoorDialoog pijl(zandloper_);
+  if (dialoog.exec() != QDialog::Accepted) return {};
+  return dialoog.Keuze();
 }
 
 void frmVelvik::ToonVoortgang(const VoortgangPagina& pagina) {
-  std::string tekst;
-  for (const std::string& regel : pagina.Regels) tekst += regel + "\n";
-  Melding(tekst, Pictogram::Geen);
+  const QDate vandaag = QDate::currentDate();
+  frmVoortgang dialoog(
+      pagina, DatumTekst(vandaag.year(), vandaag.month(), vandaag.day()), DialoogLetter(),
+      [this](const QString& voorstel) {
+        const auto pad =
+            KiesBestand(QStringLiteral("Het diploma bewaren als PDF."), true,
+                        {QStringLiteral("PDF (*.pdf)")}, QStringLiteral("pdf"), voorstel);
+        return pad ? QFile::decodeName(pad->c_str()) : QString();
+      },
+      this);
+  PijlVoorDialoog pijl(zandloper_);
+  dialoog.exec();
 }
 
 void frmVelvik::ZetMenu(Menu item, bool ingeschakeld, bool vinkje) {

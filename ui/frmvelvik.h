@@ -212,7 +212,7 @@ class frmVelvik : public QMainWindow, public Venster {
   std::optional<std::filesystem::path> KiesBestand(
       const QString& titel, bool opslaan,
       const QStringList& soorten = {QStringLiteral("Damspel (*.dam)")},
-      const QString& achtervoegsel = {});
+      const QString& achtervoegsel = {}, const QString& voorstel = {});
   // A command of the menu or a button: the game's part, then the window's own (a side screen,
   // a file dialog) when the game lets it go on.
   void VoerUit(Opdracht opdracht);
