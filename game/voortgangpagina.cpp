@@ -34,7 +34,9 @@ std::set<int> Nummers(const std::string& lijst, int aantal) {
 }  // namespace
 
 std::string TredeTekst(int trede) {
-  const int t = std::clamp(trede, 0, VanzelfTreden - 1);
+  // Below "Eerste keer" only "Vanzelf" goes, to its practice steps.
+  if (trede < EersteKeer) return "Oefenen";
+  const int t = std::min(trede, VanzelfTreden - 1);
   if (t == EersteKeer) return EersteKeerNaam;
   if (!TredeIsBedenktijd(t)) return MakkelijkNamen[TredeWaarde(t) - 1];
   // The think times by their captions in the menu, twice the seconds the computer gets.

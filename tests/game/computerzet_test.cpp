@@ -316,6 +316,7 @@ class HeleSpellen : public SpelTest {
 // wins it.
 TEST_F(HeleSpellen, TegenDeComputer) {
   Begin();
+  spel->KiesDenktijd(1);  // the search, which no first-move player beats
   spel->KiesSnelheid(3);  // 50 ms
   venster.klokStap = 0.5;
   const int zetten = Speel(200, [](const Stelling& p) {
