@@ -3,7 +3,10 @@
 // progress into one file and back.
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 #include "game/profielniveau.h"
 #include "game/spel.h"
@@ -198,9 +201,20 @@ void Spel::BewaarVoortgang(const std::filesystem::path& pad) {
 
 void Spel::OpenVoortgang(const std::filesystem::path& pad) {
   if (pad.empty()) return;
-  if (VrijePlek() == 1) BewaarHuidigProfiel();
+  // A child of a store from before the children first gets its line with all it carried over;
+  // a file that is refused then leaves the progress file exactly as it was.
+  const std::filesystem::path voortgang = VoortgangPad();
+  std::vector<std::uint8_t> was;
+  const bool oud = VrijePlek() == 1;
+  const int gelezen = oud ? LeesBestand(voortgang, MaxVoortgangGrootte, was) : 0;
+  if (oud && (gelezen == 0 || gelezen == ENOENT)) BewaarHuidigProfiel();
   const std::string fout = OpenVoortgangBestand(pad, instellingen_.Namen[1]);
   if (!fout.empty()) {
+    if (oud && gelezen == 0) VervangBestand(voortgang, was, {});
+    if (oud && gelezen == ENOENT) {
+      std::error_code weg;
+      std::filesystem::remove(voortgang, weg);
+    }
     venster_.Melding(fout, Pictogram::Uitroep);
     return;
   }

@@ -13,7 +13,7 @@ build=${1:?usage: setup.sh [--target NAME]... BUILD_DIR [cmake args]}; shift
 
 source "$here/scripts/pakketten.sh"
 installeer_ontbrekende setup cmake g++ pkg-config libgtest-dev qt6-base-dev qt6-svg-dev qt6-translations-l10n \
-  libfluidsynth-dev fonts-liberation2
+  libfluidsynth-dev fonts-liberation2 poppler-utils
 
 cmake -S "$here" -B "$build" "$@" >/dev/null
 cmake --build "$build" "${doelen[@]}" -j "$(nproc)"
