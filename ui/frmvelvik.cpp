@@ -960,8 +960,12 @@ void frmVelvik::showEvent(QShowEvent* event) {
   // load it again.
   if (!geladen_) {
     geladen_ = true;
-    Stuur([this] { spel_->Load(); });
-    GeefBordFocus();
+    // Once the show is done: the screen that showed the window (the intro) has gone by then,
+    // so that "Wie speelt er?", which the load may ask, stands over the game window alone.
+    QTimer::singleShot(0, this, [this] {
+      Stuur([this] { spel_->Load(); });
+      GeefBordFocus();
+    });
   }
 }
 
