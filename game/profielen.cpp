@@ -150,7 +150,7 @@ void Spel::WisselProfiel(int plek) {
   WisSelectie();
   WisMarkeringen();
   WisUitleg();
-  afgelopen_ = Partij{};
+  kijk_.Afgelopen(Partij{});
   TekenBord(regels_.HuidigeStelling());
   gekozenPlek_ = plek;
   Load();
