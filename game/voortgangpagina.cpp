@@ -65,8 +65,8 @@ VoortgangPagina MaakVoortgangPagina(const Profiel& profiel, const std::vector<Le
     pagina.LesGehaald.push_back(gehaald.count(nr) > 0);
   }
 
-  // The rating over time: every attempt played again from the start of the ladder, the last
-  // point the rating the ladder keeps.
+  // The rating over time: every attempt played again from the start of the ladder, the line
+  // moved to end at the rating the ladder keeps (puzzles rated anew since change the replay).
   const PuzzelLadder ladder =
       LeesLadderTekst(profiel.PuzzelGeschiedenis, static_cast<int>(puzzels.size()));
   PuzzelLadder opnieuw;
@@ -75,7 +75,10 @@ VoortgangPagina MaakVoortgangPagina(const Profiel& profiel, const std::vector<Le
     pagina.RatingVerloop.push_back(static_cast<int>(std::lround(opnieuw.Rating)));
   }
   pagina.Rating = static_cast<int>(std::lround(ladder.Rating));
-  if (!pagina.RatingVerloop.empty()) pagina.RatingVerloop.back() = pagina.Rating;
+  if (!pagina.RatingVerloop.empty()) {
+    const int verschil = pagina.Rating - pagina.RatingVerloop.back();
+    for (int& r : pagina.RatingVerloop) r += verschil;
+  }
   pagina.PuzzelsOpgelost = static_cast<int>(ladder.Opgelost.size());
   pagina.PuzzelPogingen = static_cast<int>(ladder.Pogingen.size());
 

@@ -13,6 +13,7 @@
 #include <QPainterPath>
 #include <QPdfWriter>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QToolButton>
@@ -457,8 +458,12 @@ frmVoortgang::frmVoortgang(const VoortgangPagina& pagina, const std::string& dat
       const QString pad = bewaarPad(Q(d.Titel + " " + naam + ".pdf"));
       if (pad.isEmpty()) return;
       const std::string fout = SchrijfDiplomaPdf(pad, naam, d, datum);
-      QMessageBox::information(this, QStringLiteral("Velvik"),
-                               fout.empty() ? QStringLiteral("Het diploma is bewaard.") : Q(fout));
+      QMessageBox box(fout.empty() ? QMessageBox::Information : QMessageBox::Warning,
+                      QStringLiteral("Velvik"),
+                      fout.empty() ? QStringLiteral("Het diploma is bewaard.") : Q(fout),
+                      QMessageBox::Ok, this);
+      box.setFont(font());
+      box.exec();
     });
     rij->addWidget(bewaar);
     laag->addLayout(rij);
@@ -470,8 +475,11 @@ frmVoortgang::frmVoortgang(const VoortgangPagina& pagina, const std::string& dat
   sluiten->setDefault(true);
   connect(sluiten, &QPushButton::clicked, this, &QDialog::accept);
   buiten->addWidget(sluiten, 0, Qt::AlignRight);
-  const QFontMetrics maten(letter);
-  resize(maten.averageCharWidth() * 70, maten.height() * 34);
+  // As big as the page, up to most of the screen.
+  QSize grootte = vlak->sizeHint() + QSize(60, sluiten->sizeHint().height() + 60);
+  if (QScreen* scherm = ouder != nullptr ? ouder->screen() : nullptr)
+    grootte = grootte.boundedTo(scherm->availableGeometry().size() * 0.92);
+  resize(grootte);
 }
 
 }  // namespace velvik
