@@ -85,8 +85,8 @@ constexpr KnopRegel KnopTabel[] = {
     {Knop::Makkelijk2, "cmdMakkelijk2", MakkelijkNamen[1], Opdracht::Makkelijk2, false},
     {Knop::Makkelijk3, "cmdMakkelijk3", MakkelijkNamen[2], Opdracht::Makkelijk3, false},
     {Knop::Makkelijk4, "cmdMakkelijk4", MakkelijkNamen[3], Opdracht::Makkelijk4, false},
-    {Knop::LeerDammen, "cmdLeerDammen", "Leer dammen", Opdracht::LeerDammen, true},
-    {Knop::Puzzels, "cmdPuzzels", "Puzzels", Opdracht::Puzzels, true},
+    {Knop::LeerDammen, "cmdWachtLessen", "Leer dammen", Opdracht::LeerDammen, true},
+    {Knop::Puzzels, "cmdWachtPuzzels", "Puzzels", Opdracht::Puzzels, true},
     {Knop::Voortgang, "cmdVoortgang", "Mijn voortgang", Opdracht::MijnVoortgang, false},
     {Knop::WieSpeeltEr, "cmdWieSpeeltEr", "Wie speelt er?", Opdracht::WieSpeeltEr, false},
 };

@@ -46,8 +46,8 @@ enum class Knop {
   Makkelijk2,
   Makkelijk3,
   Makkelijk4,
-  LeerDammen,   // cmdLeerDammen, "Leer dammen"
-  Puzzels,      // cmdPuzzels, "Puzzels"
+  LeerDammen,   // cmdWachtLessen, "Leer dammen"
+  Puzzels,      // cmdWachtPuzzels, "Puzzels"
   Voortgang,    // cmdVoortgang, "Mijn voortgang"
   WieSpeeltEr,  // cmdWieSpeeltEr, "Wie speelt er?"
   Aantal

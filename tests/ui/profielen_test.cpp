@@ -115,8 +115,8 @@ class ProfielVensterTest : public test::VensterBasis {
       QVERIFY(logo->isVisible());
       std::vector<QPushButton*> knoppen;
       for (const char* naam : {"cmdStarten", "cmdVanzelf", "cmdEersteKeer", "cmdMakkelijk1",
-                               "cmdMakkelijk2", "cmdMakkelijk3", "cmdMakkelijk4", "cmdLeerDammen",
-                               "cmdPuzzels", "cmdVoortgang", "cmdWieSpeeltEr"})
+                               "cmdMakkelijk2", "cmdMakkelijk3", "cmdMakkelijk4", "cmdWachtLessen",
+                               "cmdWachtPuzzels", "cmdVoortgang", "cmdWieSpeeltEr"})
         knoppen.push_back(Knop(naam));
       for (QPushButton* k : knoppen) {
         QVERIFY2(k->isVisible(), qPrintable(k->objectName()));
