@@ -184,6 +184,9 @@ void TerugkijkModus::ToonKeerpunt() {
   // The board as it was, in the game looked back on.
   KijkNaar(k.Index - 1);
   if (spel_.modus_ != Modus::Terugkijken) return;
+  // Counted in the child's progress.
+  ++spel_.profiel_.KeerpuntenGezien;
+  spel_.BewaarHuidigProfiel();
   const std::string wie =
       std::to_string(keerpunt_ + 1) + " van " + std::to_string(keerpunten_.size());
   // The move played, marked where it started and ended, and what it led to.

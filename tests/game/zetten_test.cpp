@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "store/spelbestand.h"
+#include "store/profielen.h"
 #include "tests/hulp/spelhulp.h"
 
 namespace velvik::test {
@@ -284,6 +285,7 @@ TEST_F(ZettenTest, WaarGingHetMisToontDeFoutEnEenNieuwePoging) {
   spel->WaarGingHetMis();
   ASSERT_EQ(spel->Keerpunten().size(), 1u);
   EXPECT_EQ(spel->Keerpunten()[0].Zin, "Hier kon je zelf 1 schijf slaan!");
+  EXPECT_EQ(LeesProfielen("").Lijst.at(0).KeerpuntenGezien, 1) << "kept in the child's progress";
   // The list marks the move of the turning point, though the board shows the one before it.
   EXPECT_EQ(venster.zetGemarkeerd, spel->Keerpunten()[0].Index - 1);
   EXPECT_EQ(spel->KijkZet(), spel->Keerpunten()[0].Index - 1);
