@@ -54,6 +54,15 @@ void Spel::KiesNamen() {
                                "Speler 1 (maximum 8 tekens)", instellingen_.Namen[1]));
   if (naam1.empty()) return;
   instellingen_.Namen[1] = naam1;
+  // Player 1 is the child playing: its card on "Wie speelt er?" takes the new name too, unless
+  // another child has it already.
+  const bool bezet = std::any_of(profielen_.begin(), profielen_.end(), [&](const Profiel& p) {
+    return p.Plek != profiel_.Plek && p.Naam == naam1;
+  });
+  if (!bezet && profiel_.Naam != naam1) {
+    profiel_.Naam = naam1;
+    BewaarHuidigProfiel();
+  }
   const std::string naam2 =
       KortNaam(venster_.Invoer("Vul de naam van Speler 2 ( OF : COMPUTER ) in.",
                                "Speler 2 (maximum 8 tekens)", instellingen_.Namen[2]));

@@ -166,6 +166,21 @@ TEST_F(ProfielTest, WisselenBewaartHetSpelVoorHetKindDatSpeelde) {
   EXPECT_FALSE(LeesBewaardSpel(1).has_value());
 }
 
+// "Namen van de spelers" renames the child playing, so the new name is still there at the next
+// start; a name another child has stays that child's.
+TEST_F(ProfielTest, NamenHernoemtHetKindDatSpeelt) {
+  spel->Load();
+  NieuwKind("Bram", 1);
+  venster.invoer = {"Bas", "Computer"};
+  spel->KiesNamen();
+  venster.invoer = {"Speler 1", "Computer"};
+  spel->KiesNamen();
+  Run na({{Soort::Kies, 1, {}, 0}});
+  EXPECT_EQ(na.spel.HuidigProfiel().Naam, "Bas");
+  EXPECT_EQ(na.spel.Settings().Namen[1], "Bas");
+  EXPECT_EQ(na.spel.Profielen()[0].Naam, "Speler 1");
+}
+
 // "Nieuw" refused: the screen comes back with a friendly line, and nothing is made.
 TEST_F(ProfielTest, NieuwWeigertMetEenVriendelijkeZin) {
   spel->Load();
