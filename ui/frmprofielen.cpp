@@ -12,6 +12,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -183,25 +185,18 @@ QPixmap PlaatjeBeeld(int plaatje, int maat) {
   return beeld;
 }
 
-std::string SchrijfDiplomaPdf(const QString& pad, const std::string& naam, const Diploma& diploma,
-                              const std::string& datum) {
-  QPdfWriter pdf(pad);
-  pdf.setPageSize(QPageSize(QPageSize::A4));
-  pdf.setPageOrientation(QPageLayout::Landscape);
-  pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-  pdf.setResolution(150);
-  pdf.setTitle(Q(diploma.Titel + " - " + naam));
-  pdf.setCreator(QStringLiteral("Velvik"));
-  QPainter p;
-  if (!p.begin(&pdf)) return "Velvik kan het diploma daar niet bewaren.";
+void TekenDiploma(QPainter& p, const QRectF& blad, const std::string& naam, const Diploma& diploma,
+                  const std::string& datum) {
+  p.save();
   p.setRenderHint(QPainter::Antialiasing);
-  const QRectF blad(0, 0, pdf.width(), pdf.height());
-  const double e = blad.height() / 100;  // one hundredth of the page's height
+  p.translate(blad.topLeft());
+  const QRectF vel(0, 0, blad.width(), blad.height());
+  const double e = vel.height() / 100;  // one hundredth of the page's height
   // A double frame, gold and blue.
   p.setPen(QPen(Goud, 2.2 * e));
-  p.drawRect(blad.adjusted(4 * e, 4 * e, -4 * e, -4 * e));
+  p.drawRect(vel.adjusted(4 * e, 4 * e, -4 * e, -4 * e));
   p.setPen(QPen(Blauw, 0.6 * e));
-  p.drawRect(blad.adjusted(7.5 * e, 7.5 * e, -7.5 * e, -7.5 * e));
+  p.drawRect(vel.adjusted(7.5 * e, 7.5 * e, -7.5 * e, -7.5 * e));
   auto tekst = [&](const QString& t, double boven, double hoog, double punten, const QColor& kleur,
                    bool vet) {
     QFont letter(QStringLiteral("Liberation Sans"));
@@ -209,7 +204,7 @@ std::string SchrijfDiplomaPdf(const QString& pad, const std::string& naam, const
     letter.setBold(vet);
     p.setFont(letter);
     p.setPen(kleur);
-    p.drawText(QRectF(10 * e, boven * e, blad.width() - 20 * e, hoog * e),
+    p.drawText(QRectF(10 * e, boven * e, vel.width() - 20 * e, hoog * e),
                Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextWordWrap, t);
   };
   tekst(Q(diploma.Titel), 12, 14, 10, Rood, true);
@@ -221,7 +216,7 @@ std::string SchrijfDiplomaPdf(const QString& pad, const std::string& naam, const
   p.setBrush(Goud);
   for (int i = 0; i < 5; ++i) {
     QPainterPath ster;
-    const QPointF midden(blad.width() / 2 + (i - 2) * 10 * e, 74 * e);
+    const QPointF midden(vel.width() / 2 + (i - 2) * 10 * e, 74 * e);
     for (int j = 0; j < 10; ++j) {
       const double hoek = -std::numbers::pi / 2 + j * std::numbers::pi / 5;
       const double straal = (j % 2 == 0 ? 4.0 : 1.7) * e;
@@ -235,6 +230,21 @@ std::string SchrijfDiplomaPdf(const QString& pad, const std::string& naam, const
   }
   tekst(QStringLiteral("Datum: ") + Q(datum), 81, 7, 4.2, Blauw, false);
   tekst(QStringLiteral("Velvik"), 88, 5, 3.5, Goud, true);
+  p.restore();
+}
+
+std::string SchrijfDiplomaPdf(const QString& pad, const std::string& naam, const Diploma& diploma,
+                              const std::string& datum) {
+  QPdfWriter pdf(pad);
+  pdf.setPageSize(QPageSize(QPageSize::A4));
+  pdf.setPageOrientation(QPageLayout::Landscape);
+  pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+  pdf.setResolution(150);
+  pdf.setTitle(Q(diploma.Titel + " - " + naam));
+  pdf.setCreator(QStringLiteral("Velvik"));
+  QPainter p;
+  if (!p.begin(&pdf)) return "Velvik kan het diploma daar niet bewaren.";
+  TekenDiploma(p, QRectF(0, 0, pdf.width(), pdf.height()), naam, diploma, datum);
   if (!p.end()) return "Velvik kan het diploma daar niet bewaren.";
   return {};
 }
@@ -466,6 +476,30 @@ frmVoortgang::frmVoortgang(const VoortgangPagina& pagina, const std::string& dat
       box.exec();
     });
     rij->addWidget(bewaar);
+    auto* druk = new QPushButton(QStringLiteral("Afdrukken"), vlak);
+    druk->setObjectName(QStringLiteral("cmdDrukDiploma%1").arg(i + 1));
+    druk->setEnabled(d.Behaald);
+    druk->setAccessibleName(Q(d.Titel) + QStringLiteral(" afdrukken"));
+    connect(druk, &QPushButton::clicked, this, [this, d, naam = pagina.Naam, datum] {
+      QPrinter printer(QPrinter::HighResolution);
+      printer.setPageOrientation(QPageLayout::Landscape);
+      printer.setDocName(Q(d.Titel + " " + naam));
+      QPrintDialog vraag(&printer, this);
+      vraag.setFont(font());
+      if (vraag.exec() != QDialog::Accepted) return;
+      QPainter p;
+      if (!p.begin(&printer)) {
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("Velvik"),
+                        QStringLiteral("Velvik kan het diploma nu niet afdrukken."),
+                        QMessageBox::Ok, this);
+        box.setFont(font());
+        box.exec();
+        return;
+      }
+      TekenDiploma(p, QRectF(0, 0, printer.width(), printer.height()), naam, d, datum);
+      p.end();
+    });
+    rij->addWidget(druk);
     laag->addLayout(rij);
   }
   laag->addStretch();

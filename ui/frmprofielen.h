@@ -24,6 +24,10 @@ namespace velvik {
 void TekenPlaatje(QPainter& schilder, const QRectF& vak, int plaatje);
 QPixmap PlaatjeBeeld(int plaatje, int maat);
 
+// A diploma drawn on a page (blad: the page's rectangle): its title, the child's name, what it
+// was earned for and the date.
+void TekenDiploma(QPainter& schilder, const QRectF& blad, const std::string& naam,
+                  const Diploma& diploma, const std::string& datum);
 // A diploma on one A4 page as PDF at pad: its title, the child's name, what it was earned for
 // and the date. "" or a Dutch message.
 std::string SchrijfDiplomaPdf(const QString& pad, const std::string& naam, const Diploma& diploma,
@@ -45,7 +49,7 @@ class frmWieSpeeltEr : public QDialog {
 };
 
 // "Mijn voortgang"; a diploma earned is saved as PDF through a file dialog the window gives
-// (bewaarPad: the chosen path, or "" when cancelled).
+// (bewaarPad: the chosen path, or "" when cancelled), or printed.
 class frmVoortgang : public QDialog {
   Q_OBJECT
 
