@@ -906,6 +906,244 @@ test(
   },
 );
 
+// The children who play: "Wie speelt er?" makes a second child, who plays at a level of its own
+// chosen with the waiting window's buttons; after a reload the page asks who plays, and each
+// child finds its own kept game, level and lessons, also on "Mijn voortgang". "Voortgang
+// bewaren" downloads both; "Voortgang openen" refuses a file that is none and reads one with a
+// child who has every lesson, whose diploma prints alone with the name and the date. The
+// storage is put back as it was afterwards.
+async function wieSpeeltEr() {
+  return page.waitForSelector('dialog#wiespeelter[open]', { visible: true, timeout: 30000 });
+}
+async function kiesKind(naam) {
+  const d = await wieSpeeltEr();
+  const kaart = await d.waitForSelector(
+    `::-p-xpath(.//button[contains(@class,"kaart")][normalize-space(.)="${naam}"])`,
+  );
+  await kaart.click();
+  await rust();
+}
+async function herlaadMetKeuze() {
+  await page.reload();
+  return wieSpeeltEr();
+}
+const gedrukt = (id) => page.$eval(id, (el) => el.getAttribute('aria-pressed'));
+async function voortgangVan() {
+  await kiesMenu('Mijn voortgang');
+  await page.waitForSelector('#voortgang:not([hidden])', { visible: true });
+  return page.$eval('#voortgang', (el) => ({
+    naam: el.querySelector('h1').textContent,
+    sterren: el.querySelectorAll('.ster.gehaald').length,
+    lessen: el.querySelectorAll('.ster').length,
+    tekst: el.textContent,
+    plot: !!el.querySelector('svg.plot polyline'),
+  }));
+}
+async function sluitVoortgang() {
+  await page.click('#cmdVoortgangTerug');
+  await page.waitForSelector('#voortgang', { hidden: true });
+  await rust();
+}
+async function fotoOpMaten(naam) {
+  try {
+    for (const [breed, hoog] of [
+      [390, 844],
+      [1366, 768],
+    ]) {
+      await page.setViewport({ width: breed, height: hoog, hasTouch: true });
+      await wacht(200);
+      mkdirSync(Shots, { recursive: true });
+      await page.screenshot({ path: join(Shots, `profielweb-${naam}-${breed}x${hoog}.png`) });
+    }
+  } finally {
+    await page.setViewport({ width: 1280, height: 900, hasTouch: true });
+  }
+}
+const Shots = process.env.VELVIK_SHOTS || join(schermen, 'profielen');
+
+test('two children: "Wie speelt er?", the level buttons, "Mijn voortgang" and the diploma, each child with its own progress over a reload', async () => {
+  await page.goto(adres);
+  await page.waitForSelector('#cmdStarten:not([disabled]):not([aria-disabled])', {
+    visible: true,
+    timeout: 30000,
+  });
+  await rust();
+  const bewaard = await page.evaluate(() =>
+    Object.fromEntries(Object.keys(localStorage).map((k) => [k, localStorage.getItem(k)])),
+  );
+  try {
+    const eerste = await voortgangVan();
+    await sluitVoortgang();
+    // A second child: its name and a picture.
+    await kiesMenu('Wie speelt er?');
+    let d = await wieSpeeltEr();
+    assert.equal(await d.$$eval('.kaart', (k) => k.length), 1);
+    await page.click('#cmdNieuwKind');
+    await page.waitForSelector('#nieuwkind:not([hidden])', { visible: true });
+    // No name: the game says so, kindly, and asks again.
+    await page.click('#nieuwkind button[type=submit]');
+    await page.$eval('#nieuwkind input[type=text]', (el) => el.removeAttribute('required'));
+    await page.click('#nieuwkind button[type=submit]');
+    d = await page.waitForSelector('dialog#wiespeelter[open] .melding:not([hidden])', {
+      timeout: 30000,
+    });
+    assert.ok((await d.evaluate((el) => el.textContent)).length > 0);
+    await page.click('#cmdNieuwKind');
+    await page.type('#nieuwkind input[type=text]', 'Sam');
+    await page.click('#nieuwkind .plaatjekeuze:nth-child(4)');
+    await toegankelijk('"Wie speelt er?"');
+    await fotoOpMaten('wiespeelter-nieuw');
+    await page.click('#nieuwkind button[type=submit]');
+    await rust();
+    // Sam plays: the waiting window's level buttons, "Vanzelf" marked and pressed for a new
+    // child; "Gemiddeld" chosen there is pressed and ticked in the menu.
+    await page.waitForSelector('#cmdVanzelf:not([hidden])', { visible: true });
+    assert.equal(await gedrukt('#cmdVanzelf'), 'true');
+    await toegankelijk('the level buttons');
+    await fotoOpMaten('niveauknoppen');
+    // At every size "Spel starten" and the big buttons are in view, uncovered, big enough.
+    const wachtend = ['#cmdStarten', '.niveauknoppen button', '.wachtknop', '#menuknop'];
+    await overMaten(async (maat, klein) => {
+      await foto(`wachten-${maat}`);
+      assert.deepEqual(
+        await schermFouten(wachtend, klein, true),
+        [],
+        `the waiting window at ${maat}`,
+      );
+    });
+    await page.click('#cmdMakkelijk3');
+    await rust();
+    assert.equal(await gedrukt('#cmdMakkelijk3'), 'true');
+    assert.equal(await gedrukt('#cmdVanzelf'), 'false');
+    assert.equal(await vinkje('Gemiddeld'), 'true');
+    // A move as Sam: a kept game of Sam's own.
+    await startSpel();
+    await klikVeld('c3');
+    await klikVeld('d4');
+    await rust();
+    await page.waitForFunction(() => document.querySelectorAll('[data-beeld="1"]').length <= 12);
+    const samBord = await stukken();
+    const sam = await voortgangVan();
+    assert.match(sam.naam, /Sam/);
+    assert.equal(sam.sterren, 0);
+    assert.equal(sam.lessen, eerste.lessen);
+    await sluitVoortgang();
+
+    // After a reload the page asks who plays; each child has its own.
+    d = await herlaadMetKeuze();
+    const namen = await d.$$eval('.kaart', (k) => k.map((el) => el.textContent.trim()));
+    assert.equal(namen.length, 2);
+    assert.ok(namen.includes('Sam'), namen.join(', '));
+    const andere = namen.find((n) => n !== 'Sam');
+    await toegankelijk('"Wie speelt er?" at start');
+    await fotoOpMaten('wiespeelter');
+    await kiesKind('Sam');
+    await page.waitForSelector('#cmdVerder:not([hidden])', { visible: true });
+    assert.equal(await gedrukt('#cmdMakkelijk3'), 'true');
+    await page.click('#cmdVerder');
+    await rust();
+    assert.deepEqual(await stukken(), samBord);
+    const samWeer = await voortgangVan();
+    assert.equal(samWeer.sterren, 0);
+    await toegankelijk('"Mijn voortgang"');
+    await fotoOpMaten('voortgang');
+    await sluitVoortgang();
+    await kiesMenu('Wie speelt er?');
+    await kiesKind(andere);
+    assert.equal(await gedrukt('#cmdMakkelijk3'), 'false');
+    const eersteWeer = await voortgangVan();
+    assert.equal(eersteWeer.sterren, eerste.sterren);
+    assert.match(eersteWeer.naam, new RegExp(andere));
+    await sluitVoortgang();
+
+    // "Voortgang bewaren": one file with both children.
+    await kiesMenu('Voortgang bewaren');
+    const invoer = await page.waitForSelector('dialog#invoer[open]');
+    await invoer.$eval('input', (el) => {
+      el.value = '';
+    });
+    await (await invoer.$('input')).type('klas');
+    await (await invoer.waitForSelector('::-p-xpath(.//button[normalize-space(.)="OK"])')).click();
+    assert.match(await antwoord('OK'), /bewaard/);
+    await rust();
+    const bewaardBestand = join(downloads, 'klas.txt');
+    for (let i = 0; i < 100 && !readdirSync(downloads).includes('klas.txt'); ++i) await wacht(100);
+    const inhoud = readFileSync(bewaardBestand, 'utf8');
+    assert.match(inhoud, /^Velvik-voortgang 1\n/);
+    assert.match(inhoud, /naam:Sam/);
+    assert.equal(inhoud.trim().split('\n').length, 3, inhoud);
+
+    // "Voortgang openen": a file that is none is refused and changes nothing; a class's file
+    // brings a child who has every lesson, and her diploma.
+    const kapot = join(downloads, 'kapot.txt');
+    writeFileSync(kapot, 'hallo\n');
+    await kiesMenu('Voortgang openen');
+    await (
+      await page.waitForSelector('dialog#voortgangopenen[open] input[type=file]')
+    ).uploadFile(kapot);
+    assert.match(await antwoord('OK'), /geen voortgang/);
+    await rust();
+    const lotte = join(downloads, 'lotte.txt');
+    const alles = Array.from({ length: eerste.lessen }, (_, i) => i + 1).join(',');
+    writeFileSync(lotte, `Velvik-voortgang 1\nProfiel 1=naam:Lotte;plaatje:4;lessen:${alles}\n`);
+    await kiesMenu('Voortgang openen');
+    await (
+      await page.waitForSelector('dialog#voortgangopenen[open] input[type=file]')
+    ).uploadFile(lotte);
+    await page.waitForFunction(
+      () => !document.body.classList.contains('bezig') || document.querySelector('dialog[open]'),
+      { polling: 50 },
+    );
+    if (await page.$('dialog#melding[open]')) await antwoord('OK');
+    await rust();
+    await kiesMenu('Wie speelt er?');
+    await kiesKind('Lotte');
+    const haar = await voortgangVan();
+    assert.equal(haar.sterren, eerste.lessen);
+    assert.match(haar.tekst, /Velvik-diploma 1/);
+    // The diploma prints alone: the child's name and today's date, nothing of the page.
+    await page.evaluate(() => {
+      window.print = () => {};
+    });
+    await page.click('.diplomakaart.behaald button');
+    await page.emulateMediaType('print');
+    try {
+      const blad = await page.$eval('#diploma', (el) => ({
+        tekst: el.innerText,
+        zichtbaar: getComputedStyle(el).display !== 'none',
+        anders: [...document.body.children].filter(
+          (k) => k.id !== 'diploma' && getComputedStyle(k).display !== 'none',
+        ).length,
+      }));
+      assert.ok(blad.zichtbaar);
+      assert.equal(blad.anders, 0);
+      assert.match(blad.tekst, /Lotte/);
+      assert.match(blad.tekst, /Velvik-diploma 1/);
+      assert.match(blad.tekst, /\d{1,2} [a-z]+ \d{4}/);
+      mkdirSync(Shots, { recursive: true });
+      await page.setViewport({ width: 1123, height: 794, hasTouch: true });
+      await page.screenshot({ path: join(Shots, 'profielweb-diploma.png') });
+    } finally {
+      await page.emulateMediaType(null);
+      await page.setViewport({ width: 1280, height: 900, hasTouch: true });
+    }
+    await page.evaluate(() => dispatchEvent(new Event('afterprint')));
+    await sluitVoortgang();
+  } finally {
+    // The storage as it was: one child, for the tests that follow.
+    await page.evaluate((alles) => {
+      localStorage.clear();
+      for (const [k, w] of Object.entries(alles)) localStorage.setItem(k, w);
+    }, bewaard);
+    await page.reload();
+    await page.waitForSelector('#cmdStarten:not([disabled]):not([aria-disabled])', {
+      visible: true,
+      timeout: 30000,
+    });
+    await rust();
+  }
+});
+
 test('stored values the page did not write are dropped, the page says so once, and keeping works again', async () => {
   const Kapot =
     'Wat Velvik in deze browser bewaard had, kon niet gelezen worden. Je begint opnieuw.';

@@ -10,6 +10,8 @@
 #include <sys/stat.h>
 
 #include <cstdint>
+#include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -21,6 +23,7 @@
 #include "game/opdrachten.h"
 #include "game/spel.h"
 #include "game/venster.h"
+#include "game/voortgangpagina.h"
 #include "lessen/lessen.h"
 #include "sound/geluidjes.h"
 #include "sound/muziek.h"
@@ -66,6 +69,45 @@ std::string Veld(const char* naam, const std::string& tekst) {
 std::string Veld(const char* naam, const char* tekst) { return Veld(naam, std::string(tekst)); }
 
 const char* Naam(Pictogram pictogram) { return PictogramNamen[static_cast<int>(pictogram)]; }
+
+// A JSON list of the items, each written by schrijf.
+template <typename T, typename F>
+std::string Lijst(const std::vector<T>& items, F schrijf) {
+  std::string lijst;
+  for (const T& item : items) lijst += (lijst.empty() ? "" : ",") + schrijf(item);
+  return "[" + lijst + "]";
+}
+
+// The page's answer on "Wie speelt er?": "kies <index>", "nieuw <picture> <name>" or anything
+// else for closed. An index or a picture out of range is not taken.
+ProfielKeuze LeesProfielKeuze(const std::string& tekst, std::size_t kaarten) {
+  ProfielKeuze keuze;
+  int getal = -1;
+  int gelezen = 0;
+  if (tekst.rfind("kies ", 0) == 0 &&
+      std::sscanf(tekst.c_str() + 5, "%d%n", &getal, &gelezen) == 1 &&
+      tekst.size() == static_cast<std::size_t>(5 + gelezen) && getal >= 0 &&
+      static_cast<std::size_t>(getal) < kaarten) {
+    keuze.Wat = ProfielKeuze::Soort::Kies;
+    keuze.Index = getal;
+  } else if (tekst.rfind("nieuw ", 0) == 0 &&
+             std::sscanf(tekst.c_str() + 6, "%d%n", &getal, &gelezen) == 1 && getal >= 0 &&
+             getal < AantalPlaatjes) {
+    keuze.Wat = ProfielKeuze::Soort::Nieuw;
+    keuze.Plaatje = getal;
+    const std::size_t naam = 6 + static_cast<std::size_t>(gelezen);
+    keuze.Naam = tekst.size() > naam ? tekst.substr(naam + 1) : "";
+  }
+  return keuze;
+}
+
+// Today as a diploma says it.
+std::string Vandaag() {
+  const std::time_t nu = std::time(nullptr);
+  std::tm tijd{};
+  localtime_r(&nu, &tijd);
+  return DatumTekst(tijd.tm_year + 1900, tijd.tm_mon + 1, tijd.tm_mday);
+}
 
 // The tune is played by the page; this player keeps the state the game asks for.
 class WebSpeler : public MuziekSpeler {
@@ -132,12 +174,50 @@ class WebVenster : public Venster {
                                                Veld("gekozen", gekozen))
                                .c_str());
   }
-  // "Wie speelt er?" and "Mijn voortgang" are not on the page yet: the page is closed at once,
-  // so the child who played last plays on.
-  ProfielKeuze WieSpeeltEr(const std::vector<ProfielKaart>&, int, const std::string&) override {
-    return {};
+  ProfielKeuze WieSpeeltEr(const std::vector<ProfielKaart>& kaarten, int gekozen,
+                           const std::string& melding) override {
+    Wacht();
+    const std::string lijst = Lijst(kaarten, [](const ProfielKaart& k) {
+      return "{" + Veld("naam", k.Naam) + "," + Veld("plaatje", k.Plaatje) + "}";
+    });
+    char* antwoord = WachtOpTekst(Bericht("wiespeelter", "\"kaarten\":" + lijst + "," +
+                                                             Veld("gekozen", gekozen) + "," +
+                                                             Veld("melding", melding))
+                                      .c_str());
+    const std::string tekst = antwoord;
+    std::free(antwoord);
+    return LeesProfielKeuze(tekst, kaarten.size());
   }
-  void ToonVoortgang(const VoortgangPagina&) override {}
+  void ToonVoortgang(const VoortgangPagina& p) override {
+    Wacht();
+    std::vector<int> lessen(p.Lessen.size());
+    for (std::size_t i = 0; i < lessen.size(); ++i) lessen[i] = static_cast<int>(i);
+    const std::string velden =
+        Veld("naam", p.Naam) + "," + Veld("plaatje", p.Plaatje) + "," + Veld("datum", Vandaag()) +
+        ",\"lessen\":" +
+        Lijst(lessen,
+              [&](int i) {
+                const auto n = static_cast<std::size_t>(i);
+                return "{" + Veld("titel", p.Lessen[n]) + "," +
+                       Veld("gehaald", n < p.LesGehaald.size() && p.LesGehaald[n]) + "}";
+              }) +
+        "," + Veld("puzzelsOpgelost", p.PuzzelsOpgelost) + "," +
+        Veld("puzzelPogingen", p.PuzzelPogingen) + "," + Veld("rating", p.Rating) +
+        ",\"verloop\":" + Lijst(p.RatingVerloop, [](int w) { return std::to_string(w); }) + "," +
+        Veld("niveau", p.Niveau) + ",\"gewonnen\":" +
+        Lijst(p.GewonnenPerNiveau,
+              [](const std::pair<std::string, int>& g) {
+                return "[" + JsonTekst(g.first) + "," + std::to_string(g.second) + "]";
+              }) +
+        ",\"diplomas\":" +
+        Lijst(p.Diplomas,
+              [](const Diploma& d) {
+                return "{" + Veld("titel", d.Titel) + "," + Veld("tekst", d.Tekst) + "," +
+                       Veld("doel", d.Doel) + "," + Veld("behaald", d.Behaald) + "}";
+              }) +
+        ",\"regels\":" + Lijst(p.Regels, [](const std::string& r) { return JsonTekst(r); });
+    WachtOpAntwoord(Bericht("voortgang", "\"pagina\":{" + velden + "}").c_str());
+  }
   void ToonLessen(bool aan) override { Post("lessen", Veld("aan", aan)); }
   void ToonZetten(const std::vector<std::string>& zetten, int gemarkeerd) override {
     std::string lijst;
@@ -160,6 +240,9 @@ class WebVenster : public Venster {
   }
   void ZetKnopTekst(Knop knop, const std::string& tekst) override {
     Post("knoptekst", Veld("id", KnopVan(knop).Naam) + "," + Veld("tekst", tekst));
+  }
+  void ZetKnopGekozen(Knop knop, bool gekozen) override {
+    Post("knopgekozen", Veld("id", KnopVan(knop).Naam) + "," + Veld("aan", gekozen));
   }
   void ZetMenu(Menu item, bool ingeschakeld, bool vinkje) override {
     Post("menu", Veld("id", MenuNaam(item)) + "," + Veld("aan", ingeschakeld) + "," +
@@ -280,6 +363,10 @@ EMSCRIPTEN_KEEPALIVE void velvik_na_opdracht() {
   S().BewaarVoorLater();
   velvik::wereld->PostNamen();
 }
+// "Voortgang bewaren": every child's progress into the file at pad, for the page's download;
+// "Voortgang openen": the file the child chose, read whole or refused with a message.
+EMSCRIPTEN_KEEPALIVE void velvik_voortgang_bewaren(const char* pad) { S().BewaarVoortgang(pad); }
+EMSCRIPTEN_KEEPALIVE void velvik_voortgang_openen(const char* pad) { S().OpenVoortgang(pad); }
 // A click on move n of the panel "Zetten": the position after it.
 EMSCRIPTEN_KEEPALIVE void velvik_kijk(int zet) { S().KijkNaar(zet); }
 
