@@ -50,6 +50,7 @@ constexpr MenuRegel Boom[] = {
     {1, Item, "mnuLeerDammen", "Leer dammen", Opdracht::LeerDammen},
     {1, Item, "mnuPuzzels", "Puzzels", Opdracht::Puzzels},
     {1, Item, "mnuMijnVoortgang", "Mijn voortgang", Opdracht::MijnVoortgang},
+    {1, Item, "mnuOpzetten", "Stelling opzetten", Opdracht::Opzetten, Menu::Opzetten},
     {1, Lijn, "tussenlijn2", ""},
     {1, Item, "mnuOpslaan", "Een spel ... Opslaan", Opdracht::Opslaan, Menu::Opslaan},
     {1, Item, "mnuOpenen", "Een spel ... Openen", Opdracht::Openen, Menu::Openen},
@@ -89,6 +90,23 @@ constexpr KnopRegel KnopTabel[] = {
     {Knop::Puzzels, "cmdWachtPuzzels", "Puzzels", Opdracht::Puzzels, true},
     {Knop::Voortgang, "cmdVoortgang", "Mijn voortgang", Opdracht::MijnVoortgang, false},
     {Knop::WieSpeeltEr, "cmdWieSpeeltEr", "Wie speelt er?", Opdracht::WieSpeeltEr, false},
+    {Knop::OpzetLichteSchijf, "cmdOpzetLichteSchijf", "Witte schijf", Opdracht::OpzetLichteSchijf,
+     false},
+    {Knop::OpzetLichteDam, "cmdOpzetLichteDam", "Witte dam", Opdracht::OpzetLichteDam, false},
+    {Knop::OpzetDonkereSchijf, "cmdOpzetDonkereSchijf", "Zwarte schijf",
+     Opdracht::OpzetDonkereSchijf, false},
+    {Knop::OpzetDonkereDam, "cmdOpzetDonkereDam", "Zwarte dam", Opdracht::OpzetDonkereDam, false},
+    {Knop::OpzetWeg, "cmdOpzetWeg", "Weg", Opdracht::OpzetWeg, false},
+    {Knop::OpzetWitAanZet, "cmdOpzetWitAanZet", "Wit aan zet", Opdracht::OpzetWitAanZet, false},
+    {Knop::OpzetZwartAanZet, "cmdOpzetZwartAanZet", "Zwart aan zet", Opdracht::OpzetZwartAanZet,
+     false},
+    {Knop::OpzetLeeg, "cmdOpzetLeeg", "Leeg bord", Opdracht::OpzetLeeg, false},
+    {Knop::OpzetBegin, "cmdOpzetBegin", "Beginstand", Opdracht::OpzetBegin, false},
+    {Knop::OpzetTegenComputer, "cmdOpzetTegenComputer", "Spelen tegen de computer",
+     Opdracht::OpzetTegenComputer, true},
+    {Knop::OpzetMetTweeen, "cmdOpzetMetTweeen", "Spelen met z'n twee\u00ebn",
+     Opdracht::OpzetMetTweeen, true},
+    {Knop::OpzetStoppen, "cmdOpzetStoppen", "Stoppen", Opdracht::OpzetStoppen, false},
 };
 static_assert(std::size(KnopTabel) == static_cast<std::size_t>(Knop::Aantal));
 
@@ -213,6 +231,34 @@ bool Spel::Voer(Opdracht opdracht) {
       break;
     case Opdracht::WaarGingHetMis:
       WaarGingHetMis();
+      break;
+    case Opdracht::Opzetten:
+      Opzetten();
+      break;
+    case Opdracht::OpzetLichteSchijf:
+    case Opdracht::OpzetLichteDam:
+    case Opdracht::OpzetDonkereSchijf:
+    case Opdracht::OpzetDonkereDam:
+    case Opdracht::OpzetWeg:
+      if (modus_ == Modus::Opzetten)
+        opzet_.KiesStuk(static_cast<OpzetStuk>(Nummer(opdracht, Opdracht::OpzetLichteSchijf) - 1));
+      break;
+    case Opdracht::OpzetWitAanZet:
+    case Opdracht::OpzetZwartAanZet:
+      if (modus_ == Modus::Opzetten) opzet_.KiesAanZet(Nummer(opdracht, Opdracht::OpzetWitAanZet));
+      break;
+    case Opdracht::OpzetLeeg:
+      if (modus_ == Modus::Opzetten) opzet_.LeegBord();
+      break;
+    case Opdracht::OpzetBegin:
+      if (modus_ == Modus::Opzetten) opzet_.BeginStand();
+      break;
+    case Opdracht::OpzetTegenComputer:
+    case Opdracht::OpzetMetTweeen:
+      if (modus_ == Modus::Opzetten) opzet_.Spelen(opdracht == Opdracht::OpzetTegenComputer);
+      break;
+    case Opdracht::OpzetStoppen:
+      StopLessen();
       break;
     // Opening drops a game under way only when the player agrees, before the file dialog.
     case Opdracht::Openen:

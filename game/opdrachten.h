@@ -58,6 +58,19 @@ enum class Opdracht {
   MijnVoortgang,     // "Mijn voortgang": the child's page with its stars, plot and diplomas
   VoortgangBewaren,  // every child's progress into one file
   VoortgangOpenen,   // a file of "Voortgang bewaren" read in
+  Opzetten,        // "Stelling opzetten", and the buttons of its panel
+  OpzetLichteSchijf,
+  OpzetLichteDam,
+  OpzetDonkereSchijf,
+  OpzetDonkereDam,
+  OpzetWeg,
+  OpzetWitAanZet,
+  OpzetZwartAanZet,
+  OpzetLeeg,
+  OpzetBegin,
+  OpzetTegenComputer,
+  OpzetMetTweeen,
+  OpzetStoppen,
   Aantal
 };
 

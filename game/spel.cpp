@@ -102,6 +102,8 @@ void Spel::Load() {
 void Spel::ZetModus(Modus modus) {
   // The computer's turn, a game's end and the lessons come from a game mode and go back to it.
   if (modus_ == Modus::Wachten || modus_ == Modus::SpelBezig) terug_ = modus_;
+  // The editor's buttons go with it.
+  if (modus_ == Modus::Opzetten && modus != Modus::Opzetten) opzet_.ToonKnoppen(false);
   modus_ = modus;
   ToonModus();
 }
@@ -116,6 +118,7 @@ bool Spel::BordSpeelbaar() const {
     case Modus::Lessen:
     case Modus::Terugkijken:  // a click asks whether to play on from there
     case Modus::Puzzels:
+    case Modus::Opzetten:
       return true;
     case Modus::Wachten:
       return partij_.Bezig();  // a game left on the board by "Opnieuw spelen"
@@ -147,7 +150,8 @@ void Spel::ToonModus() {
   const int aanZet = regels_.HuidigeStelling().AanZet;
   const bool tip = modus_ == Modus::SpelBezig && PersoonAanZet() && (aanZet == 1 || aanZet == 2);
   venster_.ZetKnop(Knop::Tip, tip, tip);
-  venster_.ZetMenu(Menu::Tip, tip || lessen, false);
+  venster_.ZetMenu(Menu::Tip, tip || (lessen && modus_ != Modus::Opzetten), false);
+  venster_.ZetMenu(Menu::Opzetten, modus_ != Modus::Opzetten, false);
   // Nothing in the menu reaches the game that waits for the lessons.
   const bool bestanden = spel == Modus::SpelBezig && !lessen && modus_ != Modus::Terugkijken;
   venster_.ZetMenu(Menu::Opslaan, bestanden, false);

@@ -19,6 +19,7 @@
 #include "ai/niveau.h"
 #include "game/lesmodus.h"
 #include "game/opdrachten.h"
+#include "game/opzetmodus.h"
 #include "game/partij.h"
 #include "game/puzzelmodus.h"
 #include "game/terugkijkmodus.h"
@@ -123,6 +124,9 @@ enum class Modus {
   // whether to play on from the position shown.
   Terugkijken,
   Puzzels,  // "Puzzels" (game/puzzelmodus.h), in the lessons' panel; the game waits
+  // "Stelling opzetten" (game/opzetmodus.h), in the lessons' panel; the game waits, and comes
+  // back as it was when the editor stops.
+  Opzetten,
 };
 
 class Spel {
@@ -265,6 +269,12 @@ class Spel {
   // The child playing now, and every child on this device.
   const Profiel& HuidigProfiel() const { return profiel_; }
   const std::vector<Profiel>& Profielen() const { return profielen_; }
+  // --- "Stelling opzetten" (game/opzetmodus.h), in the lessons' panel ---
+  // The editor on the board, starting from the position on it; the game waits as for the
+  // lessons. "Stoppen" in its panel (StopLessen) or Escape puts the game back as it was.
+  void Opzetten();
+  bool OpzetBezig() const { return modus_ == Modus::Opzetten; }
+  const OpzetModus& OpzetPaneel() const { return opzet_; }
 
   // --- the pieces the window and the tests read ---
   void NieuwSpel();
@@ -332,9 +342,12 @@ class Spel {
   friend class LesModus;
   friend class PuzzelModus;
   friend class TerugkijkModus;
+  friend class OpzetModus;
 
-  // The lessons or the puzzles have the board and the panel.
-  bool Paneel() const { return modus_ == Modus::Lessen || modus_ == Modus::Puzzels; }
+  // The lessons, the puzzles or the editor have the board and the panel.
+  bool Paneel() const {
+    return modus_ == Modus::Lessen || modus_ == Modus::Puzzels || modus_ == Modus::Opzetten;
+  }
   // The panel opened for the lessons or the puzzles, with its buttons' words; the game waits.
   void OpenPaneel(Modus modus);
 
@@ -444,6 +457,7 @@ class Spel {
   LesModus les_{*this, venster_, instellingen_};
   PuzzelModus puzzel_{*this, venster_, instellingen_};
   TerugkijkModus kijk_{*this, venster_};
+  OpzetModus opzet_{*this, venster_};
   Selectie selectie_;
   std::array<std::vector<int>, static_cast<int>(Markering::Aantal)> markeringen_;
   int focusVakje_ = 56;

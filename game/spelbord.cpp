@@ -53,6 +53,10 @@ Zet Veld(int veld) { return Zet{veld}; }
 void Spel::KlikVakje(int vakje) {
   if (!BordSpeelbaar() || vakje < 0 || vakje > 63) return;
   if (modus_ == Modus::Terugkijken && !kijk_.Probeert() && !kijk_.SpeelVanafHier()) return;
+  if (modus_ == Modus::Opzetten) {
+    opzet_.Klik(VakjeNaarVeld(vakje, Omgedraaid()));
+    return;
+  }
   const bool les = Paneel();
   const bool puzzel = modus_ == Modus::Puzzels;
   if (puzzel ? puzzel_.Klaar() : les && les_.Klaar()) {

@@ -99,6 +99,11 @@ bool Spel::DrukToets(Toets toets) {
         StopTerugkijken();
         return true;
       }
+      // The editor stops, and the game comes back as it was.
+      if (modus_ == Modus::Opzetten) {
+        StopLessen();
+        return true;
+      }
       // As a click on the selected square: the piece, or a capture under way, is let go.
       if (selectie_.Van == 0) return false;
       KlikVakje(VeldNaarVakje(selectie_.Van, Omgedraaid()));
@@ -123,6 +128,8 @@ std::string Spel::VakjeNaam(int vakje) const {
   // (64 is no square for a screen index out of range, but also the mailbox square f6.)
   if (vakje < 0 || vakje > 63) return {};
   const int veld = VakjeNaarVeld(vakje, Omgedraaid());
+  // The editor's board holds what has been set up so far.
+  if (modus_ == Modus::Opzetten) return VakNaam(veld, opzet_.Bord().Velden[veld], false);
   const Stelling& p = regels_.HuidigeStelling();
   const Selectie& sel = selectie_;
   std::uint8_t stuk = p.Bord[veld];

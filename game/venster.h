@@ -50,6 +50,20 @@ enum class Knop {
   Puzzels,      // cmdWachtPuzzels, "Puzzels"
   Voortgang,    // cmdVoortgang, "Mijn voortgang"
   WieSpeeltEr,  // cmdWieSpeeltEr, "Wie speelt er?"
+  // "Stelling opzetten" (game/opzetmodus.h), in the lessons' panel: what a click on the board
+  // puts there, who is to move, and what to do with the position.
+  OpzetLichteSchijf,
+  OpzetLichteDam,
+  OpzetDonkereSchijf,
+  OpzetDonkereDam,
+  OpzetWeg,
+  OpzetWitAanZet,
+  OpzetZwartAanZet,
+  OpzetLeeg,
+  OpzetBegin,
+  OpzetTegenComputer,
+  OpzetMetTweeen,
+  OpzetStoppen,
   Aantal
 };
 
@@ -79,6 +93,7 @@ enum class Menu {
   WaarMis,  // "Waar ging het mis?": the game's turning points, while there is a game to look at
   Vanzelf,  // "Vanzelf", in the level submenu above the easy levels
   EersteKeerNiveau,  // "Eerste keer", the easiest level
+  Opzetten,  // "Stelling opzetten"
   Aantal
 };
 
@@ -173,7 +188,8 @@ class Venster {
   // The words on one of the lessons' panel's buttons, which the puzzles share: "Volgende les"
   // or "Volgende puzzel". A window that has only the lessons' words may leave them.
   virtual void ZetKnopTekst(Knop, const std::string&) {}
-  // A button of the waiting window shown as the one chosen (the level played now).
+  // A button shown as the one chosen: the level played now in the waiting window, what a click
+  // puts and who is to move in "Stelling opzetten".
   virtual void ZetKnopGekozen(Knop, bool) {}
   virtual void ZetMenu(Menu item, bool ingeschakeld, bool vinkje) = 0;
   // The lessons' panel in the place of the status panel (true), or the status panel back.

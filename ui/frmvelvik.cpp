@@ -709,6 +709,29 @@ void frmVelvik::MaakLesPaneel() {
   };
   for (const LesKnop& k : knoppen) lesPaneel_.push_back(MaakKnop(k.knop, k.kleur, k.plaats, 12));
   for (QWidget* w : lesPaneel_) w->hide();
+
+  // "Stelling opzetten" in the same panel, below its task: two buttons a row (the pieces, who
+  // is to move, clearing and the start position), then the ways to play and to stop. The game
+  // shows them while the editor is on.
+  auto plek = [](int rij, int kolom, int breed) {
+    return Ontwerp(8100 + kolom * 1890, 2940 + rij * 615, breed, 555);
+  };
+  constexpr int Half = 1770, Heel = 3660;
+  const LesKnop opzet[] = {
+      {Knop::OpzetLichteSchijf, "rgb(255,255,230)", plek(0, 0, Half)},
+      {Knop::OpzetLichteDam, "rgb(255,255,230)", plek(0, 1, Half)},
+      {Knop::OpzetDonkereSchijf, "rgb(220,180,140)", plek(1, 0, Half)},
+      {Knop::OpzetDonkereDam, "rgb(220,180,140)", plek(1, 1, Half)},
+      {Knop::OpzetWeg, "rgb(255,192,128)", plek(2, 0, Half)},
+      {Knop::OpzetLeeg, "rgb(255,192,128)", plek(2, 1, Half)},
+      {Knop::OpzetWitAanZet, "rgb(150,200,255)", plek(3, 0, Half)},
+      {Knop::OpzetZwartAanZet, "rgb(150,200,255)", plek(3, 1, Half)},
+      {Knop::OpzetBegin, "rgb(255,255,0)", plek(4, 0, Half)},
+      {Knop::OpzetStoppen, "rgb(255,192,128)", plek(4, 1, Half)},
+      {Knop::OpzetTegenComputer, "rgb(0,255,0)", plek(5, 0, Heel)},
+      {Knop::OpzetMetTweeen, "rgb(0,255,0)", plek(6, 0, Heel)},
+  };
+  for (const LesKnop& k : opzet) MaakKnop(k.knop, k.kleur, k.plaats, 11.25)->hide();
 }
 
 void frmVelvik::MaakWachtPaneel() {

@@ -93,8 +93,9 @@ TEST(Opdrachten, DeBeschrijvingAlsJson) {
 }
 
 // Which state a command is tried in: the waiting window, a game under way with a move of
-// each side played, the lessons on, or the waiting window with a game kept from a last run.
-enum class Vanuit { Wachten, Spel, Lessen, Bewaard };
+// each side played, the lessons on, the waiting window with a game kept from a last run, or
+// the editor on over the game under way.
+enum class Vanuit { Wachten, Spel, Lessen, Bewaard, Opzetten };
 
 class VoerTest : public SpelTest {
  protected:
@@ -118,6 +119,7 @@ class VoerTest : public SpelTest {
     Klik(33);
     Klik(44);  // the computer answers
     if (begin == Vanuit::Lessen) spel->LeerDammen();
+    if (begin == Vanuit::Opzetten) spel->Opzetten();
   }
 };
 
@@ -254,6 +256,50 @@ TEST_F(VoerTest, ElkeOpdrachtDoetHaarEigenWerk) {
        [this] {
          ASSERT_EQ(venster.vragen.size(), 1u);
          EXPECT_EQ(venster.vragen[0], "Stoppen met het huidig spel en de gedeelde partij openen ?");
+       }},
+      {Opdracht::Opzetten, Vanuit::Spel, false,
+       [this] {
+         EXPECT_TRUE(spel->OpzetBezig());
+         EXPECT_TRUE(venster.lessenPaneel);
+       }},
+      {Opdracht::OpzetLichteSchijf, Vanuit::Opzetten, false,
+       [this] { EXPECT_EQ(spel->OpzetPaneel().Stuk(), OpzetStuk::LichteSchijf); },
+       [this] { spel->Voer(Opdracht::OpzetWeg); }},
+      {Opdracht::OpzetLichteDam, Vanuit::Opzetten, false,
+       [this] { EXPECT_EQ(spel->OpzetPaneel().Stuk(), OpzetStuk::LichteDam); }},
+      {Opdracht::OpzetDonkereSchijf, Vanuit::Opzetten, false,
+       [this] { EXPECT_EQ(spel->OpzetPaneel().Stuk(), OpzetStuk::DonkereSchijf); }},
+      {Opdracht::OpzetDonkereDam, Vanuit::Opzetten, false,
+       [this] { EXPECT_EQ(spel->OpzetPaneel().Stuk(), OpzetStuk::DonkereDam); }},
+      {Opdracht::OpzetWeg, Vanuit::Opzetten, false,
+       [this] { EXPECT_EQ(spel->OpzetPaneel().Stuk(), OpzetStuk::Weg); }},
+      {Opdracht::OpzetWitAanZet, Vanuit::Opzetten, false,
+       [this] { EXPECT_EQ(spel->OpzetPaneel().Bord().AanZet, 1); },
+       [this] { spel->Voer(Opdracht::OpzetZwartAanZet); }},
+      {Opdracht::OpzetZwartAanZet, Vanuit::Opzetten, false,
+       [this] { EXPECT_EQ(spel->OpzetPaneel().Bord().AanZet, 2); }},
+      {Opdracht::OpzetLeeg, Vanuit::Opzetten, false,
+       [this] { EXPECT_EQ(Tekst(Label::LesVoortgang), "Stukken: wit 0, zwart 0"); }},
+      {Opdracht::OpzetBegin, Vanuit::Opzetten, false,
+       [this] { EXPECT_EQ(Tekst(Label::LesVoortgang), "Stukken: wit 12, zwart 12"); },
+       [this] { spel->Voer(Opdracht::OpzetLeeg); }},
+      // Playing the position drops the game that waited, when the player agrees.
+      {Opdracht::OpzetTegenComputer, Vanuit::Opzetten, false,
+       [this] {
+         EXPECT_EQ(venster.vragen.size(), 1u);
+         EXPECT_TRUE(spel->SpelBezig());
+         EXPECT_TRUE(spel->TegenComputer());
+         EXPECT_EQ(spel->Geschiedenis().size(), 1u);
+       }},
+      {Opdracht::OpzetMetTweeen, Vanuit::Opzetten, false,
+       [this] {
+         EXPECT_TRUE(spel->SpelBezig());
+         EXPECT_FALSE(spel->TegenComputer());
+       }},
+      {Opdracht::OpzetStoppen, Vanuit::Opzetten, false,
+       [this] {
+         EXPECT_FALSE(spel->OpzetBezig());
+         EXPECT_EQ(spel->AantalBeurten(), 2);
        }},
       {Opdracht::Help, Vanuit::Spel, true, Onveranderd},
       {Opdracht::Spelregels, Vanuit::Spel, true, Onveranderd},

@@ -248,6 +248,7 @@ class VensterTest : public test::VensterBasis {
                                   "Leer dammen",
                                   "Puzzels",
                                   "Mijn voortgang",
+                                  "Stelling opzetten",
                                   "-",
                                   "Een spel ... Opslaan",
                                   "Een spel ... Openen",

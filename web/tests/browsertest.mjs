@@ -736,6 +736,135 @@ test('a link with a position or a game opens it, asking first, and leaves the ad
   assert.deepEqual(await stukken(), voor);
 });
 
+test('"Stelling opzetten": the editor fits every size, refuses a position with its reason, plays a set-up position against the computer, shares it and stops with Escape', async () => {
+  await kiesMenu('Stelling opzetten');
+  await page.waitForSelector('#cmdOpzetLeeg:not([hidden])', { visible: true });
+  await rust();
+  assert.equal(await page.$eval('#lblLesTitel', (el) => el.textContent), 'Stelling opzetten');
+  assert.equal(await page.$eval('#cmdOpzetLichteSchijf', (el) => el.ariaPressed), 'true');
+  assert.ok(await page.$eval('#cmdLesVolgende', (el) => el.hidden));
+  // The editor at 1920 x 1080, 640 x 480 and a phone's 390 x 844, photographed, and at every
+  // size the page is made for.
+  try {
+    for (const [breed, hoog, soort] of [[1920, 1080, 'desktop'], [640, 480, 'desktop'], ...Maten]) {
+      await page.setViewport({ width: breed, height: hoog, hasTouch: true });
+      await wacht(150);
+      const maat = `${breed}x${hoog}`;
+      await foto(`opzetten-${maat}`);
+      const nodig = [
+        '#bord',
+        '#menuknop',
+        '#lessen h2',
+        '#lblLesOpdracht',
+        '#lblLesVoortgang',
+        '#opzetknoppen button',
+      ];
+      assert.deepEqual(
+        await schermFouten(nodig, soort !== 'desktop', true),
+        [],
+        `the editor at ${maat}`,
+      );
+    }
+  } finally {
+    await page.setViewport({ width: 1280, height: 900, hasTouch: true });
+  }
+  // Three white pieces and no black one: refused, with the reason in the panel.
+  await page.click('#cmdOpzetLeeg');
+  await page.click('#cmdOpzetLichteSchijf');
+  await klikVeld('c3');
+  await klikVeld('e3');
+  await page.click('#cmdOpzetLichteDam');
+  await klikVeld('a1');
+  await rust();
+  assert.equal(await page.$eval('#cmdOpzetLichteDam', (el) => el.ariaPressed), 'true');
+  assert.equal(await page.$eval('#cmdOpzetLichteSchijf', (el) => el.ariaPressed), 'false');
+  await page.click('#cmdOpzetTegenComputer');
+  await rust();
+  assert.equal(
+    await page.$eval('#lblLesOpdracht', (el) => el.textContent),
+    'Er staan geen zwarte stukken op het bord. Dan is het spel al uit voor het begint. Zet er ook een paar zwarte neer.',
+  );
+  // Black's pieces, the last one by keyboard: the ring from a7 up to b8, Space places it.
+  await page.click('#cmdOpzetDonkereSchijf');
+  await klikVeld('f6');
+  await klikVeld('h6');
+  await page.click('#cmdOpzetDonkereDam');
+  await rust();
+  await page.$eval('[data-veld="a7"]', (el) => el.focus());
+  await page.keyboard.press('ArrowUp');
+  await page.keyboard.press(' ');
+  await rust();
+  await page.click('#cmdOpzetZwartAanZet');
+  await rust();
+  assert.deepEqual(await stukken(), { c3: 1, e3: 1, a1: 2, f6: 3, h6: 3, b8: 4 });
+  assert.equal(
+    await page.$eval('#lblLesVoortgang', (el) => el.textContent),
+    'Stukken: wit 3, zwart 3',
+  );
+  // Played against the computer, which is to move; the game that waited goes, when the player
+  // agrees.
+  await page.click('#cmdOpzetTegenComputer');
+  await page.waitForFunction(
+    () =>
+      !document.body.classList.contains('bezig') || document.querySelector('dialog#melding[open]'),
+    { polling: 50 },
+  );
+  if (await page.$('dialog#melding[open]'))
+    assert.match(await antwoord('Ja'), /Dan is je spel van daarnet weg/);
+  await rust();
+  await page.waitForSelector('#lessen', { hidden: true });
+  assert.equal(tel(await stukken(), 1) + tel(await stukken(), 2), 3);
+  assert.equal(tel(await stukken(), 3) + tel(await stukken(), 4), 3);
+  assert.ok(
+    !(await page.$eval('[data-veld="h6"]', (el) => el.dataset.beeld === '3')) ||
+      !(await page.$eval('[data-veld="f6"]', (el) => el.dataset.beeld === '3')) ||
+      !(await page.$eval('[data-veld="b8"]', (el) => el.dataset.beeld === '4')),
+    'the computer has not moved',
+  );
+  // The child's move: a piece that may move, then the first square it may go to.
+  let gezet = false;
+  for (const veld of ['c3', 'e3', 'a1']) {
+    await klikVeld(veld);
+    await rust();
+    const naar = await page.$$eval('.vak.bestemming', (els) => els.map((el) => el.dataset.veld));
+    if (naar.length === 0) continue;
+    await klikVeld(naar[0]);
+    await rust();
+    gezet = true;
+    break;
+  }
+  assert.ok(gezet, 'no white piece could move');
+  // "Delen": a link that carries the game from its set-up position.
+  await page.evaluate(() => {
+    window.gedeeld = null;
+    Object.defineProperty(navigator, 'clipboard', {
+      configurable: true,
+      value: {
+        writeText: async (t) => {
+          window.gedeeld = t;
+        },
+      },
+    });
+  });
+  await kiesMenu('Delen');
+  await rust();
+  const link = await page.waitForFunction(() => window.gedeeld).then((h) => h.jsonValue());
+  const tekst = decodeURIComponent(link.split('#pdn=')[1]);
+  assert.match(tekst, /\[SetUp "1"\]\n\[FEN "B:W22,23,K29:BK1,11,12"\]/);
+  assert.match(tekst, /\n1\.\.\. /);
+  // Escape in the editor puts the game back as it stands, asking nothing.
+  const bord = await stukken();
+  await kiesMenu('Stelling opzetten');
+  await page.waitForSelector('#cmdOpzetLeeg:not([hidden])', { visible: true });
+  await page.click('#cmdOpzetLeeg');
+  await rust();
+  await page.$eval('[data-veld="a1"]', (el) => el.focus());
+  await page.keyboard.press('Escape');
+  await rust();
+  await page.waitForSelector('#lessen', { hidden: true });
+  assert.deepEqual(await stukken(), bord);
+});
+
 test('the settings and the game in progress are kept over a reload', async () => {
   await kiesMenu('Instellingen aanpassen', 'Snelheid van de zetten', 'Snel');
   await rust();
