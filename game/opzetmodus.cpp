@@ -162,19 +162,19 @@ void OpzetModus::ToonOpdracht(const std::string& extra) {
   std::string zin;
   switch (stuk_) {
     case OpzetStuk::LichteSchijf:
-      zin = "Klik op een donker vakje: daar komt een witte schijf.";
+      zin = "Een klik zet een witte schijf neer.";
       break;
     case OpzetStuk::LichteDam:
-      zin = "Klik op een donker vakje: daar komt een witte dam.";
+      zin = "Een klik zet een witte dam neer.";
       break;
     case OpzetStuk::DonkereSchijf:
-      zin = "Klik op een donker vakje: daar komt een zwarte schijf.";
+      zin = "Een klik zet een zwarte schijf neer.";
       break;
     case OpzetStuk::DonkereDam:
-      zin = "Klik op een donker vakje: daar komt een zwarte dam.";
+      zin = "Een klik zet een zwarte dam neer.";
       break;
     case OpzetStuk::Weg:
-      zin = "Klik op een stuk: dan haal je het weg.";
+      zin = "Een klik haalt een stuk weg.";
       break;
   }
   venster_.ZetTekst(Label::LesOpdracht, extra.empty() ? zin : extra);
@@ -261,9 +261,7 @@ void Spel::Opzetten() {
   ZetBeginStelling(begin);
   const Stelling van = partij_.Bezig() ? partij_.Positie : begin;
   OpenPaneel(Modus::Opzetten);
-  venster_.ZetTekst(Label::Info,
-                    "Stelling opzetten ! Zet de stukken neer zoals jij wilt. Met 'Stoppen' ga je "
-                    "terug naar je spel.");
+  venster_.ZetTekst(Label::Info, "Stelling opzetten ! Met 'Stoppen' ga je terug naar je spel.");
   opzet_.Begin(van);
 }
 

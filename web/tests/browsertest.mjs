@@ -790,8 +790,11 @@ test('"Stelling opzetten": the editor fits every size, refuses a position with i
   await klikVeld('h6');
   await page.click('#cmdOpzetDonkereDam');
   await rust();
-  await page.$eval('[data-veld="a7"]', (el) => el.focus());
+  await page.focus('[data-veld="a7"]');
+  await rust();
   await page.keyboard.press('ArrowUp');
+  await rust();
+  assert.equal(await page.evaluate(() => document.activeElement.dataset.veld), 'b8');
   await page.keyboard.press(' ');
   await rust();
   await page.click('#cmdOpzetZwartAanZet');
@@ -858,7 +861,8 @@ test('"Stelling opzetten": the editor fits every size, refuses a position with i
   await page.waitForSelector('#cmdOpzetLeeg:not([hidden])', { visible: true });
   await page.click('#cmdOpzetLeeg');
   await rust();
-  await page.$eval('[data-veld="a1"]', (el) => el.focus());
+  await page.focus('[data-veld="a1"]');
+  await rust();
   await page.keyboard.press('Escape');
   await rust();
   await page.waitForSelector('#lessen', { hidden: true });
