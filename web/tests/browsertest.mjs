@@ -358,6 +358,7 @@ test('the board names its squares as side 1 sees them, and the menu and informat
     'Leer dammen',
     'Puzzels',
     'Mijn voortgang',
+    'Stelling opzetten',
     '-',
     'Een spel ... Opslaan',
     'Een spel ... Openen',
@@ -736,6 +737,23 @@ test('a link with a position or a game opens it, asking first, and leaves the ad
   assert.deepEqual(await stukken(), voor);
 });
 
+// Screenshots at 1920 x 1080, 640 x 480 and a phone's 390 x 844.
+async function drieFotos(naam) {
+  try {
+    for (const [breed, hoog] of [
+      [1920, 1080],
+      [640, 480],
+      [390, 844],
+    ]) {
+      await page.setViewport({ width: breed, height: hoog, hasTouch: true });
+      await wacht(150);
+      await foto(`${naam}-${breed}x${hoog}`);
+    }
+  } finally {
+    await page.setViewport({ width: 1280, height: 900, hasTouch: true });
+  }
+}
+
 test('"Stelling opzetten": the editor fits every size, refuses a position with its reason, plays a set-up position against the computer, shares it and stops with Escape', async () => {
   await kiesMenu('Stelling opzetten');
   await page.waitForSelector('#cmdOpzetLeeg:not([hidden])', { visible: true });
@@ -784,6 +802,7 @@ test('"Stelling opzetten": the editor fits every size, refuses a position with i
     await page.$eval('#lblLesOpdracht', (el) => el.textContent),
     'Er staan geen zwarte stukken op het bord. Dan is het spel al uit voor het begint. Zet er ook een paar zwarte neer.',
   );
+  await drieFotos('opzetten-geweigerd');
   // Black's pieces, the last one by keyboard: the ring from a7 up to b8, Space places it.
   await page.click('#cmdOpzetDonkereSchijf');
   await klikVeld('f6');
@@ -837,6 +856,7 @@ test('"Stelling opzetten": the editor fits every size, refuses a position with i
     break;
   }
   assert.ok(gezet, 'no white piece could move');
+  await drieFotos('opzetten-gespeeld');
   // "Delen": a link that carries the game from its set-up position.
   await page.evaluate(() => {
     window.gedeeld = null;
