@@ -604,10 +604,6 @@ const Berichten = {
     el.hidden = !zichtbaar;
     spiegelDuimknoppen();
   },
-  knopgekozen({ id, aan }) {
-    const el = $(id);
-    if (el) el.setAttribute('aria-pressed', aan ? 'true' : 'false');
-  },
   knoptekst({ id, tekst }) {
     const el = $(id);
     if (el) el.textContent = tekst;
