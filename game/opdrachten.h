@@ -58,7 +58,7 @@ enum class Opdracht {
   MijnVoortgang,     // "Mijn voortgang": the child's page with its stars, plot and diplomas
   VoortgangBewaren,  // every child's progress into one file
   VoortgangOpenen,   // a file of "Voortgang bewaren" read in
-  Opzetten,        // "Stelling opzetten", and the buttons of its panel
+  Opzetten,          // "Stelling opzetten", and the buttons of its panel
   OpzetLichteSchijf,
   OpzetLichteDam,
   OpzetDonkereSchijf,

@@ -93,7 +93,7 @@ enum class Menu {
   WaarMis,  // "Waar ging het mis?": the game's turning points, while there is a game to look at
   Vanzelf,  // "Vanzelf", in the level submenu above the easy levels
   EersteKeerNiveau,  // "Eerste keer", the easiest level
-  Opzetten,  // "Stelling opzetten"
+  Opzetten,          // "Stelling opzetten"
   Aantal
 };
 
