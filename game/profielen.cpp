@@ -63,10 +63,14 @@ void Spel::LeesProfielenIn(bool eersteGebruik, int voorkeur) {
     const PuzzelLadder ladder = LeesLadderTekst(p.PuzzelGeschiedenis, 1 << 20);
     if (!ladder.Pogingen.empty()) p.PuzzelWaardering = static_cast<int>(std::lround(ladder.Rating));
   }
+  // The first use writes its first child at once, so that the next start knows it for one of
+  // this version (playing Vanzelf) and not for the one child of an older store.
+  const bool eersteKind = eersteGebruik && profielen_.size() == 1 && VrijePlek() == 1;
   const int gekozen = voorkeur > 0 ? voorkeur : stand.Gekozen;
   const auto it = std::find_if(profielen_.begin(), profielen_.end(),
                                [&](const Profiel& p) { return p.Plek == gekozen; });
   KiesProfiel(it != profielen_.end() ? *it : profielen_.front());
+  if (eersteKind) BewaarHuidigProfiel();
 }
 
 void Spel::KiesProfiel(const Profiel& profiel) {

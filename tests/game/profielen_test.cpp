@@ -166,6 +166,16 @@ TEST_F(ProfielTest, WisselenBewaartHetSpelVoorHetKindDatSpeelde) {
   EXPECT_FALSE(LeesBewaardSpel(1).has_value());
 }
 
+// A first start plays "Vanzelf", and so does the next one: the first child is written at once,
+// so the next start does not take the settings for an older version's level.
+TEST_F(ProfielTest, DeEersteStartBlijftVanzelf) {
+  spel->Load();
+  ASSERT_TRUE(spel->HuidigProfiel().Vanzelf);
+  Run na;
+  EXPECT_TRUE(na.spel.HuidigProfiel().Vanzelf);
+  EXPECT_TRUE(na.venster.menu[Menu::Vanzelf].vinkje);
+}
+
 // "Namen van de spelers" renames the child playing, so the new name is still there at the next
 // start; a name another child has stays that child's.
 TEST_F(ProfielTest, NamenHernoemtHetKindDatSpeelt) {
