@@ -171,7 +171,6 @@ void LesModus::LesGehaald() {
     std::string tekst;
     for (int nr : gehaald) tekst += (tekst.empty() ? "" : ",") + std::to_string(nr);
     // The child's own lessons; the first child's also stand where they always stood.
-    instellingen_.LessenGehaald = tekst;
     spel_.profiel_.LessenGehaald = tekst;
     spel_.BewaarHuidigProfiel();
   }
