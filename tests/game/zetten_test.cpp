@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <iterator>
 
-#include "store/spelbestand.h"
 #include "store/profielen.h"
+#include "store/spelbestand.h"
 #include "tests/hulp/spelhulp.h"
 
 namespace velvik::test {
