@@ -511,8 +511,20 @@ function toonZetten(zetten, gemarkeerd) {
   paneel.hidden = zetten.length === 0;
   // The moves take the decoration's place.
   $('imgVelvik').style.display = zetten.length ? 'none' : '';
-  lijst.scrollTop = lijst.scrollHeight;
+  toonGemarkeerd();
 }
+// The marked move in the middle of the list's view (the last one at its end).
+function toonGemarkeerd() {
+  const lijst = $('lstZetten');
+  const zet = lijst.querySelector('.laatste');
+  lijst.scrollTop = zet
+    ? zet.offsetTop - (lijst.clientHeight - zet.offsetHeight) / 2
+    : lijst.scrollHeight;
+}
+// Opened, or laid out anew (the screen turned, the window resized), the list shows the marked
+// move.
+$('zettenpaneel').addEventListener('toggle', toonGemarkeerd);
+new ResizeObserver(toonGemarkeerd).observe($('lstZetten'));
 
 let uitlegTimer = 0;
 function zetUitleg(tekst, duur) {

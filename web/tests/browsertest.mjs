@@ -1559,7 +1559,9 @@ function schermFouten(nodig, klein, bedekt) {
           }
         }
       const doelen = document.querySelectorAll(
-        '.vak, #spel button, .omdraaien, #menu [role^=menuitem], dialog[open] button, #zijknoppen button',
+        '.vak, #spel button, .omdraaien, #menu [role^=menuitem], dialog[open] button, #zijknoppen button' +
+          // (On a desktop "Zetten" is the list's heading, for the mouse.)
+          (klein ? ', #zettenpaneel summary' : ''),
       );
       for (const el of doelen) {
         if (!zichtbaar(el)) continue;
@@ -1595,6 +1597,7 @@ const InHetSpel = [
   '.omdraaien',
   '#uitleg',
   '#paneel button',
+  '#zettenpaneel summary',
 ];
 
 async function overMaten(doe) {
@@ -1856,12 +1859,12 @@ test(
 );
 
 test(
-  'Waar ging het mis? over a whole game of 37 moves a side opened from a link: its turning points as the tool finds them, a retry, screenshots at three sizes',
+  'Waar ging het mis? over a whole game of 40 moves a side opened from a link: its turning points as the tool finds them, a retry, screenshots at three sizes',
   { skip: !analyse && 'VELVIK_ANALYSE writes the game as PDN and finds its turning points' },
   async () => {
-    // "Heel makkelijk" as light against a stronger level, 74 moves of both sides, two before
-    // light loses.
+    // "Heel makkelijk" as light against a stronger level, 80 moves of both sides.
     const spel = join(import.meta.dirname, 'veertig-zetten.txt');
+    const aantal = readFileSync(spel, 'utf8').trim().split('\n').length - 1;
     const pdn = execFileSync(analyse, ['pdn', 'naar', spel], { encoding: 'utf8' });
     const punten = execFileSync(analyse, ['terugkijken', spel, '1'], { encoding: 'utf8' })
       .trim()
@@ -1877,6 +1880,33 @@ test(
       for (const [maat, width, height] of Maten) {
         await page.setViewport({ width, height, hasTouch: true });
         await wacht(300);
+        // Folded where there is no room beside the board: the button "Zetten" opens it (not
+        // behind the retry's message).
+        const dialoog = !!(await page.$('dialog[open]'));
+        if (!dialoog && !(await page.$eval('#zettenpaneel', (el) => el.open))) {
+          await page.click('#zettenpaneel summary');
+          await wacht(100);
+        }
+        assert.deepEqual(
+          await schermFouten(
+            ['#bord', '#uitleg', '#zettenpaneel summary', '#lstZetten', '#paneel button'],
+            maat === 'telefoon',
+            // (Behind the retry's message nothing can be reached.)
+            !dialoog,
+          ),
+          [],
+          `the moves at ${maat}`,
+        );
+        // The marked move in sight in the list.
+        assert.ok(
+          dialoog ||
+            (await page.$eval('#lstZetten', (lijst) => {
+              const zet = lijst.querySelector('.laatste')?.getBoundingClientRect();
+              const vak = lijst.getBoundingClientRect();
+              return zet && zet.top >= vak.top - 1 && zet.bottom <= vak.bottom + 1;
+            })),
+          `the marked move is out of sight at ${maat}`,
+        );
         await foto(`${naam}-${maat}`);
       }
       await page.setViewport({ width: 1920, height: 1080, hasTouch: true });
@@ -1888,17 +1918,18 @@ test(
       location.hash = '#pdn=' + encodeURIComponent(t);
     }, pdn);
     // With a game under way or kept, the page asks first.
-    const geopend = () => document.querySelectorAll('#lstZetten span').length >= 74;
+    const geopend = (n) => document.querySelectorAll('#lstZetten span').length >= n;
     await page.waitForFunction(
-      () =>
+      (n) =>
         document.querySelector('dialog#melding[open]') ||
-        document.querySelectorAll('#lstZetten span').length >= 74,
+        document.querySelectorAll('#lstZetten span').length >= n,
       { polling: 50, timeout: 30000 },
+      aantal,
     );
     if (await page.$('dialog#melding[open]')) await antwoord('Ja');
-    await page.waitForFunction(geopend, { timeout: 30000 });
+    await page.waitForFunction(geopend, { timeout: 30000 }, aantal);
     await rust();
-    assert.match(await page.$eval('#lstZetten', (el) => el.textContent), /^1\. ?c3-b4/);
+    assert.match(await page.$eval('#lstZetten', (el) => el.textContent), /^1\. ?e3-f4/);
     await fotos('zetten-40');
     const begin = Date.now();
     await kiesMenu('Waar ging het mis?');
@@ -1907,7 +1938,7 @@ test(
       { timeout: 30000, polling: 10 },
       Math.min(punten.length, 3),
     );
-    console.log(`# review of a 40-move game in the browser: ${Date.now() - begin} ms`);
+    console.log(`# review of a game of ${aantal} moves in the browser: ${Date.now() - begin} ms`);
     // The first turning point, with the sentence the tool gives for it.
     await page.waitForFunction(
       () => /Probeer het nog eens/.test(document.getElementById('uitleg').textContent),
@@ -1915,6 +1946,13 @@ test(
     );
     const uitleg = await page.$eval('#uitleg', (el) => el.textContent);
     assert.ok(uitleg.startsWith(punten[0][4]), `"${uitleg}" is not "${punten[0][4]}"`);
+    // The list marks the move of the turning point.
+    assert.equal(
+      await page.$eval('#lstZetten .laatste', (el) => el.textContent),
+      (await page.$$eval('#lstZetten span', (els) => els.map((el) => el.textContent)))[
+        Number(punten[0][0]) - 1
+      ],
+    );
     await rust();
     await fotos('keerpunt-40');
     // The better move, tried again: praised.
@@ -1929,6 +1967,208 @@ test(
     await antwoord('OK');
     await rust();
     await page.setViewport({ width: 1280, height: 900, hasTouch: true });
+    await rust();
+  },
+);
+
+// Mailbox squares (as velvik-analyse writes them) and the names on the board, both ways.
+const veldNaam = (veld) => 'abcdefgh'[9 - (veld % 10)] + Math.floor(veld / 10);
+const veldNummer = (naam) => Number(naam[1]) * 10 + 9 - 'abcdefgh'.indexOf(naam[0]);
+// The position on the page's board as velvik-analyse reads positions.
+function stellingTekst(bord, aanZet) {
+  const kant = (eigen) =>
+    Object.entries(bord)
+      .filter(([, b]) => eigen.includes(b))
+      .map(([naam, b]) => (b === 2 || b === 4 ? 'D' : '') + veldNummer(naam))
+      .join(',');
+  return `${aanZet}:${kant([1, 2, 5])}:${kant([3, 4])}`;
+}
+// The legal moves of the side to move, as lists of squares: from, then each leg's landing
+// square and the piece it takes.
+const legaleZetten = (stelling) =>
+  (/^\d:[^:]+:[^:]+$/.test(stelling)
+    ? execFileSync(analyse, ['zetten', stelling], { encoding: 'utf8' })
+    : ''
+  )
+    .trim()
+    .split('\n')
+    .filter(Boolean)
+    .map((regel) => regel.split(',').map(Number));
+// The move of a child who keeps giving pieces away: the one after which dark can take the most,
+// the first of equal ones.
+function weggeefZet(bord) {
+  let keuze = null;
+  let meeste = -1;
+  for (const zet of legaleZetten(stellingTekst(bord, 1))) {
+    const na = { ...bord };
+    const stuk = na[veldNaam(zet[0])];
+    delete na[veldNaam(zet[0])];
+    for (let i = 2; i < zet.length; i += 3) delete na[veldNaam(zet[i])];
+    const doel = zet[zet.length === 2 ? 1 : zet.length - 2];
+    na[veldNaam(doel)] = stuk === 1 && doel >= 80 ? 2 : stuk;
+    const antwoorden = legaleZetten(stellingTekst(na, 2));
+    const slag = antwoorden.length && antwoorden[0].length >= 3 ? antwoorden[0].length / 3 : 0;
+    if (slag > meeste) [keuze, meeste] = [zet, slag];
+  }
+  return keuze;
+}
+// The squares of a move in the notation the game speaks ("c3-d4", "e3xg5xe7").
+const notatieVelden = (notatie) => notatie.match(/[a-h][1-8]/g);
+// The focus square taken to a square with the arrows and the diagonal keys, then Enter.
+async function kiesMetToetsen(naam) {
+  const plek = () =>
+    page.evaluate((naam) => {
+      const vakken = [...document.querySelectorAll('#bord .vak')];
+      return [
+        vakken.indexOf(document.activeElement),
+        vakken.findIndex((el) => el.dataset.veld === naam),
+      ];
+    }, naam);
+  for (let stap = 0; stap < 20; stap++) {
+    const [nu, doel] = await plek();
+    assert.ok(nu >= 0, 'the board has not got the keys');
+    if (nu === doel) break;
+    const [r, k, dr, dk] = [Math.floor(nu / 8), nu % 8, Math.floor(doel / 8), doel % 8];
+    const omhoog = dr < r;
+    const rechts = dk > k || (dk === k && k < 7);
+    const toets =
+      dr === r
+        ? dk > k
+          ? 'ArrowRight'
+          : 'ArrowLeft'
+        : omhoog
+          ? rechts
+            ? 'PageUp'
+            : 'Home'
+          : rechts
+            ? 'PageDown'
+            : 'End';
+    await page.keyboard.press(toets);
+    await rust();
+  }
+  const [nu, doel] = await plek();
+  assert.equal(nu, doel, `the keys did not reach ${naam}`);
+  await page.keyboard.press('Enter');
+}
+
+test(
+  'Waar ging het mis? by keyboard after a game lost at "Heel makkelijk", clicked through the page: Tab to the button, the turning point marked in the list, a try entered with the keys and judged, minus and plus',
+  { skip: !analyse && 'VELVIK_ANALYSE gives the legal moves of the child' },
+  async () => {
+    await kiesMenu('Opnieuw spelen');
+    await rust();
+    await kiesMenu('Aantal spelers kiezen', '1 (JIJ tegen de COMPUTER)');
+    await rust();
+    await kiesMenu('Instellingen aanpassen', 'Bedenktijd van computer', 'Heel makkelijk');
+    await rust();
+    await startSpel();
+    // The child's moves clicked until the computer has won.
+    const rustOfMelding = () =>
+      page.waitForFunction(
+        () =>
+          document.querySelector('dialog#melding[open]') ||
+          !document.body.classList.contains('bezig'),
+        { polling: 50, timeout: 60000 },
+      );
+    let melding = null;
+    for (let zet = 0; zet < 200 && !melding; zet++) {
+      const z = weggeefZet(await stukken());
+      // Light left without a move: the message that dark has won is on its way.
+      if (!z) {
+        melding = await antwoord('OK');
+        break;
+      }
+      for (const [i, veld] of [z[0], ...z.filter((_, k) => k % 3 === 1)].entries()) {
+        if (i > 0) await rust();
+        await klikVeld(veldNaam(veld));
+      }
+      await rustOfMelding();
+      if (await page.$('dialog#melding[open]')) melding = await antwoord('OK');
+      else await rust();
+    }
+    assert.match(melding || '', /wint dit spel !$/);
+    assert.doesNotMatch(melding, /^Speler 1/);
+    await rust();
+
+    // "Waar ging het mis?" reached with Tab from the board and pressed with Enter.
+    await page.focus('.vak[tabindex="0"]');
+    const actief = () => page.evaluate(() => document.activeElement.id);
+    for (let i = 0; i < 40 && (await actief()) !== 'cmdWaarMis'; i++)
+      await page.keyboard.press('Tab');
+    assert.equal(await actief(), 'cmdWaarMis');
+    const begin = Date.now();
+    await page.keyboard.press('Enter');
+    await page.waitForFunction(
+      () => /^Fout 1 van \d/.test(document.getElementById('uitleg').textContent),
+      { timeout: 30000, polling: 10 },
+    );
+    console.log(
+      `# Waar ging het mis? by keyboard, a lost game: the first turning point after ${Date.now() - begin} ms`,
+    );
+    const fout = await page.$eval('#uitleg', (el) => el.textContent);
+    const [, aantal, gespeeld] = fout.match(/^Fout 1 van (\d): jij speelde ([a-h1-8x-]+)\./);
+    // The list marks the move of the turning point.
+    const gemarkeerd = await page.$eval('#lstZetten .laatste', (el) => el.textContent);
+    assert.ok(gemarkeerd.endsWith(gespeeld), `"${gemarkeerd}" is not ${gespeeld}`);
+    await page.waitForFunction(
+      () => /Probeer het nog eens/.test(document.getElementById('uitleg').textContent),
+      { timeout: 30000 },
+    );
+    await rust();
+    assert.equal(await page.$eval('#lstZetten .laatste', (el) => el.textContent), gemarkeerd);
+    // The board as it was before the move: its piece back where it started.
+    const velden = notatieVelden(gespeeld);
+    assert.equal(await beeld(velden[0]), 1);
+    // The same move again, entered with the keys: not good enough, and the good move is shown.
+    assert.ok(
+      await page.evaluate(() => 'veld' in document.activeElement.dataset),
+      'the board has not got the keys back',
+    );
+    for (const veld of velden) await kiesMetToetsen(veld);
+    const d = await page.waitForSelector('dialog#melding[open]', { timeout: 30000 });
+    assert.match(
+      await d.$eval('.bericht', (el) => el.textContent),
+      /^Dat kan beter\. Kijk, deze zet was goed: [a-h][1-8][-x]/,
+    );
+    await page.keyboard.press('Enter');
+    await rust();
+    // Escape at the next turning point ends the review; minus then shows the last position of
+    // the game lost, minus again the move before it, plus the last one again.
+    assert.ok(await page.evaluate(() => 'veld' in document.activeElement.dataset));
+    if (Number(aantal) > 1) {
+      // (The second turning point has been told by the time the page is at rest.)
+      await page.waitForFunction(() =>
+        /Probeer het nog eens/.test(document.getElementById('uitleg').textContent),
+      );
+      assert.notEqual(await page.$eval('#lstZetten .laatste', (el) => el.textContent), gemarkeerd);
+      await page.keyboard.press('Escape');
+      await rust();
+    }
+    assert.match(
+      await page.$eval('#uitleg', (el) => el.textContent),
+      /^(Je bent weer bij je spel|Dat waren de zetten)/,
+    );
+    await page.keyboard.press('Minus');
+    await rust();
+    const zetten = await page.$$eval('#lstZetten span', (els) => els.map((el) => el.textContent));
+    assert.ok(zetten.length >= 10, `a game of ${zetten.length} moves`);
+    assert.equal(
+      await page.$eval('#lstZetten .laatste', (el) => el.textContent),
+      zetten[zetten.length - 1],
+    );
+    await page.keyboard.press('Minus');
+    await rust();
+    assert.equal(
+      await page.$eval('#lstZetten .laatste', (el) => el.textContent),
+      zetten[zetten.length - 2],
+    );
+    await page.keyboard.press('Equal');
+    await rust();
+    assert.equal(
+      await page.$eval('#lstZetten .laatste', (el) => el.textContent),
+      zetten[zetten.length - 1],
+    );
+    await page.keyboard.press('Escape');
     await rust();
   },
 );
