@@ -983,20 +983,25 @@ test(
     await kiesMenu('Puzzels');
     await rust();
     await page.waitForSelector('#lessen:not([hidden])');
-    // Played at a phone's size, with a screenshot of each stage at three sizes.
+    // Played at a phone's size, with a screenshot of each stage at three sizes; at each the
+    // puzzle's texts and buttons in view and uncovered.
     const telefoon = { width: 390, height: 844, hasTouch: true };
+    const nodig = ['#bord', '#lessen h2', '#lessen p', '#lessen button', '#lblInfo'];
     const fotos = async (naam) => {
-      for (const [breed, hoog] of [
-        [1920, 1080],
-        [640, 480],
+      for (const [breed, hoog, maat] of [
+        [1920, 1080, '1920x1080'],
+        [640, 480, '640x480'],
+        [390, 844, 'telefoon'],
       ]) {
         await page.setViewport({ width: breed, height: hoog, hasTouch: true });
         await rust();
-        await foto(`${naam}-${breed}x${hoog}`);
+        await foto(`${naam}-${maat}`);
+        assert.deepEqual(
+          await schermFouten(nodig, maat === 'telefoon', true),
+          [],
+          `${naam} at ${maat}`,
+        );
       }
-      await page.setViewport(telefoon);
-      await rust();
-      await foto(`${naam}-telefoon`);
     };
     await page.setViewport(telefoon);
     await rust();
@@ -1200,6 +1205,14 @@ test('two children: "Wie speelt er?", the level buttons, "Mijn voortgang" and th
     assert.equal(samWeer.sterren, 0);
     await toegankelijk('"Mijn voortgang"');
     await fotoOpMaten('voortgang');
+    // However long the page, "Terug" stays in view.
+    await overMaten(async (maat, klein) =>
+      assert.deepEqual(
+        await schermFouten(['#cmdVoortgangTerug'], klein, true),
+        [],
+        `"Mijn voortgang" at ${maat}`,
+      ),
+    );
     await sluitVoortgang();
     await kiesMenu('Wie speelt er?');
     await kiesKind(andere);
@@ -1509,8 +1522,10 @@ test('the site works offline after a visit', async () => {
   server = await serveer(site, poort);
 });
 
-// The sizes the page is made for: phones upright and sideways, tablets both ways, desktops.
+// The sizes the page is made for: a small window, phones upright and sideways, tablets both ways,
+// desktops.
 const Maten = [
+  [640, 480, 'desktop'],
   [390, 844, 'telefoon'],
   [844, 390, 'telefoon'],
   [360, 640, 'telefoon'],
