@@ -1891,7 +1891,9 @@ test(
       ['640x480', 640, 480],
       ['telefoon', 390, 844],
     ];
-    const fotos = async (naam) => {
+    // With no dialog open, the board, the explanation, the moves and the counts are in view and
+    // uncovered at each size (the moves folded on a phone).
+    const fotos = async (naam, kijk = true) => {
       for (const [maat, width, height] of Maten) {
         await page.setViewport({ width, height, hasTouch: true });
         await wacht(300);
@@ -1923,6 +1925,14 @@ test(
           `the marked move is out of sight at ${maat}`,
         );
         await foto(`${naam}-${maat}`);
+        const telefoon = maat === 'telefoon';
+        const nodig = ['#bord', '#uitleg', '#zettenpaneel summary', '.g-scores', '.omdraaien'];
+        if (kijk)
+          assert.deepEqual(
+            await schermFouten(telefoon ? nodig : [...nodig, '#lstZetten'], telefoon, true),
+            [],
+            `${naam} at ${maat}`,
+          );
       }
       await page.setViewport({ width: 1920, height: 1080, hasTouch: true });
       await wacht(300);
@@ -1978,7 +1988,7 @@ test(
     await klikVeld(naam(naar));
     const d = await page.waitForSelector('dialog#melding[open]', { timeout: 30000 });
     assert.match(await d.$eval('.bericht', (el) => el.textContent), /^Goed zo !/);
-    await fotos('opnieuw-40');
+    await fotos('opnieuw-40', false);
     await antwoord('OK');
     await rust();
     await page.setViewport({ width: 1280, height: 900, hasTouch: true });
