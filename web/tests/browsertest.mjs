@@ -1151,6 +1151,24 @@ test('two children: "Wie speelt er?", the level buttons, "Mijn voortgang" and th
     await page.click('#nieuwkind .plaatjekeuze:nth-child(4)');
     await toegankelijk('"Wie speelt er?"');
     await fotoOpMaten('wiespeelter-nieuw');
+    // On a low screen too the name, the pictures and OK are in view.
+    try {
+      for (const [width, height] of [
+        [844, 390],
+        [640, 480],
+      ]) {
+        await page.setViewport({ width, height, hasTouch: true });
+        await wacht(200);
+        const nodig = [
+          '#nieuwkind [type=text]',
+          '#nieuwkind .plaatjekeuze',
+          '#nieuwkind [type=submit]',
+        ];
+        assert.deepEqual(await schermFouten(nodig, false, true), [], `Nieuw at ${width}x${height}`);
+      }
+    } finally {
+      await page.setViewport({ width: 1280, height: 900, hasTouch: true });
+    }
     await page.click('#nieuwkind button[type=submit]');
     await rust();
     // Sam plays: the waiting window's level buttons, "Vanzelf" marked and pressed for a new
