@@ -1574,9 +1574,13 @@ function schermFouten(nodig, klein, bedekt) {
             fouten.push(`${naam(el)} out of view`);
             continue;
           }
-          // Squeezed below one line of its text.
+          // Squeezed below one line of its text, or a button narrower than a word on it.
           if (el.textContent.trim() && r.height < 0.9 * parseFloat(getComputedStyle(el).fontSize))
             fouten.push(`${naam(el)} is ${r.height.toFixed(1)} px high`);
+          if (el.tagName === 'BUTTON' && el.scrollWidth > el.clientWidth + 1)
+            fouten.push(
+              `${naam(el)}'s text is wider than it: ${el.scrollWidth} > ${el.clientWidth}`,
+            );
           if (!bedekt || r.height < 1) continue;
           // Clipped or covered: what is drawn at its middle, or near its top or bottom edge, is
           // something else.
