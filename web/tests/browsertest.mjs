@@ -150,7 +150,17 @@ async function vinkje(tekst) {
 async function antwoord(knop) {
   const d = await page.waitForSelector('dialog#melding[open]', { timeout: 30000 });
   const tekst = await d.$eval('.bericht', (el) => el.textContent);
+  // The page takes the answer in the dialog's close event, a moment after the click: a listener
+  // added now runs after the page's own, so once it has run the answer has gone to the game.
+  await d.evaluate((el) => {
+    el.dataset.gesloten = '';
+    el.addEventListener('close', () => (el.dataset.gesloten = 'ja'), { once: true });
+  });
   await (await d.waitForSelector(`::-p-xpath(.//button[normalize-space(.)="${knop}"])`)).click();
+  await page.waitForFunction(() => document.getElementById('melding').dataset.gesloten === 'ja', {
+    timeout: 10000,
+    polling: 20,
+  });
   return tekst;
 }
 
