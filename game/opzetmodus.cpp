@@ -38,6 +38,7 @@ std::uint8_t ByteVan(OpzetStuk stuk) {
 }
 
 const char* KleurNaam(int kant) { return kant == 1 ? "Wit" : "Zwart"; }
+const char* KleurWoord(int kant) { return kant == 1 ? "wit" : "zwart"; }
 
 OpzetBord VanStelling(const Stelling& p) {
   OpzetBord bord;
@@ -60,7 +61,7 @@ std::optional<Stelling> OpgezetteStelling(const OpzetBord& bord, std::string& re
   for (int kant = 1; kant <= 2; ++kant)
     if (aantal[kant] > MaxStukken) {
       reden = std::string(KleurNaam(kant)) + " heeft " + std::to_string(aantal[kant]) +
-              " stukken. Dat zijn er te veel: het mogen er hoogstens 12 zijn.";
+              " stukken. Meer dan 12 mag niet: haal er een paar weg.";
       return std::nullopt;
     }
   for (int v = 12; v <= 89; ++v) {
@@ -68,24 +69,22 @@ std::optional<Stelling> OpgezetteStelling(const OpzetBord& bord, std::string& re
     if (!IsDonkerVeld(v) || b == Leeg || (b & DameBit)) continue;
     const int kant = b & Kant1 ? 1 : 2;
     if (v / 10 == (kant == 1 ? 8 : 1)) {
-      reden = std::string("Er staat een ") + (kant == 1 ? "witte" : "zwarte") + " schijf op " +
-              VeldNaam(v) + ". Daar wordt hij meteen een dam. Maak er een dam van of zet hem " +
-              "op een ander vakje.";
+      reden = std::string("De ") + (kant == 1 ? "witte" : "zwarte") + " schijf op " + VeldNaam(v) +
+              " zou meteen een dam zijn. Maak er een dam van of zet hem ergens anders.";
       return std::nullopt;
     }
   }
   const int aanZet = bord.AanZet == 2 ? 2 : 1;
   if (aantal[aanZet] == 0) {
-    reden = std::string(KleurNaam(aanZet)) + " is aan zet, maar er staan geen " +
-            (aanZet == 1 ? "witte" : "zwarte") +
-            " stukken op het bord. Zet er een neer, of kies '" + KleurNaam(3 - aanZet) +
+    reden = std::string(KleurNaam(aanZet)) + " is aan zet, maar er staat geen " +
+            KleurWoord(aanZet) + " stuk. Zet er een neer of kies '" + KleurNaam(3 - aanZet) +
             " aan zet'.";
     return std::nullopt;
   }
   if (aantal[3 - aanZet] == 0) {
-    reden = std::string("Er staan geen ") + (aanZet == 1 ? "zwarte" : "witte") +
-            " stukken op het bord. Dan is het spel al uit voor het begint. Zet er ook een paar " +
-            (aanZet == 1 ? "zwarte" : "witte") + " neer.";
+    reden = std::string("Er staat geen ") + KleurWoord(3 - aanZet) +
+            " stuk: dan is het spel al uit. Zet er ook een " + KleurWoord(3 - aanZet) +
+            " stuk neer.";
     return std::nullopt;
   }
   // The position with its pieces numbered in the order of their squares.
@@ -111,8 +110,9 @@ std::optional<Stelling> OpgezetteStelling(const OpzetBord& bord, std::string& re
   Stelling p = s;
   if (!lijst.GenereerBord(p)) {
     reden = std::string(KleurNaam(aanZet)) +
-            " is aan zet, maar kan geen enkele zet doen. Dan is het spel meteen uit. Zet de " +
-            "stukken anders, of kies '" + KleurNaam(3 - aanZet) + " aan zet'.";
+            " is aan zet, maar kan niet zetten: dan is het spel al uit. Zet de stukken anders "
+            "of kies '" +
+            KleurNaam(3 - aanZet) + " aan zet'.";
     return std::nullopt;
   }
   return s;
@@ -261,7 +261,7 @@ void Spel::Opzetten() {
   ZetBeginStelling(begin);
   const Stelling van = partij_.Bezig() ? partij_.Positie : begin;
   OpenPaneel(Modus::Opzetten);
-  venster_.ZetTekst(Label::Info, "Stelling opzetten ! Met 'Stoppen' ga je terug naar je spel.");
+  venster_.ZetTekst(Label::Info, "Zet de stukken neer zoals jij wilt !");
   opzet_.Begin(van);
 }
 

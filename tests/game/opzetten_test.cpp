@@ -55,54 +55,55 @@ TEST_F(OpzetTest, WeigertStellingenMetEenReden) {
        true,
        {{WS, "d4"}},
        1,
-       "Wit heeft 13 stukken. Dat zijn er te veel: het mogen er hoogstens 12 zijn."},
+       "Wit heeft 13 stukken. Meer dan 12 mag niet: haal er een paar weg."},
       {"dertien zwarte",
        true,
        {{ZD, "e5"}},
        2,
-       "Zwart heeft 13 stukken. Dat zijn er te veel: het mogen er hoogstens 12 zijn."},
+       "Zwart heeft 13 stukken. Meer dan 12 mag niet: haal er een paar weg."},
       {"witte schijf op rij 8",
        false,
        {{WS, "d4"}, {WS, "b8"}, {ZS, "f6"}},
        1,
-       "Er staat een witte schijf op b8. Daar wordt hij meteen een dam. Maak er een dam van of "
-       "zet hem op een ander vakje."},
+       "De witte schijf op b8 zou meteen een dam zijn. Maak er een dam van of zet hem ergens "
+       "anders."},
       {"zwarte schijf op rij 1",
        false,
        {{WS, "d4"}, {ZS, "g1"}},
        1,
-       "Er staat een zwarte schijf op g1. Daar wordt hij meteen een dam. Maak er een dam van of "
-       "zet hem op een ander vakje."},
+       "De zwarte schijf op g1 zou meteen een dam zijn. Maak er een dam van of zet hem ergens "
+       "anders."},
       {"wit aan zet zonder stukken",
        false,
        {{ZS, "f6"}},
        1,
-       "Wit is aan zet, maar er staan geen witte stukken op het bord. Zet er een neer, of kies "
-       "'Zwart aan zet'."},
+       "Wit is aan zet, maar er staat geen wit stuk. Zet er een neer of kies 'Zwart aan zet'."},
       {"zwart aan zet zonder stukken",
        false,
        {{WD, "c3"}},
        2,
-       "Zwart is aan zet, maar er staan geen zwarte stukken op het bord. Zet er een neer, of "
-       "kies 'Wit aan zet'."},
+       "Zwart is aan zet, maar er staat geen zwart stuk. Zet er een neer of kies 'Wit aan zet'."},
       {"leeg bord",
        false,
        {},
        1,
-       "Wit is aan zet, maar er staan geen witte stukken op het bord. Zet er een neer, of kies "
-       "'Zwart aan zet'."},
+       "Wit is aan zet, maar er staat geen wit stuk. Zet er een neer of kies 'Zwart aan zet'."},
       {"geen zwarte stukken",
        false,
        {{WS, "c3"}},
        1,
-       "Er staan geen zwarte stukken op het bord. Dan is het spel al uit voor het begint. Zet er "
-       "ook een paar zwarte neer."},
+       "Er staat geen zwart stuk: dan is het spel al uit. Zet er ook een zwart stuk neer."},
+      {"geen witte stukken",
+       false,
+       {{ZS, "f6"}},
+       2,
+       "Er staat geen wit stuk: dan is het spel al uit. Zet er ook een wit stuk neer."},
       {"wit kan niet zetten",
        false,
        {{WS, "a7"}, {ZD, "b8"}},
        1,
-       "Wit is aan zet, maar kan geen enkele zet doen. Dan is het spel meteen uit. Zet de stukken "
-       "anders, of kies 'Zwart aan zet'."},
+       "Wit is aan zet, maar kan niet zetten: dan is het spel al uit. Zet de stukken anders of "
+       "kies 'Zwart aan zet'."},
   };
   for (const Geval& g : gevallen) {
     SCOPED_TRACE(g.naam);

@@ -129,8 +129,8 @@ class OpzettenTest : public test::VensterBasis {
     KlikVeld("a1");
     Druk("cmdOpzetTegenComputer");
     QCOMPARE(Label("lblLesOpdracht")->text(),
-             QStringLiteral("Er staan geen zwarte stukken op het bord. Dan is het spel al uit "
-                            "voor het begint. Zet er ook een paar zwarte neer."));
+             QStringLiteral("Er staat geen zwart stuk: dan is het spel al uit. Zet er ook een "
+                            "zwart stuk neer."));
     QVERIFY(venster_->Flow().OpzetBezig());
     Druk("cmdOpzetDonkereSchijf");
     KlikVeld("f6");

@@ -747,21 +747,45 @@ test('a link with a position or a game opens it, asking first, and leaves the ad
   assert.deepEqual(await stukken(), voor);
 });
 
-// Screenshots at 1920 x 1080, 640 x 480 and a phone's 390 x 844.
-async function drieFotos(naam) {
+// Screenshots at 1920 x 1080, 640 x 480 and a phone's 390 x 844; with the selectors of what
+// the player needs, each size checked.
+async function drieFotos(naam, nodig = null) {
   try {
-    for (const [breed, hoog] of [
-      [1920, 1080],
-      [640, 480],
-      [390, 844],
+    for (const [breed, hoog, soort] of [
+      [1920, 1080, 'desktop'],
+      [640, 480, 'desktop'],
+      [390, 844, 'telefoon'],
     ]) {
       await page.setViewport({ width: breed, height: hoog, hasTouch: true });
       await wacht(150);
-      await foto(`${naam}-${breed}x${hoog}`);
+      const maat = `${breed}x${hoog}`;
+      await foto(`${naam}-${maat}`);
+      if (nodig)
+        assert.deepEqual(
+          await schermFouten(nodig, soort !== 'desktop', true),
+          [],
+          `${naam} at ${maat}`,
+        );
     }
   } finally {
     await page.setViewport({ width: 1280, height: 900, hasTouch: true });
   }
+}
+// The editor photographed at those three sizes and checked at every size the page is made for.
+const InDeEditor = [
+  '#bord',
+  '#menuknop',
+  '#lessen h2',
+  '#lblLesOpdracht',
+  '#lblLesVoortgang',
+  '#opzetknoppen button',
+  '#lblInfo',
+];
+async function opzetOpMaten(naam) {
+  await drieFotos(naam, InDeEditor);
+  await overMaten(async (maat, klein) => {
+    assert.deepEqual(await schermFouten(InDeEditor, klein, true), [], `${naam} at ${maat}`);
+  });
 }
 
 test('"Stelling opzetten": the editor fits every size, refuses a position with its reason, plays a set-up position against the computer, shares it and stops with Escape', async () => {
@@ -771,31 +795,7 @@ test('"Stelling opzetten": the editor fits every size, refuses a position with i
   assert.equal(await page.$eval('#lblLesTitel', (el) => el.textContent), 'Stelling opzetten');
   assert.equal(await page.$eval('#cmdOpzetLichteSchijf', (el) => el.ariaPressed), 'true');
   assert.ok(await page.$eval('#cmdLesVolgende', (el) => el.hidden));
-  // The editor at 1920 x 1080, 640 x 480 and a phone's 390 x 844, photographed, and at every
-  // size the page is made for.
-  try {
-    for (const [breed, hoog, soort] of [[1920, 1080, 'desktop'], [640, 480, 'desktop'], ...Maten]) {
-      await page.setViewport({ width: breed, height: hoog, hasTouch: true });
-      await wacht(150);
-      const maat = `${breed}x${hoog}`;
-      await foto(`opzetten-${maat}`);
-      const nodig = [
-        '#bord',
-        '#menuknop',
-        '#lessen h2',
-        '#lblLesOpdracht',
-        '#lblLesVoortgang',
-        '#opzetknoppen button',
-      ];
-      assert.deepEqual(
-        await schermFouten(nodig, soort !== 'desktop', true),
-        [],
-        `the editor at ${maat}`,
-      );
-    }
-  } finally {
-    await page.setViewport({ width: 1280, height: 900, hasTouch: true });
-  }
+  await opzetOpMaten('opzetten');
   // Three white pieces and no black one: refused, with the reason in the panel.
   await page.click('#cmdOpzetLeeg');
   await page.click('#cmdOpzetLichteSchijf');
@@ -810,9 +810,9 @@ test('"Stelling opzetten": the editor fits every size, refuses a position with i
   await rust();
   assert.equal(
     await page.$eval('#lblLesOpdracht', (el) => el.textContent),
-    'Er staan geen zwarte stukken op het bord. Dan is het spel al uit voor het begint. Zet er ook een paar zwarte neer.',
+    'Er staat geen zwart stuk: dan is het spel al uit. Zet er ook een zwart stuk neer.',
   );
-  await drieFotos('opzetten-geweigerd');
+  await opzetOpMaten('opzetten-geweigerd');
   // Black's pieces, the last one by keyboard: the ring from a7 up to b8, Space places it.
   await page.click('#cmdOpzetDonkereSchijf');
   await klikVeld('f6');
@@ -866,7 +866,7 @@ test('"Stelling opzetten": the editor fits every size, refuses a position with i
     break;
   }
   assert.ok(gezet, 'no white piece could move');
-  await drieFotos('opzetten-gespeeld');
+  await drieFotos('opzetten-gespeeld', InHetSpel);
   // "Delen": a link that carries the game from its set-up position.
   await page.evaluate(() => {
     window.gedeeld = null;
