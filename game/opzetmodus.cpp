@@ -247,8 +247,7 @@ void OpzetModus::Spelen(bool tegenComputer) {
   partij.Positie = *p;
   partij.Geschiedenis.assign(1, *p);
   spel_.bewaardWacht_ = false;
-  venster_.ZetTekst(Label::Info,
-                    "Speel maar ! In het menu kan je deze stelling ook opslaan of delen.");
+  venster_.ZetTekst(Label::Info, "Speel maar !");
   spel_.ZetPartijOpBord(std::move(partij), "Je stelling staat klaar. ");
 }
 
