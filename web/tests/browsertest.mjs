@@ -789,6 +789,29 @@ async function opzetOpMaten(naam) {
 }
 
 test('"Stelling opzetten": the editor fits every size, refuses a position with its reason, plays a set-up position against the computer, shares it and stops with Escape', async () => {
+  // The game on the board before, kept as a link ("Delen"), comes back at the end, so the tests
+  // after this one find the page as they would have.
+  await page.evaluate(() => {
+    window.gedeeld = null;
+    Object.defineProperty(navigator, 'clipboard', {
+      configurable: true,
+      value: {
+        writeText: async (t) => {
+          window.gedeeld = t;
+        },
+      },
+    });
+  });
+  await rust();
+  let eerder = null;
+  if (await page.$eval('#mnuDelen', (el) => el.getAttribute('aria-disabled') !== 'true')) {
+    await kiesMenu('Delen');
+    await rust();
+    eerder = await page.waitForFunction(() => window.gedeeld).then((h) => h.jsonValue());
+    await page.evaluate(() => {
+      window.gedeeld = null;
+    });
+  }
   await kiesMenu('Stelling opzetten');
   await page.waitForSelector('#cmdOpzetLeeg:not([hidden])', { visible: true });
   await rust();
@@ -866,19 +889,8 @@ test('"Stelling opzetten": the editor fits every size, refuses a position with i
     break;
   }
   assert.ok(gezet, 'no white piece could move');
-  await drieFotos('opzetten-gespeeld', InHetSpel);
+  await drieFotos('opzetten-gespeeld');
   // "Delen": a link that carries the game from its set-up position.
-  await page.evaluate(() => {
-    window.gedeeld = null;
-    Object.defineProperty(navigator, 'clipboard', {
-      configurable: true,
-      value: {
-        writeText: async (t) => {
-          window.gedeeld = t;
-        },
-      },
-    });
-  });
   await kiesMenu('Delen');
   await rust();
   const link = await page.waitForFunction(() => window.gedeeld).then((h) => h.jsonValue());
@@ -897,6 +909,14 @@ test('"Stelling opzetten": the editor fits every size, refuses a position with i
   await rust();
   await page.waitForSelector('#lessen', { hidden: true });
   assert.deepEqual(await stukken(), bord);
+  if (eerder) {
+    await page.evaluate((link) => {
+      location.hash = link.slice(link.indexOf('#'));
+    }, eerder);
+    assert.match(await antwoord('Ja'), /Stoppen met het huidig spel en de gedeelde partij openen/);
+    await rust();
+  }
+  await page.evaluate(() => delete navigator.clipboard);
 });
 
 test('the settings and the game in progress are kept over a reload', async () => {
