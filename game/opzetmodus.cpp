@@ -89,12 +89,7 @@ std::optional<Stelling> OpgezetteStelling(const OpzetBord& bord, std::string& re
   }
   // The position with its pieces numbered in the order of their squares.
   Stelling s{};
-  ZetBeginStelling(s);
-  for (int v = 12; v <= 89; ++v)
-    if (IsBordVeld(v)) s.Bord[v] = Leeg;
-  for (auto& rij : s.Stukken)
-    for (auto& stuk : rij) stuk = 0;
-  s.AanZet = static_cast<std::uint8_t>(aanZet);
+  ZetLegeStelling(s, aanZet);
   int nummer[3] = {0, 0, 0};
   for (int v = 12; v <= 89; ++v) {
     const std::uint8_t b = bord.Velden[v];

@@ -32,6 +32,16 @@ void ZetBeginStelling(Stelling& s) {
   s.AanZet = 1;
 }
 
+void ZetLegeStelling(Stelling& s, int aanZet) {
+  ZetBeginStelling(s);
+  for (int v = 12; v <= 89; ++v)
+    if (IsBordVeld(v)) s.Bord[v] = Leeg;
+  for (auto& rij : s.Stukken)
+    for (auto& stuk : rij) stuk = 0;
+  s.Materiaal = 0;
+  s.AanZet = static_cast<std::uint8_t>(aanZet);
+}
+
 int TelMateriaal(const Stelling& s) {
   int m = 0;
   for (int v = 12; v <= 89; ++v) {

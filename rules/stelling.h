@@ -50,6 +50,10 @@ struct Stelling {
 // are left as they were.
 void ZetBeginStelling(Stelling& s);
 
+// The frame with no piece on the board, side aanZet to move, material 0 (EersteZet and
+// LaatsteZet left as they were): where a position read or set up puts its pieces.
+void ZetLegeStelling(Stelling& s, int aanZet);
+
 // A board square is 12..89 with units digit 2..9; a dark square has an even digit sum.
 constexpr bool IsBordVeld(int veld) { return veld >= 12 && veld <= 89 && veld % 10 >= 2; }
 constexpr bool IsDonkerVeld(int veld) {

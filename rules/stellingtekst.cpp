@@ -78,12 +78,7 @@ std::optional<Stelling> LeesStellingTekst(const std::string& tekst, std::string&
     return std::nullopt;
   }
   // An empty board with its frame, then the pieces.
-  ZetBeginStelling(s);
-  for (int v = 12; v <= 89; ++v)
-    if (IsBordVeld(v)) s.Bord[v] = Leeg;
-  for (auto& rij : s.Stukken)
-    for (auto& st : rij) st = 0;
-  s.AanZet = static_cast<std::uint8_t>(kant[0] - '0');
+  ZetLegeStelling(s, kant[0] - '0');
   if (!LeesLijst(tekst.substr(a + 1, b - a - 1), 1, s, fout) ||
       !LeesLijst(tekst.substr(b + 1), 2, s, fout))
     return std::nullopt;

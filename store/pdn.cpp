@@ -340,12 +340,7 @@ std::optional<Stelling> LeesPdnFen(const std::string& tekst, std::string& fout) 
     return std::nullopt;
   }
   Stelling s{};
-  ZetBeginStelling(s);
-  for (int v = 12; v <= 89; ++v)
-    if (IsBordVeld(v)) s.Bord[v] = Leeg;
-  for (auto& rij : s.Stukken)
-    for (auto& st : rij) st = 0;
-  s.AanZet = velden[0] == "W" ? 1 : 2;
+  ZetLegeStelling(s, velden[0] == "W" ? 1 : 2);
   int aantal[3] = {0, 0, 0};
   for (std::size_t f = 1; f < velden.size(); ++f) {
     const std::string& veld = velden[f];

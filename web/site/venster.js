@@ -896,7 +896,12 @@ function kiesVoortgangBewaren() {
 // "Voortgang openen": a file of "Voortgang bewaren", chosen with the browser's file picker; the
 // game reads it whole or says why not.
 async function kiesVoortgangOpenen() {
-  const d = $('voortgangopenen');
+  await kiesBestand('voortgangopenen');
+}
+
+// The file picker of the dialog id; the file chosen goes to the game under the same name.
+async function kiesBestand(id) {
+  const d = $(id);
   const veld = d.querySelector('input');
   veld.value = '';
   const gekozen = new Promise((klaar) => {
@@ -909,25 +914,11 @@ async function kiesVoortgangOpenen() {
   d.showModal();
   const bestand = await gekozen;
   if (!bestand) return;
-  stuur('voortgangopenen', { naam: bestand.name, data: await bestand.arrayBuffer() });
+  stuur(id, { naam: bestand.name, data: await bestand.arrayBuffer() });
 }
 
 async function kiesOpenen() {
-  const d = $('openen');
-  const veld = d.querySelector('input');
-  veld.value = '';
-  const gekozen = new Promise((klaar) => {
-    veld.onchange = () => {
-      d.close('gekozen');
-      klaar(veld.files[0] || null);
-    };
-    d.addEventListener('close', () => klaar(null), { once: true });
-  });
-  d.showModal();
-  const bestand = await gekozen;
-  if (!bestand) return;
-  const data = await bestand.arrayBuffer();
-  stuur('openen', { naam: bestand.name, data });
+  await kiesBestand('openen');
 }
 
 // --- side screens ---
