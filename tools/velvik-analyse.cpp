@@ -79,6 +79,15 @@ std::optional<std::uint64_t> LeesGetal(std::string_view tekst, std::uint64_t max
   return n;
 }
 
+// The optional SEED at args[i], standaard without it; nullopt, told, when it is not a number.
+std::optional<std::uint64_t> LeesZaad(const std::vector<std::string>& args, std::size_t i,
+                                      std::uint64_t standaard) {
+  if (args.size() <= i) return standaard;
+  const auto z = LeesGetal(args[i], UINT64_MAX);
+  if (!z) Fout("seed must be a whole number, not '", args[i], "'");
+  return z;
+}
+
 // A depth 1..max.
 std::optional<int> LeesDiepte(std::string_view tekst, int max) {
   const auto d = LeesGetal(tekst, static_cast<std::uint64_t>(max));
@@ -303,12 +312,9 @@ int ZetCommando(const std::vector<std::string>& args) {
   if (!wie)
     return Fout("unknown level '", args[1], "' (oefen1..3, makkelijk0..", AantalMakkelijk,
                 ", 1, 2, 3, 5, willekeurig, kind)");
-  std::uint64_t zaad = WillekeurigZaad();
-  if (args.size() == 4) {
-    const auto z = LeesGetal(args[3], UINT64_MAX);
-    if (!z) return Fout("seed must be a whole number, not '", args[3], "'");
-    zaad = *z;
-  }
+  const auto gelezenZaad = LeesZaad(args, 3, WillekeurigZaad());
+  if (!gelezenZaad) return 2;
+  const std::uint64_t zaad = *gelezenZaad;
   std::string fout;
   const std::vector<std::string> positie(args.begin() + 2,
                                          args.begin() + std::min<std::size_t>(args.size(), 3));
@@ -335,12 +341,9 @@ int MatchCommando(const std::vector<std::string>& args) {
                   AantalMakkelijk, ", 1, 2, 3, 5)");
   const auto n = LeesGetal(args[3], 100000);
   if (!n || *n < 1 || *n > 100000) return Fout("N must be a number 1..100000, not '", args[3], "'");
-  std::uint64_t zaad = WillekeurigZaad();
-  if (args.size() == 5) {
-    const auto z = LeesGetal(args[4], UINT64_MAX);
-    if (!z) return Fout("seed must be a whole number, not '", args[4], "'");
-    zaad = *z;
-  }
+  const auto gelezenZaad = LeesZaad(args, 4, WillekeurigZaad());
+  if (!gelezenZaad) return 2;
+  const std::uint64_t zaad = *gelezenZaad;
   // One line per game: <number> <side of A> <result for A> <plies> <how it ended>.
   const MatchUitslag u =
       SpeelMatch(*a, *b, static_cast<int>(*n), zaad, [&](int nummer, int kantA, const Partij& p) {
@@ -378,12 +381,9 @@ int VanzelfCommando(const std::vector<std::string>& args) {
                 AantalMakkelijk, ")");
   const auto n = LeesGetal(args[2], 100000);
   if (!n || *n < 1) return Fout("N must be a number 1..100000, not '", args[2], "'");
-  std::uint64_t zaad = 1;
-  if (args.size() == 4) {
-    const auto z = LeesGetal(args[3], UINT64_MAX);
-    if (!z) return Fout("seed must be a whole number, not '", args[3], "'");
-    zaad = *z;
-  }
+  const auto gelezenZaad = LeesZaad(args, 3, 1);
+  if (!gelezenZaad) return 2;
+  const std::uint64_t zaad = *gelezenZaad;
   int gewonnen = 0;
   SpeelVanzelf(*model, static_cast<int>(*n), zaad, VanzelfStand{},
                [&](int nummer, PartijUitslag uitslag, VanzelfStand na) {
@@ -436,12 +436,9 @@ int PuzzelsMaken(const std::vector<std::string>& args) {
     return Fout("usage: velvik-analyse puzzels maak N [SEED]");
   const auto n = LeesGetal(args[2], 100000);
   if (!n || *n < 1) return Fout("N must be a number 1..100000, not '", args[2], "'");
-  std::uint64_t zaad = 1;
-  if (args.size() == 4) {
-    const auto z = LeesGetal(args[3], UINT64_MAX);
-    if (!z) return Fout("seed must be a whole number, not '", args[3], "'");
-    zaad = *z;
-  }
+  const auto gelezenZaad = LeesZaad(args, 3, 1);
+  if (!gelezenZaad) return 2;
+  const std::uint64_t zaad = *gelezenZaad;
   const int draden = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
   const std::vector<Puzzel> puzzels =
       MaakPuzzels(static_cast<int>(*n), zaad, draden, [](int gevonden, int partijen) {
@@ -482,12 +479,9 @@ int LadderCommando(const std::vector<std::string>& args) {
   if (!sterkte) return Fout("STERKTE must be a number 0..4000, not '", args[1], "'");
   const auto n = LeesGetal(args[2], 100000);
   if (!n || *n < 1) return Fout("N must be a number 1..100000, not '", args[2], "'");
-  std::uint64_t zaad = 1;
-  if (args.size() == 4) {
-    const auto z = LeesGetal(args[3], UINT64_MAX);
-    if (!z) return Fout("seed must be a whole number, not '", args[3], "'");
-    zaad = *z;
-  }
+  const auto gelezenZaad = LeesZaad(args, 3, 1);
+  if (!gelezenZaad) return 2;
+  const std::uint64_t zaad = *gelezenZaad;
   std::string fout;
   const auto pad = NaastSpel(PuzzelsMap, PuzzelsBestand);
   const auto puzzels = LeesPuzzelsBestand(pad, fout);
