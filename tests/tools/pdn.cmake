@@ -2,6 +2,8 @@
 # pdn van writes the first game (or game N) of a PDN file as such a text; a game the rules
 # refuse gives exit code 2, nothing on standard output and the Dutch reason on standard error.
 #   cmake -DANALYSE=<velvik-analyse> -DMAP=<scratch folder> -P pdn.cmake
+# A folder of its own: the tests run side by side and may name their files alike.
+file(MAKE_DIRECTORY ${MAP})
 function(analyse)
   execute_process(COMMAND ${ANALYSE} pdn ${ARGN}
                   OUTPUT_VARIABLE uit ERROR_VARIABLE fout RESULT_VARIABLE rc)

@@ -3,6 +3,8 @@
 # prints nothing; a file that is not a game is refused with exit code 2 and a Dutch message
 # that names its line.
 #   cmake -DANALYSE=<velvik-analyse> -DMAP=<scratch folder> -P terugkijken.cmake
+# A folder of its own: the tests run side by side and may name their files alike.
+file(MAKE_DIRECTORY ${MAP})
 function(kijk naam tekst kant)
   file(WRITE ${MAP}/${naam}.txt "${tekst}")
   execute_process(COMMAND ${ANALYSE} terugkijken ${MAP}/${naam}.txt ${kant}
